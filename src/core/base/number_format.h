@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// Every number text of Korvane is made here. The decimal point is always ".". Rounding to
+// the shown digits takes the nearest decimal value; a value exactly halfway (only possible
+// for values that are exact binary fractions such as 0.125) rounds away from zero. A value
+// that rounds to zero is shown without a minus sign.
+
+// "%0.0f" is FormatFixed(v, 0), "%f" is FormatFixed(v, 2).
+std::string FormatFixed(double value, int decimals);
+
+// Pattern formatting: '0' is a digit that is always shown, '#' a digit shown only when
+// significant, '.' the decimal point, ',' anywhere in the integer part groups the integer
+// digits by three with `thousandsSeparator`, and "e+00" / "E-000" ends the pattern with a
+// scientific exponent ('+' always shows the exponent's sign, '-' only a minus; the zeros are
+// the least number of exponent digits). Examples: "00" of 7 is "07", "000.000000" of 9.1701
+// is "009.170100", "###" of 0 is "", "#,###,###,###" of 25000 is "25.000" with ".",
+// "0.000000e+00" of 0.0125 is "1.250000e-02".
+std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator = ",");
+
+// The 23-character real of the calibration file: sign or blank, one digit, ".", 14 digits,
+// "E", exponent sign and four exponent digits, e.g. " 2.73490000000000E-0005".
+std::string FormatRealField23(double value);
+
+} // namespace korvane

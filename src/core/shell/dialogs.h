@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+enum class MessageIcon { Warning, Question, Information, Error };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+
+// The pressed button, numbered as the standard message box answers.
+enum DialogButton : int { kButtonOk = 1, kButtonCancel = 2, kButtonRetry = 4, kButtonYes = 6, kButtonNo = 7 };
+
+// One message box as the catalogue builds it: the text (UTF-8, lines joined by "\r\n"),
+// its icon and buttons. The caption is always the program name.
+struct MessageBoxRequest {
+    int code = 0;
+    std::string text;
+    MessageIcon icon = MessageIcon::Warning;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Everything modal that core asks of the user. The Qt application shows real windows;
+// tests script the answers. Each dialog window gets its own call, holding the dialog's
+// form model, as the features that own them arrive.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Shows the box modally and returns the pressed button (a DialogButton value).
+    virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+};
+
+} // namespace korvane

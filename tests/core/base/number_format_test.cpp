@@ -1,0 +1,82 @@
+#include "core/base/number_format.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(NumberFormat, Patterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {9, "000", "009"},
+        {39.258, "00.000", "39.258"},
+        {5.5, "00.000", "05.500"},
+        {59.9996, "00.000", "60.000"},
+        {47.6543, "00.000000", "47.654300"},
+        {9.1701, "000.000000", "009.170100"},
+        {0.125, "0.00", "0.13"},   // an exact half rounds away from zero
+        {-0.125, "0.00", "-0.13"},
+        {2.675, "0.00", "2.67"},   // 2.675 is stored just below the half
+        {-0.001, "0.00", "0.00"},  // rounds to zero: no minus sign
+        {12, "###", "12"},
+        {0, "###", ""},
+        {12.4, "###", "12"},
+        {25000, "#,###,###,###", "25.000"},
+        {1234567, "#,###,###,###", "1.234.567"},
+        {999, "#,###,###,###", "999"},
+        {1234567890123, "###,###,###,###", "1.234.567.890.123"},
+        {0.0125, "0.000000e+00", "1.250000e-02"},
+        {0, "0.000000e+00", "0.000000e+00"},
+        {-123456789, "0.000000e+00", "-1.234568e+08"},
+        {0.0, "0.00000e+00", "0.00000e+00"},
+        {150.5, "0.00000e+00", "1.50500e+02"},
+        {0.001953125, "0.00000e+00", "1.95313e-03"}, // exact half at the last digit
+        {9.9999996, "0.000000e+00", "1.000000e+01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatPattern(c.value, c.pattern, "."), c.text) << c.value << " " << c.pattern;
+    }
+}
+
+TEST(NumberFormat, ThousandsSeparatorComesFromTheCaller) {
+    EXPECT_EQ(FormatPattern(1234567, "#,###,###,###", ","), "1,234,567");
+    EXPECT_EQ(FormatPattern(1234567, "#,###,###,###", "\u00A0"), "1\u00A0234\u00A0567");
+}
+
+TEST(NumberFormat, Fixed) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12.5, 0, "13"},  {13.5, 0, "14"},      {-12.5, 0, "-13"},    {12.49, 0, "12"},
+        {3.14159, 2, "3.14"}, {1609.344, 2, "1609.34"}, {0.004, 2, "0.00"}, {-0.004, 2, "0.00"},
+        {47.6543, 7, "47.6543000"}, {59.9999951, 5, "60.00000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+    }
+    EXPECT_EQ(FormatFixed(NAN, 2), "NAN");
+    EXPECT_EQ(FormatFixed(-INFINITY, 2), "-INF");
+}
+
+TEST(NumberFormat, RealField23) {
+    EXPECT_EQ(FormatRealField23(2.7349e-5), " 2.73490000000000E-0005");
+    EXPECT_EQ(FormatRealField23(-3.6e-5), "-3.60000000000000E-0005");
+    EXPECT_EQ(FormatRealField23(9.1701), " 9.17010000000000E+0000");
+    EXPECT_EQ(FormatRealField23(0.0), " 0.00000000000000E+0000");
+    EXPECT_EQ(FormatRealField23(47.6543), " 4.76543000000000E+0001");
+    EXPECT_EQ(FormatRealField23(12345.0).size(), 23u);
+}
+
+} // namespace
+} // namespace korvane
