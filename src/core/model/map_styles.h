@@ -31,3 +31,19 @@ struct WaypointStyle {
 };
 
 } // namespace korvane
+
+namespace korvane {
+
+// The system's 20-entry default palette. Entries 0-7 and 12-19 are the 16 standard colours
+// that styles fall back to; 8-11 are the four extra system colours.
+TColor SystemPaletteColor(int index);
+
+// Where new objects take their styles from: the style tables of the settings file.
+class StyleSource {
+public:
+    virtual ~StyleSource() = default;
+    virtual TrackStyle ReadTrackStyle(int styleNumber) const = 0;       // 0..15
+    virtual WaypointStyle ReadWaypointStyle(int styleNumber) const = 0; // 0..9
+};
+
+} // namespace korvane
