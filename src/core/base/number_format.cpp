@@ -119,8 +119,7 @@ ParsedPattern ParsePattern(std::string_view pattern) {
     bool inFraction = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
-        if ((c == 'e' || c == 'E') && i + 1 < pattern.size() &&
-            (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
+        if ((c == 'e' || c == 'E') && i + 1 < pattern.size() && (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
             p.scientific = true;
             p.exponentChar = c;
             p.exponentAlwaysSigned = pattern[i + 1] == '+';
@@ -212,8 +211,7 @@ std::string FormatPattern(double value, std::string_view pattern, std::string_vi
         std::string mantissa;
         int exponent = 0;
         if (magnitude == 0.0) {
-            mantissa =
-                p.maxDecimals > 0 ? "0." + std::string(static_cast<std::size_t>(p.maxDecimals), '0') : "0";
+            mantissa = p.maxDecimals > 0 ? "0." + std::string(static_cast<std::size_t>(p.maxDecimals), '0') : "0";
         } else {
             ScientificParts(magnitude, p.maxDecimals, mantissa, exponent);
         }
@@ -223,8 +221,7 @@ std::string FormatPattern(double value, std::string_view pattern, std::string_vi
         exponentPart.push_back(p.exponentChar);
         exponentPart += ExponentText(exponent, p.exponentAlwaysSigned, p.exponentDigits);
     } else {
-        std::string fixed;
-        AppendFixed(fixed, magnitude, p.maxDecimals);
+        const std::string fixed = FormatFixed(magnitude, p.maxDecimals);
         const std::size_t dot = fixed.find('.');
         integerDigits = fixed.substr(0, dot);
         fractionDigits = dot == std::string::npos ? "" : fixed.substr(dot + 1);

@@ -34,16 +34,10 @@ template <typename Real> double RoundToReal48(Real value) {
 }
 } // namespace
 
-double Real48Max() {
-    return std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
-}
+double Real48Max() { return std::ldexp(2.0 - std::ldexp(1.0, -39), 126); }
 
-double RoundReal48(double value) {
-    return RoundToReal48(value);
-}
+double RoundReal48(double value) { return RoundToReal48(value); }
 
-double RoundReal48FromExtended(long double value) {
-    return RoundToReal48(value);
-}
+double RoundReal48FromExtended(long double value) { return RoundToReal48(value); }
 
 } // namespace korvane

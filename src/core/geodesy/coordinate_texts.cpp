@@ -147,13 +147,22 @@ std::string ValueTextDeg(double value, bool isLatitude, const HemisphereChars& c
 
 std::string ValueTextDM(double value, bool isLatitude, const HemisphereChars& chars) {
     const DegreeParts parts = SplitDegrees(std::fabs(value));
+    int degrees = parts.degrees;
+    std::string minutes;
+    AppendFixed(minutes, parts.minutes + parts.seconds / 60.0 + parts.thousandths / 60000.0, 3, 2);
+    // Minutes that round to 60 go into the degrees: the dialogs read their own texts back,
+    // and "60.000'" would be refused there.
+    if (minutes == "60.000") {
+        ++degrees;
+        minutes = "00.000";
+    }
     std::string out;
     out += ValueChar(value, isLatitude, chars);
     out += ' ';
-    AppendInteger(out, parts.degrees, 3);
+    AppendInteger(out, degrees, 3);
     out += kDegreeSign;
     out += ' ';
-    AppendFixed(out, parts.minutes + parts.seconds / 60.0 + parts.thousandths / 60000.0, 3, 2);
+    out += minutes;
     out += '\'';
     return out;
 }
@@ -165,10 +174,10 @@ std::string ValueTextDMS(double value, bool isLatitude, const HemisphereChars& c
         ++parts.minutes;
         parts.seconds = 0;
         parts.thousandths = 0;
-        if (parts.minutes == 60) {
-            ++parts.degrees;
-            parts.minutes = 0;
-        }
+    }
+    if (parts.minutes == 60) {
+        ++parts.degrees;
+        parts.minutes = 0;
     }
     std::string out;
     out += ValueChar(value, isLatitude, chars);

@@ -35,9 +35,9 @@ std::string PairTextGaussKrueger(double longitude, double latitude, const Hemisp
 std::string PairTextNationalGrid(double longitude, double latitude, const HemisphereChars& chars);
 
 // Single-value texts for the dialogs: one latitude or longitude, degrees always with three
-// digits. Unlike the pair texts, a value of 0 counts as south and west. The DMS form rounds
-// its seconds to hundredths and carries into the minutes and degrees; the DM form has no
-// carry, so minutes of 59.9995 or more show as 60.000.
+// digits. Unlike the pair texts, a value of 0 counts as south and west. Both the DM and the
+// DMS form carry what rounds up to 60 minutes or seconds into the next unit, so that every
+// text reads back (the pair texts show the parts as they are: "47°60.000'").
 using ValueTextProc = std::string (*)(double value, bool isLatitude, const HemisphereChars& chars);
 
 std::string ValueTextDeg(double value, bool isLatitude, const HemisphereChars& chars);
