@@ -9,28 +9,41 @@
 namespace korvane {
 
 namespace {
-// Truncates before leaving extended precision, so that a value just below a whole number can
-// not round up to it on the way.
-std::int16_t WholePart(long double value) {
-    return ClampToInt16(TruncateTowardZero(static_cast<double>(std::trunc(value))));
+
+// The whole part, toward zero, of the exact product x * factor. A double may round a product
+// up onto a whole number that the exact product lies just below; the fused multiply-add
+// gives the rounding error that shows it.
+std::int16_t WholePartOfProduct(double x, double factor) {
+    const double product = x * factor;
+    double whole = std::trunc(product);
+    if (whole == product) {
+        const double error = std::fma(x, factor, -product);
+        if (product > 0 && error < 0) {
+            whole -= 1;
+        } else if (product < 0 && error > 0) {
+            whole += 1;
+        }
+    }
+    return ClampToInt16(TruncateTowardZero(whole));
 }
+
 } // namespace
 
 DegreeParts SplitDegrees(double value) {
-    // Extended precision keeps the products below exact, so the truncations see the true
-    // digits of the stored remainders.
     DegreeParts parts;
-    parts.degrees = WholePart(value);
-    const long double afterDegrees = RoundReal48(value - static_cast<double>(parts.degrees));
-    parts.minutes = WholePart(afterDegrees * 60);
-    const long double afterMinutes = RoundReal48FromExtended(afterDegrees * 60 - parts.minutes);
-    parts.seconds = WholePart(afterMinutes * 60);
+    parts.degrees = WholePartOfProduct(value, 1);
+    // The remainders are stored as 6-byte reals; the products and differences with whole
+    // numbers below are exact in a double, so only those stores round.
+    const double afterDegrees = RoundReal48(value - parts.degrees);
+    parts.minutes = WholePartOfProduct(afterDegrees, 60);
+    const double afterMinutes = RoundReal48(afterDegrees * 60 - parts.minutes);
+    parts.seconds = WholePartOfProduct(afterMinutes, 60);
     if (std::abs(parts.seconds) == 60) { // the stored remainder rounded up to a whole minute
         parts.minutes = static_cast<std::int16_t>(parts.minutes + parts.seconds / 60);
         parts.seconds = 0;
         parts.thousandths = 0;
     } else {
-        parts.thousandths = WholePart((afterMinutes * 60 - parts.seconds) * 1000);
+        parts.thousandths = WholePartOfProduct(afterMinutes * 60 - parts.seconds, 1000);
     }
     return parts;
 }
