@@ -37,25 +37,53 @@ double DecimalMinutes(const DegreeParts& parts) {
     return std::fabs(parts.minutes + (parts.seconds + parts.thousandths / 1000.0) / 60.0);
 }
 
-void AppendDmPart(std::string& out, double value, int degreeDigits) {
-    const DegreeParts parts = SplitDegrees(value);
-    AppendInteger(out, std::abs(parts.degrees), degreeDigits);
-    out += kDegreeSign;
-    AppendFixed(out, DecimalMinutes(parts), 3, 2);
-    out += '\'';
+// The parts of the pair texts are short enough to stay in a string's own buffer.
+std::string DegreePart(double degrees, int degreeDigits) {
+    std::string part;
+    AppendFixed(part, degrees, 6, degreeDigits);
+    part += kDegreeSign;
+    return part;
 }
 
-void AppendDmsPart(std::string& out, double value, int degreeDigits) {
+std::string DmPart(double value, int degreeDigits) {
     const DegreeParts parts = SplitDegrees(value);
-    AppendInteger(out, std::abs(parts.degrees), degreeDigits);
-    out += kDegreeSign;
-    AppendInteger(out, std::abs(parts.minutes), 2);
-    out += '\'';
-    AppendInteger(out, std::abs(parts.seconds), 2);
-    out += '.';
+    std::string part;
+    AppendInteger(part, std::abs(parts.degrees), degreeDigits);
+    part += kDegreeSign;
+    AppendFixed(part, DecimalMinutes(parts), 3, 2);
+    part += '\'';
+    return part;
+}
+
+std::string DmsPart(double value, int degreeDigits) {
+    const DegreeParts parts = SplitDegrees(value);
+    std::string part;
+    AppendInteger(part, std::abs(parts.degrees), degreeDigits);
+    part += kDegreeSign;
+    AppendInteger(part, std::abs(parts.minutes), 2);
+    part += '\'';
+    AppendInteger(part, std::abs(parts.seconds), 2);
+    part += '.';
     // Hundredths are cut, not rounded, so the seconds of the status bar never show 60.
-    AppendInteger(out, std::abs(parts.thousandths) / 10, 2);
-    out += kSecondsSign;
+    AppendInteger(part, std::abs(parts.thousandths) / 10, 2);
+    part += kSecondsSign;
+    return part;
+}
+
+// "<latitude char> <latitude part><between><longitude char> <longitude part><after>"
+std::string JoinPair(double longitude, double latitude, const HemisphereChars& chars,
+                     std::string_view latitudePart, std::string_view between, std::string_view longitudePart,
+                     std::string_view after) {
+    std::string out;
+    out += PairLatitudeChar(latitude, chars);
+    out += ' ';
+    out += latitudePart;
+    out += between;
+    out += PairLongitudeChar(longitude, chars);
+    out += ' ';
+    out += longitudePart;
+    out += after;
+    return out;
 }
 
 } // namespace
@@ -68,58 +96,21 @@ HemisphereChars HemisphereCharsFor(bool letterMode) {
 }
 
 std::string PairTextDeg(double longitude, double latitude, const HemisphereChars& chars) {
-    std::string out;
-    out += PairLatitudeChar(latitude, chars);
-    out += ' ';
-    AppendFixed(out, std::fabs(latitude), 6, 2);
-    out += kDegreeSign;
-    out += "  ";
-    out += PairLongitudeChar(longitude, chars);
-    out += ' ';
-    AppendFixed(out, std::fabs(longitude), 6, 3);
-    out += kDegreeSign;
-    out += ' ';
-    return out;
+    return JoinPair(longitude, latitude, chars, DegreePart(std::fabs(latitude), 2), "  ",
+                    DegreePart(std::fabs(longitude), 3), " ");
 }
 
 std::string PairTextDM(double longitude, double latitude, const HemisphereChars& chars) {
-    std::string out;
-    out += PairLatitudeChar(latitude, chars);
-    out += ' ';
-    AppendDmPart(out, latitude, 2);
-    out += ' ';
-    out += PairLongitudeChar(longitude, chars);
-    out += ' ';
-    AppendDmPart(out, longitude, 3);
-    out += ' ';
-    return out;
+    return JoinPair(longitude, latitude, chars, DmPart(latitude, 2), " ", DmPart(longitude, 3), " ");
 }
 
 std::string PairTextDMS(double longitude, double latitude, const HemisphereChars& chars) {
-    std::string out;
-    out += PairLatitudeChar(latitude, chars);
-    out += ' ';
-    AppendDmsPart(out, latitude, 2);
-    out += "  ";
-    out += PairLongitudeChar(longitude, chars);
-    out += ' ';
-    AppendDmsPart(out, longitude, 3);
-    return out;
+    return JoinPair(longitude, latitude, chars, DmsPart(latitude, 2), "  ", DmsPart(longitude, 3), "");
 }
 
 std::string PairTextGon(double longitude, double latitude, const HemisphereChars& chars) {
-    std::string out;
-    out += PairLatitudeChar(latitude, chars);
-    out += ' ';
-    AppendFixed(out, std::fabs(latitude) * kGonPerDegree, 6, 2);
-    out += kDegreeSign;
-    out += "  ";
-    out += PairLongitudeChar(longitude, chars);
-    out += ' ';
-    AppendFixed(out, (std::fabs(longitude) - kGonZeroMeridian) * kGonPerDegree, 6, 3);
-    out += kDegreeSign;
-    out += ' ';
-    return out;
+    return JoinPair(longitude, latitude, chars, DegreePart(std::fabs(latitude) * kGonPerDegree, 2), "  ",
+                    DegreePart((std::fabs(longitude) - kGonZeroMeridian) * kGonPerDegree, 3), " ");
 }
 
 std::string PairTextUtm(double /*longitude*/, double /*latitude*/, const HemisphereChars& /*chars*/) {
@@ -140,8 +131,7 @@ std::string ValueTextDeg(double value, bool isLatitude, const HemisphereChars& c
     std::string out;
     out += ValueChar(value, isLatitude, chars);
     out += ' ';
-    AppendFixed(out, std::fabs(value), 6, 3);
-    out += kDegreeSign;
+    out += DegreePart(std::fabs(value), 3);
     return out;
 }
 

@@ -26,6 +26,16 @@ long double ToRadiansReal48(double degrees) {
     return RoundReal48FromExtended(degrees * kDegreesToRadians);
 }
 
+// Spherical triangles with the pole: the side opposite an angle from the two sides around it,
+// and an angle from the three sides (a opposite the angle, b and c around it).
+double SideOpposite(long double angle, long double b, long double c) {
+    return ArcCosClampedReal48(std::cos(b) * std::cos(c) + std::sin(b) * std::sin(c) * std::cos(angle));
+}
+
+double AngleOpposite(long double a, long double b, long double c) {
+    return ArcCosClampedReal48((std::cos(a) - std::cos(b) * std::cos(c)) / (std::sin(c) * std::sin(b)));
+}
+
 GreatCirclePoint PointFromRadians(long double latitude, long double longitude, std::uint8_t penUp) {
     return {RoundReal48FromExtended(latitude * kRadiansToDegrees),
             RoundReal48FromExtended(longitude * kRadiansToDegrees), penUp};
@@ -59,13 +69,8 @@ GreatCirclePolyline GreatCirclePath(double startLatitude, double startLongitude,
     const long double psiS = kQuarterMeridian - arcS;
     const long double psiE = kQuarterMeridian - RectifiedArc(phiE);
 
-    const long double sigma = ArcCosClampedReal48(std::cos(psiE) * std::cos(psiS) +
-                                                  std::sin(psiE) * std::sin(psiS) * std::cos(deltaLambda));
-    long double course = 0;
-    if (sigma != 0) {
-        course = ArcCosClampedReal48((std::cos(psiE) - std::cos(sigma) * std::cos(psiS)) /
-                                     (std::sin(psiS) * std::sin(sigma)));
-    }
+    const long double sigma = SideOpposite(deltaLambda, psiE, psiS);
+    const long double course = sigma == 0 ? 0 : AngleOpposite(psiE, sigma, psiS);
     const bool westwards = (lambdaE < lambdaS && std::fabs(deltaLambda) < kPi) ||
                            (lambdaE > lambdaS && std::fabs(deltaLambda) > kPi);
 
@@ -74,13 +79,8 @@ GreatCirclePolyline GreatCirclePath(double startLatitude, double startLongitude,
     int p = 0;
     for (int r = 1; r <= kSteps; ++r) {
         const long double sigmaR = sigma * r / kSteps;
-        const long double psiR = ArcCosClampedReal48(std::cos(sigmaR) * std::cos(psiS) +
-                                                     std::sin(sigmaR) * std::sin(psiS) * std::cos(course));
-        long double delta = 0;
-        if (psiR != 0) {
-            delta = ArcCosClampedReal48((std::cos(sigmaR) - std::cos(psiR) * std::cos(psiS)) /
-                                        (std::sin(psiS) * std::sin(psiR)));
-        }
+        const long double psiR = SideOpposite(course, sigmaR, psiS);
+        long double delta = psiR == 0 ? 0 : AngleOpposite(sigmaR, psiR, psiS);
         const long double deltaM = (kQuarterMeridian - psiR) - arcS;
         if (westwards) {
             delta = -delta;
