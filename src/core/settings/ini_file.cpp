@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -61,18 +62,29 @@ bool WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
+    IniFile unreadable;
+    unreadable.unreadable_ = true;
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        IniFile file;
-        file.unreadable_ = static_cast<bool>(error);
-        return file;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return {};
     }
-    std::ifstream stream(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (!stream.is_open() || stream.bad() || std::filesystem::is_directory(path, error)) {
-        IniFile file;
-        file.unreadable_ = true;
-        return file;
+    // Only a regular file is ours to replace: never a directory or a device named by mistake.
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        return unreadable;
+    }
+    std::string bytes;
+    try {
+        std::ifstream stream(path, std::ios::binary);
+        if (!stream.is_open()) {
+            return unreadable;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        if (stream.bad()) {
+            return unreadable;
+        }
+    } catch (const std::exception&) { // the stream reports a failed read by throwing
+        return unreadable;
     }
     return Parse(bytes);
 }
@@ -273,6 +285,10 @@ bool IniFile::Save(const std::filesystem::path& path) const {
         if (error) {
             return false;
         }
+    }
+    const auto type = std::filesystem::status(target, error).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+        return false;
     }
     const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
     std::string temporary = (directory / (target.filename().string() + ".XXXXXX")).string();
