@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -12,6 +10,7 @@
 
 #include "core/settings/settings_location.h"
 #include "core/shell/start_options.h"
+#include "ui/base/qt_german.h"
 #include "ui/base/system_locale.h"
 #include "ui/shell/btn_form.h"
 
@@ -55,9 +54,7 @@ int main(int argc, char* argv[]) {
     const korvane::StartOptions& options = *start.options;
 
     QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtGerman);
-    }
+    korvane::InstallQtGermanTexts(qtGerman);
 
     korvane::TBtnForm window(korvane::SettingsFilePathFromEnvironment(options.iniPath),
                              korvane::LocaleInfoFrom(QLocale::system()), options.filePath);

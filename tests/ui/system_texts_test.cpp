@@ -1,8 +1,10 @@
 #include <QtTest>
 
+#include "ui/base/qt_german.h"
 #include "ui/base/system_locale.h"
 
-class SystemLocaleTest : public QObject {
+// What Korvane takes from the system: regional settings and Qt's German texts.
+class SystemTextsTest : public QObject {
     Q_OBJECT
 private slots:
     void takesSeparatorsAndMeasurementSystem() {
@@ -17,7 +19,14 @@ private slots:
         QCOMPARE(american.decimalSeparator, std::string("."));
         QVERIFY(!american.metric);
     }
+
+    void standardButtonsSpeakGerman() {
+        QTranslator translator;
+        QVERIFY(korvane::InstallQtGermanTexts(translator));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    }
 };
 
-QTEST_MAIN(SystemLocaleTest)
-#include "system_locale_test.moc"
+QTEST_MAIN(SystemTextsTest)
+#include "system_texts_test.moc"
