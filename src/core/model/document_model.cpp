@@ -1,0 +1,76 @@
+#include "core/model/document_model.h"
+
+#include "core/base/real48.h"
+
+namespace korvane {
+
+namespace {
+
+template <class Record> Record WithRoundedReals(Record record) {
+    record.Lon = RoundReal48(record.Lon);
+    record.Lat = RoundReal48(record.Lat);
+    record.Proximity = RoundReal48(record.Proximity);
+    return record;
+}
+
+TGpsPoint StoredPoint(const TGpsPoint& fields) {
+    TGpsPoint point = WithRoundedReals(fields);
+    point.Marked = 0;
+    return point;
+}
+
+} // namespace
+
+bool DocumentModel::AddPoint(const TGpsPoint& fields) { return points_.Add(StoredPoint(fields)); }
+
+bool DocumentModel::InsertPoint(const TGpsPoint& fields, int index) {
+    if (index > points_.Count()) {
+        index = points_.Count();
+    }
+    return points_.Insert(index, StoredPoint(fields));
+}
+
+bool DocumentModel::ClearPoints() {
+    points_.ResetCursor();
+    while (points_.Remove(0)) {
+    }
+    return true;
+}
+
+bool DocumentModel::AppendUndo(const TEditRecord& record) {
+    TEditRecord stored = WithRoundedReals(record);
+    stored.Step = UndoStep;
+    return undo_.Add(std::move(stored));
+}
+
+bool DocumentModel::ClearUndo() {
+    while (undo_.Count() > 0) {
+        undo_.ResetCursor();
+        undo_.Remove(0);
+    }
+    UndoStep = 0;
+    return true;
+}
+
+bool DocumentModel::AppendClip(const TEditRecord& record) {
+    TEditRecord stored = WithRoundedReals(record);
+    stored.Step = UndoStep;
+    return clip_.Add(std::move(stored));
+}
+
+bool DocumentModel::ClearClip() {
+    clip_.ResetCursor();
+    while (clip_.Remove(clip_.Count() - 1)) {
+    }
+    return true;
+}
+
+bool DocumentModel::RecomputeExtent() {
+    DataExtent = {};
+    for (const TGpsPoint& point : points_) {
+        DataExtent.Widen(point.Lon, point.Lat);
+    }
+    return points_.Count() > 0;
+}
+
+} // namespace korvane
