@@ -21,7 +21,9 @@ TGpsPoint StoredPoint(const TGpsPoint& fields) {
 
 } // namespace
 
-bool DocumentModel::AddPoint(const TGpsPoint& fields) { return points_.Add(StoredPoint(fields)); }
+bool DocumentModel::AddPoint(const TGpsPoint& fields) {
+    return points_.Add(StoredPoint(fields));
+}
 
 bool DocumentModel::InsertPoint(const TGpsPoint& fields, int index) {
     if (index > points_.Count()) {

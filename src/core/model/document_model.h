@@ -50,10 +50,10 @@ public:
 
     // Plain state that every value of is valid, read and written by the editing and file
     // commands as they need.
-    std::int32_t UndoStep = 0;         // the step number the next user action records under
-    TObjectList ObjectList;            // the objects, and which is current
-    std::uint16_t NextObjectId = 0;    // id of the next object created; above every id in use
-    int NonameCounter = 0;             // first n tried for a new NONAME<n>.GRM
+    std::int32_t UndoStep = 0;             // the step number the next user action records under
+    TObjectList ObjectList;                // the objects, and which is current
+    std::uint16_t NextObjectId = 0;        // id of the next object created; above every id in use
+    int NonameCounter = 0;                 // first n tried for a new NONAME<n>.GRM
     std::uint8_t TrackStyleCounter = 0;    // next object with tracks: line style counter mod 16
     std::uint8_t WaypointStyleCounter = 0; // next object with waypoints: waypoint style counter mod 10
     MapExtent DataExtent;

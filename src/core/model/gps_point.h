@@ -39,9 +39,15 @@ inline constexpr int kSegmentContinues = 0;
 inline constexpr int kSegmentStart = 1;
 inline constexpr int kSegmentStartKeptApart = 4;
 
-constexpr std::uint16_t ObjectIdOfTag(std::uint16_t tag) { return static_cast<std::uint16_t>(tag / 10 * 10); }
-constexpr int SegmentDigit(std::uint16_t tag) { return tag % 10; }
-constexpr bool BeginsSegment(std::uint16_t tag) { return tag % 2 == 1; }
+constexpr std::uint16_t ObjectIdOfTag(std::uint16_t tag) {
+    return static_cast<std::uint16_t>(tag / 10 * 10);
+}
+constexpr int SegmentDigit(std::uint16_t tag) {
+    return tag % 10;
+}
+constexpr bool BeginsSegment(std::uint16_t tag) {
+    return tag % 2 == 1;
+}
 constexpr std::uint16_t WithSegmentDigit(std::uint16_t tag, int digit) {
     return static_cast<std::uint16_t>(ObjectIdOfTag(tag) + digit);
 }

@@ -18,7 +18,9 @@ enum class MapObjectKind : std::uint8_t { Track = 0, Waypoint = 1, Combined = 2,
 constexpr bool KindHasTracks(MapObjectKind kind) {
     return kind == MapObjectKind::Track || kind == MapObjectKind::Combined;
 }
-constexpr bool KindHasWaypoints(MapObjectKind kind) { return kind != MapObjectKind::Track; }
+constexpr bool KindHasWaypoints(MapObjectKind kind) {
+    return kind != MapObjectKind::Track;
+}
 
 // One loaded or newly made file. Its points are the points whose ObjectTag carries ObjectId.
 // Track objects leave the waypoint style fields empty and 0; waypoint and route objects leave

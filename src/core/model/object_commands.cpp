@@ -14,8 +14,12 @@ constexpr int kLastNonameNumber = 98;
 
 // Each object with tracks takes the next of the 16 line styles, each object with waypoints the
 // next of the 10 waypoint styles; the 8-bit counters wrap as they always have.
-int NextLineStyle(DocumentModel& model) { return ++model.TrackStyleCounter % 16; }
-int NextWaypointStyle(DocumentModel& model) { return ++model.WaypointStyleCounter % 10; }
+int NextLineStyle(DocumentModel& model) {
+    return ++model.TrackStyleCounter % 16;
+}
+int NextWaypointStyle(DocumentModel& model) {
+    return ++model.WaypointStyleCounter % 10;
+}
 
 std::string NonameFileName(int number, const char* extension) {
     return "NONAME" + std::to_string(number) + extension;
@@ -53,7 +57,8 @@ TMapObject& ObjectCommands::AppendLoadedObject(const std::string& path, MapObjec
 
 bool ObjectCommands::AddObject() {
     if (host_.MarkedCount() > 0) {
-        if (ShowMessageCode(dialogs_, 235) != kButtonOk) { // "Alle Markierungen werden gelöscht!"
+        // "Alle Markierungen werden gelöscht!"
+        if (ShowMessageCode(dialogs_, 235) != kButtonOk) {
             return false;
         }
         host_.UnmarkAll();
@@ -132,7 +137,8 @@ void ObjectCommands::RemoveObject(bool recordUndo) {
 }
 
 void ObjectCommands::CombineObjects() {
-    if (ShowMessageCode(dialogs_, 226) != kButtonOk) { // "Diese Funktion kann nicht rückgängig gemacht werden!"
+    // "Diese Funktion kann nicht rückgängig gemacht werden!"
+    if (ShowMessageCode(dialogs_, 226) != kButtonOk) {
         return;
     }
     model_.ClearUndo();
@@ -163,8 +169,11 @@ void ObjectCommands::CombineObjects() {
         const MapObjectKind kind = !hasWaypoints ? MapObjectKind::Track
                                    : !hasTracks  ? MapObjectKind::Waypoint
                                                  : MapObjectKind::Combined;
-        const char* extension = kind == MapObjectKind::Track ? ".TRK" : kind == MapObjectKind::Waypoint ? ".WPT" : ".GRM";
-        TMapObject fields = StyledObject(styles_, kind, model_.TrackStyleCounter, model_.WaypointStyleCounter);
+        const char* extension = kind == MapObjectKind::Track      ? ".TRK"
+                                : kind == MapObjectKind::Waypoint ? ".WPT"
+                                                                  : ".GRM";
+        TMapObject fields =
+            StyledObject(styles_, kind, model_.TrackStyleCounter, model_.WaypointStyleCounter);
         fields.FileName = NonameFileName(model_.NonameCounter, extension);
         fields.ObjectId = 0;
         fields.Unnamed = true;

@@ -16,7 +16,9 @@ struct Piece {
     std::string_view text;
 };
 
-constexpr Piece T(std::string_view text) { return {PieceKind::Text, text}; }
+constexpr Piece T(std::string_view text) {
+    return {PieceKind::Text, text};
+}
 constexpr Piece kArgument{PieceKind::Argument, {}};
 constexpr Piece kBreak{PieceKind::LineBreak, {}};
 
@@ -94,7 +96,10 @@ const std::vector<Entry>& Catalogue() {
           kBreak},
          Information,
          Ok},
-        {251, {T("Kommunikationsfehler!"), kBreak, T("Überprüfen Sie Anschluß und Protokoll!")}, Warning, RetryCancel},
+        {251,
+         {T("Kommunikationsfehler!"), kBreak, T("Überprüfen Sie Anschluß und Protokoll!")},
+         Warning,
+         RetryCancel},
         {252,
          {T("Es ist ein Datenübertragungsfehler aufgetreten."), kBreak,
           T("Bitte starten Sie die Übertragung erneut!")},
@@ -110,11 +115,13 @@ const std::vector<Entry>& Catalogue() {
         {260, {kArgument, T(" kann nicht übertragen werden!")}, Warning, Ok},
         {261, {T("Bitmaps können nicht gedruckt werden!")}, Information, Ok},
         {262,
-         {T("Der horizontale Punktabstand ist zu gering."), kBreak, T("Bestimmen Sie den zweiten Punkt nochmals.")},
+         {T("Der horizontale Punktabstand ist zu gering."), kBreak,
+          T("Bestimmen Sie den zweiten Punkt nochmals.")},
          Error,
          Ok},
         {263,
-         {T("Der vertikale Punktabstand ist zu gering."), kBreak, T("Bestimmen Sie den zweiten Punkt nochmals.")},
+         {T("Der vertikale Punktabstand ist zu gering."), kBreak,
+          T("Bestimmen Sie den zweiten Punkt nochmals.")},
          Error,
          Ok},
         {264,

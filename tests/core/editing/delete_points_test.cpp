@@ -56,8 +56,12 @@ std::vector<Recorded> UndoRecords(const DocumentModel& model, int step) {
     return records;
 }
 
-void PrintTo(const Left& l, std::ostream* os) { *os << "{" << l.id << ", " << l.tag << "}"; }
-void PrintTo(const Recorded& r, std::ostream* os) { *os << "{" << r.id << ", " << r.tag << ", @" << r.position << "}"; }
+void PrintTo(const Left& l, std::ostream* os) {
+    *os << "{" << l.id << ", " << l.tag << "}";
+}
+void PrintTo(const Recorded& r, std::ostream* os) {
+    *os << "{" << r.id << ", " << r.tag << ", @" << r.position << "}";
+}
 
 TEST(DeletePoints, RemovesAnObjectsPointsWithPositionsAsTheyWereAtRemoval) {
     DocumentModel model;
@@ -70,8 +74,7 @@ TEST(DeletePoints, RemovesAnObjectsPointsWithPositionsAsTheyWereAtRemoval) {
     EXPECT_EQ(PointsLeft(model), (std::vector<Left>{{0, 1}, {1, 0}, {4, 21}, {7, 20}}));
     // Point 2 began a segment that point 3 continued: 3 became the start just before it left.
     // Point 5 began a segment too, followed by 6, which is again made the start.
-    EXPECT_EQ(UndoRecords(model, 5),
-              (std::vector<Recorded>{{2, 11, 2}, {3, 11, 2}, {5, 11, 3}, {6, 11, 3}}));
+    EXPECT_EQ(UndoRecords(model, 5), (std::vector<Recorded>{{2, 11, 2}, {3, 11, 2}, {5, 11, 3}, {6, 11, 3}}));
     EXPECT_EQ(model.UndoStep, 6);
     EXPECT_EQ(model.PointCount(), 4);
 }
@@ -84,30 +87,12 @@ TEST(DeletePoints, SuccessorRuleKeepsSegmentsOfTheSameObjectOnly) {
         std::vector<Recorded> records;
     };
     const Case cases[] = {
-        {"first of a segment that goes on",
-         {{0, 1, true}, {1, 0}, {2, 0}},
-         {{1, 1}, {2, 0}},
-         {{0, 1, 0}}},
-        {"start followed by its own segment start",
-         {{0, 1, true}, {1, 1}},
-         {{1, 1}},
-         {{0, 4, 0}}},
-        {"adjacent waypoints",
-         {{0, 11, true}, {1, 11, true}, {2, 11}},
-         {{2, 11}},
-         {{0, 14, 0}, {1, 14, 0}}},
-        {"successor of another object is left alone",
-         {{0, 1, true}, {1, 10}},
-         {{1, 10}},
-         {{0, 1, 0}}},
-        {"a point inside a segment",
-         {{0, 1}, {1, 0, true}, {2, 0}},
-         {{0, 1}, {2, 0}},
-         {{1, 0, 1}}},
-        {"the last point of the list",
-         {{0, 1}, {1, 0, true}},
-         {{0, 1}},
-         {{1, 0, 1}}},
+        {"first of a segment that goes on", {{0, 1, true}, {1, 0}, {2, 0}}, {{1, 1}, {2, 0}}, {{0, 1, 0}}},
+        {"start followed by its own segment start", {{0, 1, true}, {1, 1}}, {{1, 1}}, {{0, 4, 0}}},
+        {"adjacent waypoints", {{0, 11, true}, {1, 11, true}, {2, 11}}, {{2, 11}}, {{0, 14, 0}, {1, 14, 0}}},
+        {"successor of another object is left alone", {{0, 1, true}, {1, 10}}, {{1, 10}}, {{0, 1, 0}}},
+        {"a point inside a segment", {{0, 1}, {1, 0, true}, {2, 0}}, {{0, 1}, {2, 0}}, {{1, 0, 1}}},
+        {"the last point of the list", {{0, 1}, {1, 0, true}}, {{0, 1}}, {{1, 0, 1}}},
         {"scattered marks",
          {{0, 1, true}, {1, 0}, {2, 0, true}, {3, 0}, {4, 1, true}},
          {{1, 1}, {3, 0}},

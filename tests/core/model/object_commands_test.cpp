@@ -152,7 +152,8 @@ TEST_F(ObjectCommandsTest, AddObjectTakesTheFirstFreeNoname) {
     EXPECT_EQ(added->ObjectKind, MapObjectKind::Combined);
     EXPECT_EQ(added->LineStyleIndex, 1);
     EXPECT_EQ(added->WaypointStyleIndex, 1);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"SwitchToMarkingTool", "RefreshEditState", "RefreshViewState"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"SwitchToMarkingTool", "RefreshEditState", "RefreshViewState"}));
 
     host.existingFiles = {"NONAME1.GRM"};
     ASSERT_TRUE(commands.AddObject());

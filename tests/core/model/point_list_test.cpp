@@ -118,10 +118,8 @@ TEST(PointList, MoveBeforeRelinks) {
         std::vector<int> result;
     };
     const Case cases[] = {
-        {"head to the end", 0, -1, {1, 2, 3, 0}},
-        {"tail to the front", 3, 0, {3, 0, 1, 2}},
-        {"middle backwards", 2, 1, {0, 2, 1, 3}},
-        {"middle forwards", 1, 3, {0, 2, 1, 3}},
+        {"head to the end", 0, -1, {1, 2, 3, 0}}, {"tail to the front", 3, 0, {3, 0, 1, 2}},
+        {"middle backwards", 2, 1, {0, 2, 1, 3}}, {"middle forwards", 1, 3, {0, 2, 1, 3}},
         {"before itself", 2, 2, {0, 1, 2, 3}},
     };
     for (const Case& c : cases) {

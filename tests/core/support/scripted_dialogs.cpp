@@ -4,7 +4,9 @@
 
 namespace korvane::testing {
 
-ScriptedDialogs::~ScriptedDialogs() { Verify(); }
+ScriptedDialogs::~ScriptedDialogs() {
+    Verify();
+}
 
 ScriptedDialogs& ScriptedDialogs::Expect(int code, int answer, std::string textPart) {
     expected_.push_back({code, answer, std::move(textPart)});
