@@ -19,6 +19,13 @@ TGpsPoint StoredPoint(const TGpsPoint& fields) {
     return point;
 }
 
+// A copy of `record` with its reals rounded, stamped with the undo step it was taken under.
+TEditRecord StampedRecord(const TEditRecord& record, std::int32_t undoStep) {
+    TEditRecord stored = WithRoundedReals(record);
+    stored.Step = undoStep;
+    return stored;
+}
+
 } // namespace
 
 bool DocumentModel::AddPoint(const TGpsPoint& fields) {
@@ -40,9 +47,7 @@ bool DocumentModel::ClearPoints() {
 }
 
 bool DocumentModel::AppendUndo(const TEditRecord& record) {
-    TEditRecord stored = WithRoundedReals(record);
-    stored.Step = UndoStep;
-    return undo_.Add(std::move(stored));
+    return undo_.Add(StampedRecord(record, UndoStep));
 }
 
 bool DocumentModel::ClearUndo() {
@@ -55,9 +60,7 @@ bool DocumentModel::ClearUndo() {
 }
 
 bool DocumentModel::AppendClip(const TEditRecord& record) {
-    TEditRecord stored = WithRoundedReals(record);
-    stored.Step = UndoStep;
-    return clip_.Add(std::move(stored));
+    return clip_.Add(StampedRecord(record, UndoStep));
 }
 
 bool DocumentModel::ClearClip() {

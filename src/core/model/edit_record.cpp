@@ -2,19 +2,29 @@
 
 namespace korvane {
 
+namespace {
+
+// Points and records share these fields by name; the comment is cut when it goes back into
+// the narrower point field.
+template <class From, class To> void CopySharedFields(const From& from, To& to) {
+    to.Kind = from.Kind;
+    to.Ident = from.Ident;
+    to.Lon = from.Lon;
+    to.Lat = from.Lat;
+    to.Alt = from.Alt;
+    to.RouteName = from.RouteName;
+    to.Note1 = from.Note1;
+    to.Note2 = from.Note2;
+    to.Comment = from.Comment.view();
+    to.DateTime = from.DateTime;
+    to.Proximity = from.Proximity;
+}
+
+} // namespace
+
 TEditRecord EditRecordOf(const TGpsPoint& point, std::uint16_t objectTag, int position, EditOp op) {
     TEditRecord record;
-    record.Kind = point.Kind;
-    record.Ident = point.Ident;
-    record.Lon = point.Lon;
-    record.Lat = point.Lat;
-    record.Alt = point.Alt;
-    record.Note1 = point.Note1;
-    record.Note2 = point.Note2;
-    record.Comment = point.Comment.view();
-    record.RouteName = point.RouteName;
-    record.Proximity = point.Proximity;
-    record.DateTime = point.DateTime;
+    CopySharedFields(point, record);
     record.ObjectTag = objectTag;
     record.Position = static_cast<std::int16_t>(position);
     record.Op = op;
@@ -23,17 +33,7 @@ TEditRecord EditRecordOf(const TGpsPoint& point, std::uint16_t objectTag, int po
 
 TGpsPoint PointOf(const TEditRecord& record, std::uint16_t objectTag) {
     TGpsPoint point;
-    point.Kind = record.Kind;
-    point.Ident = record.Ident;
-    point.Lon = record.Lon;
-    point.Lat = record.Lat;
-    point.Alt = record.Alt;
-    point.RouteName = record.RouteName;
-    point.Note1 = record.Note1;
-    point.Note2 = record.Note2;
-    point.Comment = record.Comment.view();
-    point.DateTime = record.DateTime;
-    point.Proximity = record.Proximity;
+    CopySharedFields(record, point);
     point.Marked = 0;
     point.ObjectTag = objectTag;
     return point;
