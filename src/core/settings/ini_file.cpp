@@ -1,12 +1,12 @@
 #include "core/settings/ini_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iterator>

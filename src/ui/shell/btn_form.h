@@ -21,8 +21,6 @@ public:
     // Shows the window at its stored place, or maximised when none is stored.
     void ShowPlaced();
 
-    Haupt& haupt() { return haupt_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
