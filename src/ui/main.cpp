@@ -1,11 +1,68 @@
 #include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTimer>
 
+#include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/settings/settings_location.h"
+#include "core/shell/start_options.h"
+#include "ui/base/qt_german.h"
+#include "ui/base/system_locale.h"
 #include "ui/shell/btn_form.h"
+
+namespace {
+
+std::vector<std::string> ProgramArguments() {
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        arguments.push_back(QFile::encodeName(all[i]).toStdString());
+    }
+    return arguments;
+}
+
+// Renders the window into the PNG file, then closes it as the user would, so the shutdown
+// writes happen too. The exit code tells whether both worked.
+void SaveScreenshotAndClose(korvane::TBtnForm& window, const QString& path) {
+    // The window system applies the maximised state through events of its own; let them arrive.
+    QCoreApplication::processEvents();
+    const bool saved = window.grab().save(path, "PNG");
+    if (!saved) {
+        std::fprintf(stderr, "Das Bild %s konnte nicht gespeichert werden.\n", qPrintable(path));
+    }
+    const bool closed = window.close();
+    QCoreApplication::exit(saved && closed ? 0 : 1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Korvane");
-    korvane::TBtnForm window;
-    window.show();
+    // Qt takes over the system's regional settings; number texts of Korvane never do.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+
+    const korvane::StartOptionsResult start = korvane::ParseStartOptions(ProgramArguments());
+    if (!start.options) {
+        std::fprintf(stderr, "%s\n%s\n", start.error.c_str(), korvane::StartOptionsUsage());
+        return 2;
+    }
+    const korvane::StartOptions& options = *start.options;
+
+    QTranslator qtGerman;
+    korvane::InstallQtGermanTexts(qtGerman);
+
+    korvane::TBtnForm window(korvane::SettingsFilePathFromEnvironment(options.iniPath),
+                             korvane::LocaleInfoFrom(QLocale::system()), options.filePath);
+    window.ShowPlaced();
+    if (!options.screenshotPath.empty()) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        const QString path = QFile::decodeName(QByteArray::fromStdString(options.screenshotPath));
+        QTimer::singleShot(0, &window, [&window, path] { SaveScreenshotAndClose(window, path); });
+    }
     return QApplication::exec();
 }

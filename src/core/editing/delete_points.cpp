@@ -1,0 +1,43 @@
+#include "core/editing/delete_points.h"
+
+#include "core/editing/successor_rule.h"
+
+namespace korvane {
+
+namespace {
+
+bool IsSelected(const TGpsPoint& point, int filter) {
+    return filter == kMarkedPointsFilter ? point.Marked != 0 : ObjectIdOfTag(point.ObjectTag) == filter;
+}
+
+} // namespace
+
+int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
+    auto& points = model.PointList();
+    int removed = 0;
+    int index = 0;
+    // Walking the nodes keeps the pass linear; each removed point's record carries the index it
+    // had at that moment, as undo expects.
+    for (auto* node = points.Head(); node != nullptr;) {
+        auto* next = node->Next();
+        TGpsPoint& point = node->Item();
+        if (!IsSelected(point, filter)) {
+            ++index;
+        } else {
+            ApplySuccessorRule(point, next != nullptr ? &next->Item() : nullptr);
+            if (recordUndo) {
+                model.AppendUndo(EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved));
+            }
+            points.RemoveNode(node);
+            ++removed;
+        }
+        node = next;
+    }
+    points.ResetCursor();
+    if (recordUndo) {
+        ++model.UndoStep;
+    }
+    return removed;
+}
+
+} // namespace korvane

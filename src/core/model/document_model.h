@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/model/edit_record.h"
+#include "core/model/gps_point.h"
+#include "core/model/map_extent.h"
+#include "core/model/map_object.h"
+#include "core/model/point_list.h"
+
+#include <cstdint>
+
+namespace korvane {
+
+// Everything loaded: the points of all objects, the undo history, the point clipboard and the
+// objects themselves, with the counters that go with them. The main window owns one for the
+// whole run and hands it to whatever needs it.
+//
+// Points enter PointList only through AddPoint and InsertPoint and records enter the undo and
+// clip lists only through AppendUndo and AppendClip: those store the reals rounded and new
+// points unmarked. The counts are the lists' own counts, so they can never drift apart.
+class DocumentModel {
+public:
+    TPointList<TGpsPoint>& PointList() { return points_; }
+    const TPointList<TGpsPoint>& PointList() const { return points_; }
+    TPointList<TEditRecord>& UndoList() { return undo_; }
+    const TPointList<TEditRecord>& UndoList() const { return undo_; }
+    TPointList<TEditRecord>& ClipList() { return clip_; }
+    const TPointList<TEditRecord>& ClipList() const { return clip_; }
+
+    int PointCount() const { return points_.Count(); }
+    int UndoCount() const { return undo_.Count(); }
+    int ClipCount() const { return clip_.Count(); }
+
+    // Appends a point with the fields of `fields` (its ObjectTag included), unmarked. False,
+    // with nothing changed, when the list is full or memory runs out.
+    bool AddPoint(const TGpsPoint& fields);
+    // As AddPoint, at `index`; an index beyond the end appends.
+    bool InsertPoint(const TGpsPoint& fields, int index);
+    bool ClearPoints();
+
+    // Appends a copy of `record` to the undo list, stamped with the current UndoStep.
+    bool AppendUndo(const TEditRecord& record);
+    // Empties the undo list and starts the step count again at 0.
+    bool ClearUndo();
+    // Appends a copy of `record` to the clip list, stamped with the current UndoStep.
+    bool AppendClip(const TEditRecord& record);
+    bool ClearClip();
+
+    // Sets DataExtent from every point of PointList; false when there is no point.
+    bool RecomputeExtent();
+
+    // Plain state that every value of is valid, read and written by the editing and file
+    // commands as they need.
+    std::int32_t UndoStep = 0;             // the step number the next user action records under
+    TObjectList ObjectList;                // the objects, and which is current
+    std::uint16_t NextObjectId = 0;        // id of the next object created; above every id in use
+    int NonameCounter = 0;                 // first n tried for a new NONAME<n>.GRM
+    std::uint8_t TrackStyleCounter = 0;    // next object with tracks: line style counter mod 16
+    std::uint8_t WaypointStyleCounter = 0; // next object with waypoints: waypoint style counter mod 10
+    MapExtent DataExtent;
+
+private:
+    TPointList<TGpsPoint> points_;
+    TPointList<TEditRecord> undo_;
+    TPointList<TEditRecord> clip_;
+};
+
+} // namespace korvane

@@ -1,0 +1,42 @@
+#include "core/model/edit_record.h"
+
+namespace korvane {
+
+namespace {
+
+// Points and records share these fields by name; the comment is cut when it goes back into
+// the narrower point field.
+template <class From, class To> void CopySharedFields(const From& from, To& to) {
+    to.Kind = from.Kind;
+    to.Ident = from.Ident;
+    to.Lon = from.Lon;
+    to.Lat = from.Lat;
+    to.Alt = from.Alt;
+    to.RouteName = from.RouteName;
+    to.Note1 = from.Note1;
+    to.Note2 = from.Note2;
+    to.Comment = from.Comment.view();
+    to.DateTime = from.DateTime;
+    to.Proximity = from.Proximity;
+}
+
+} // namespace
+
+TEditRecord EditRecordOf(const TGpsPoint& point, std::uint16_t objectTag, int position, EditOp op) {
+    TEditRecord record;
+    CopySharedFields(point, record);
+    record.ObjectTag = objectTag;
+    record.Position = static_cast<std::int16_t>(position);
+    record.Op = op;
+    return record;
+}
+
+TGpsPoint PointOf(const TEditRecord& record, std::uint16_t objectTag) {
+    TGpsPoint point;
+    CopySharedFields(record, point);
+    point.Marked = 0;
+    point.ObjectTag = objectTag;
+    return point;
+}
+
+} // namespace korvane

@@ -1,0 +1,249 @@
+#include "core/model/object_commands.h"
+
+#include "core/editing/delete_points.h"
+#include "core/model/styled_object.h"
+#include "core/shell/message_catalogue.h"
+
+#include <optional>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kLastNonameNumber = 98;
+
+// Each object with tracks takes the next of the 16 line styles, each object with waypoints the
+// next of the 10 waypoint styles; the 8-bit counters wrap as they always have.
+int NextLineStyle(DocumentModel& model) {
+    return ++model.TrackStyleCounter % 16;
+}
+int NextWaypointStyle(DocumentModel& model) {
+    return ++model.WaypointStyleCounter % 10;
+}
+
+std::string NonameFileName(int number, const char* extension) {
+    return "NONAME" + std::to_string(number) + extension;
+}
+
+// The undo record from which undo re-creates a removed object: the style numbers stand in the
+// coordinate fields, the kind in the altitude and the file name in the comment.
+TEditRecord ObjectRemovalRecord(const TMapObject& object) {
+    TEditRecord record;
+    record.Kind = kTrackPointKind;
+    record.Lon = object.LineStyleIndex;
+    record.Lat = object.WaypointStyleIndex;
+    record.Alt = static_cast<std::int16_t>(object.ObjectKind);
+    record.Comment = object.FileName.view();
+    record.ObjectTag = object.ObjectId;
+    record.Position = 0;
+    record.Op = EditOp::ObjectRemoved;
+    return record;
+}
+
+} // namespace
+
+TMapObject& ObjectCommands::AppendLoadedObject(const std::string& path, MapObjectKind kind) {
+    const int lineStyle = KindHasTracks(kind) ? NextLineStyle(model_) : 0;
+    const int waypointStyle = KindHasWaypoints(kind) ? NextWaypointStyle(model_) : 0;
+    TMapObject fields = StyledObject(styles_, kind, lineStyle, waypointStyle);
+    fields.FileName = path;
+    fields.ObjectId = model_.NextObjectId;
+    fields.Unnamed = false;
+    TMapObject& object = model_.ObjectList.AppendObject(fields);
+    model_.NextObjectId += 10;
+    combo_.Refresh(true, 0);
+    return object;
+}
+
+bool ObjectCommands::AddObject() {
+    if (host_.MarkedCount() > 0) {
+        // "Alle Markierungen werden gelöscht!"
+        if (ShowMessageCode(dialogs_, 235) != kButtonOk) {
+            return false;
+        }
+        host_.UnmarkAll();
+    }
+    host_.SwitchToMarkingTool();
+
+    std::optional<std::string> name;
+    for (int number = model_.NonameCounter; number <= kLastNonameNumber && !name; ++number) {
+        model_.NonameCounter = number;
+        std::string candidate = NonameFileName(number, ".GRM");
+        if (model_.ObjectList.NameIsFree(candidate) && !host_.FileExistsInCurrentDirectory(candidate)) {
+            name = std::move(candidate);
+        }
+    }
+    if (!name) {
+        return false;
+    }
+
+    const int lineStyle = NextLineStyle(model_);
+    const int waypointStyle = NextWaypointStyle(model_);
+    TMapObject fields = StyledObject(styles_, MapObjectKind::Combined, lineStyle, waypointStyle);
+    fields.FileName = *name;
+    fields.ObjectId = model_.NextObjectId;
+    fields.Unnamed = true;
+    model_.ObjectList.AppendObject(fields);
+    model_.NextObjectId += 10;
+
+    combo_.Refresh(true, 0);
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+    return true;
+}
+
+void ObjectCommands::RemoveObject(bool recordUndo) {
+    host_.SwitchToMarkingTool();
+    combo_.SyncCurrent();
+    host_.SetSearchItem(false);
+    if (model_.ObjectList.CurrentObject() == nullptr) {
+        return;
+    }
+    // 204 offers Cancel; 230 (used while reloading a file) only Yes and No.
+    if (!AskToSave(*model_.ObjectList.CurrentObject(), recordUndo ? 204 : 230)) {
+        return;
+    }
+    const TMapObject* object = model_.ObjectList.CurrentObject();
+    if (object == nullptr) {
+        return;
+    }
+
+    if (recordUndo) {
+        model_.AppendUndo(ObjectRemovalRecord(*object));
+    }
+    DeletePoints(model_, recordUndo, object->ObjectId);
+    // Marks only ever lie on the current object, so none is left; the marked count must say so.
+    if (host_.MarkedCount() > 0) {
+        host_.UnmarkAll();
+    }
+    RemoveCurrentObjectFromList();
+
+    if (model_.ObjectList.Empty()) {
+        if (!host_.BitmapNamed()) {
+            host_.CloseAll();
+            return;
+        }
+        model_.TrackStyleCounter = 0;
+        model_.WaypointStyleCounter = 0;
+    }
+    if (recordUndo) {
+        host_.RepaintMap();
+    }
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+    if (!host_.BitmapOpen() && !host_.BitmapNamed() && recordUndo && model_.RecomputeExtent()) {
+        host_.FitViewToData();
+    }
+}
+
+void ObjectCommands::CombineObjects() {
+    // "Diese Funktion kann nicht rückgängig gemacht werden!"
+    if (ShowMessageCode(dialogs_, 226) != kButtonOk) {
+        return;
+    }
+    model_.ClearUndo();
+    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
+        TMapObject* object = model_.ObjectList.At(index);
+        if (object->Modified) {
+            combo_.Select(object);
+            if (!AskToSave(*object, 204)) {
+                return;
+            }
+        }
+    }
+
+    bool hasTracks = false;
+    bool hasWaypoints = false;
+    for (TGpsPoint& point : model_.PointList()) {
+        point.ObjectTag %= 2; // object 0, keeping the segment start
+        hasTracks = hasTracks || point.Kind == kTrackPointKind;
+        hasWaypoints = hasWaypoints || point.Kind == kWaypointKind;
+    }
+
+    model_.ObjectList.FreeAllObjects();
+    model_.NextObjectId = 0;
+    model_.TrackStyleCounter = 1;
+    model_.WaypointStyleCounter = 1;
+    model_.NonameCounter = 1;
+    if (hasTracks || hasWaypoints) {
+        const MapObjectKind kind = !hasWaypoints ? MapObjectKind::Track
+                                   : !hasTracks  ? MapObjectKind::Waypoint
+                                                 : MapObjectKind::Combined;
+        const char* extension = kind == MapObjectKind::Track      ? ".TRK"
+                                : kind == MapObjectKind::Waypoint ? ".WPT"
+                                                                  : ".GRM";
+        TMapObject fields =
+            StyledObject(styles_, kind, model_.TrackStyleCounter, model_.WaypointStyleCounter);
+        fields.FileName = NonameFileName(model_.NonameCounter, extension);
+        fields.ObjectId = 0;
+        fields.Unnamed = true;
+        model_.ObjectList.AppendObject(fields);
+        model_.TrackStyleCounter += hasTracks ? 1 : 0;
+        model_.WaypointStyleCounter += hasWaypoints ? 1 : 0;
+    }
+    model_.NextObjectId += 10;
+    ++model_.NonameCounter;
+
+    combo_.Fill();
+    combo_.SyncCurrent();
+    host_.RepaintMap();
+    if (TMapObject* combined = model_.ObjectList.CurrentObject()) {
+        combined->Modified = true;
+    }
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+}
+
+bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
+    host_.FinishPath();
+    TMapObject* previous = model_.ObjectList.CurrentObject();
+    TMapObject* picked = model_.ObjectList.At(selectedIndex);
+    if (picked == nullptr) {
+        picked = model_.ObjectList.At(0);
+    }
+    if (host_.MarkedCount() > 0 && picked != previous) {
+        // "Alle Markierungen werden gelöscht, soll Objekt gewechselt werden?"
+        if (ShowMessageCode(dialogs_, 221) != kButtonYes) {
+            combo_.Fill();
+            combo_.Select(previous);
+            return false;
+        }
+        host_.UnmarkAll();
+    }
+    combo_.SetSelectedIndex(selectedIndex);
+    combo_.SyncCurrent();
+    host_.RedrawCurrentObject();
+    const TMapObject* current = model_.ObjectList.CurrentObject();
+    host_.SetSearchItem(current != nullptr && (current->ObjectKind == MapObjectKind::Waypoint ||
+                                               current->ObjectKind == MapObjectKind::Combined));
+    return true;
+}
+
+// Asks whether to save the changes of `object` (made current) when it has any; Yes saves it.
+// False when the user cancelled.
+bool ObjectCommands::AskToSave(const TMapObject& object, int code) {
+    if (!object.Modified) {
+        return true;
+    }
+    const int answer = ShowMessageCode(dialogs_, code, object.BareFileName());
+    if (answer == kButtonCancel) {
+        return false;
+    }
+    if (answer == kButtonYes) {
+        host_.SaveCurrentObject();
+    }
+    return true;
+}
+
+// Takes the current object out of the list and the combo box. With two or more objects left
+// the one before it is selected (none when it was the first); with one left none is selected;
+// either way the first object becomes current when nothing is selected.
+void ObjectCommands::RemoveCurrentObjectFromList() {
+    const int removedIndex = model_.ObjectList.IndexOf(model_.ObjectList.CurrentObject());
+    model_.ObjectList.RemoveObjectAt(removedIndex);
+    combo_.Fill();
+    combo_.SetSelectedIndex(model_.ObjectList.Count() >= 2 ? removedIndex - 1 : -1);
+    combo_.SyncCurrent();
+}
+
+} // namespace korvane

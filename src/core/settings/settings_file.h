@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/gps/port_names.h"
+#include "core/model/map_styles.h"
+#include "core/settings/recent_files.h"
+#include "core/settings/screen_size_value.h"
+#include "core/settings/window_value.h"
+
+namespace korvane {
+
+// Section SYSTEM "INTERFACE" and "DEVICE", and section PORTS: the device behind each port name.
+struct InterfaceSettings {
+    int portIndex = 0; // from the stored name, before any test of the ports
+    std::string deviceModel = "GARMIN";
+    std::array<std::string, kPortCount> portDevices = {"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyUSB1",
+                                                       "/dev/ttyS1"};
+};
+
+// The view options read at start-up.
+struct ViewSettings {
+    bool gridShown = false;      // GRID 1
+    bool rulersShown = false;    // COORDS 1: the "Koordinaten" button is down
+    bool letterMode = false;     // SIGN 0: hemisphere letters, else signs
+    bool trackDotsHidden = true; // TRACKPOINTS not above 0
+    bool printLandscape = false; // PRINTING ORIENTATION above 0
+    bool opaqueLabels = false;   // TRANSPARENT 1
+};
+
+// The rest of section SYSTEM read at start-up, with every reading rule applied.
+struct SystemSettings {
+    std::string mapDirectory = "E";
+    int defaultExtension = 1; // filter index of the open dialog, 1-6
+    ScreenSizeMM screenSize;
+    int coordSystem = 0;  // 0 DEG, 1 DM, 2 DMS
+    int distanceUnit = 3; // 0 feet, 1 miles, 2 nautical miles, 3 metres, 4 kilometres
+    int speedUnit = 0;    // 0 m/s, 1 km/h, 2 knots, 3 mph
+    WindowPlacement window;
+    bool showCrosshair = false; // CURSOR 1
+    int sa = 0;                 // 0 or 1
+    bool showLineWidths = true; // LINEWIDTH 1
+    bool plotOn = false;        // PLOTT 1
+    int recordInterval = 30;    // seconds
+};
+
+// Section PRINTING as the print settings dialog reads it.
+struct PrintOptions {
+    bool grid = true;
+    bool legend = true;
+    bool color = true;
+    int output = 1; // 1 fit to page, 2 screen area, 3 to scale
+    std::string scale;
+};
+
+// Korvane.INI. Nothing is cached: every group below opens the file, reads or writes its keys
+// and closes it again, so whatever another group or the user changed in between is seen.
+// Write failures are not reported; the program goes on with the values it holds.
+class SettingsFile final : public StyleSource {
+public:
+    explicit SettingsFile(std::filesystem::path path);
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Start-up, in this order.
+    InterfaceSettings LoadInterfaceSettings() const;
+    ViewSettings LoadViewSettings() const;
+    // The measured screen stands in when SCREENSIZE is missing or unusable. Writes "SA" and
+    // "Datum" back at once: the map datum is always WGS 84, and SA always exists afterwards.
+    SystemSettings LoadSystemSettings(const ScreenSizeMM& measuredScreen) const;
+    RecentFileSettings LoadRecentFiles() const;
+
+    // Shutdown, in this order: the first as soon as closing is asked for, before any question;
+    // the other two when the window really closes.
+    void SaveSystemSettings(const SystemSettings& system, const ViewSettings& view) const;
+    // Writes the length and "F1", "F2", … and removes numbered entries beyond the list, which
+    // would otherwise come back as duplicates at the next start.
+    void SaveRecentFiles(int listLength, const std::vector<std::string>& paths) const;
+    void SaveInterfaceSettings(const InterfaceSettings& settings) const;
+
+    // Written when their dialogs are confirmed.
+    void SaveCoordinateSystem(int coordSystem, bool letterMode) const;
+    void SaveRecordingOptions(int recordInterval, bool plotOn) const;
+    void SaveLineWidthOption(bool showLineWidths) const;
+    PrintOptions LoadPrintOptions() const;
+    void SavePrintOptions(const PrintOptions& options, bool showLineWidths) const;
+
+    TrackStyle ReadTrackStyle(int styleNumber) const override;
+    WaypointStyle ReadWaypointStyle(int styleNumber) const override;
+    void WriteTrackStyle(int styleNumber, const TrackStyle& style) const;
+    void WriteWaypointStyle(int styleNumber, const WaypointStyle& style) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace korvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/gps/port_names.h"
+#include "core/settings/window_value.h"
+
+namespace korvane {
+
+// The main window's state that the settings file feeds, with its values before the settings
+// are read. Haupt fills it at start and writes it back at shutdown; the commands change it in
+// between.
+struct MainWindowState {
+    // View options.
+    bool GridShown = false;
+    bool rulersShown = false; // the "Koordinaten" button is down
+    bool TrackDotsHidden = true;
+    bool OpaqueLabels = false;  // waypoint labels on a white box
+    bool ShowLineWidths = true; // track lines in their style's width, not 1 pixel
+    bool ShowCrosshair = false;
+
+    // Coordinates and units.
+    int CurrentCoordSystem = 0; // 0 DEG, 1 DM, 2 DMS
+    bool LetterMode = false;    // hemisphere letters instead of signs
+    int distanceUnit = 3;       // 0 feet, 1 miles, 2 nautical miles, 3 metres, 4 kilometres
+    int speedUnit = 0;          // 0 m/s, 1 km/h, 2 knots, 3 mph
+
+    // Screen measures.
+    double ScreenWidthMM = 0.0;
+    double ScreenHeightMM = 0.0;
+    double PixelsPerMMX = 0.0;
+    double PixelsPerMMY = 0.0;
+
+    // Window and file dialogs.
+    WindowPlacement windowPlacement; // as stored at start, as the UI reports it at shutdown
+    std::string mapDirectory;        // where the file dialogs start
+    int defaultExtension = 1;        // the open dialog's filter index, 1-6
+    int recentFileLength = 8;        // most entries the recent-file list keeps
+    std::vector<std::string> RecentFiles;
+
+    // GPS link and real-time mode.
+    int PortIndex = 0; // 0 none, 1-4 COM1-COM4
+    std::string DeviceModel = "GARMIN";
+    std::array<std::string, kPortCount> portDevices; // device path behind each port name
+    int sa = 0; // 1: 100 m are added to the error estimate until a differential fix is seen
+    bool PlotOn = false;
+    int RecordInterval = 30; // seconds
+
+    bool printLandscape = false; // the printer's orientation option
+};
+
+} // namespace korvane

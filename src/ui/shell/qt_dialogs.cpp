@@ -1,0 +1,110 @@
+#include "ui/shell/qt_dialogs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace korvane {
+
+namespace {
+
+// A message box that, like the system's own, ignores Escape and the close button when it has
+// nothing to answer them with.
+class KorvaneMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapeAnswers = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!escapeAnswers && event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!escapeAnswers) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::Warning;
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton first;
+    QMessageBox::StandardButton escape; // NoButton: Escape does nothing
+};
+
+ButtonSet QtButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+    case MessageButtons::OkCancel:
+        return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case MessageButtons::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::NoButton};
+    case MessageButtons::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel};
+    case MessageButtons::RetryCancel:
+        return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+int Answer(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return kButtonOk;
+    case QMessageBox::Retry:
+        return kButtonRetry;
+    case QMessageBox::Yes:
+        return kButtonYes;
+    case QMessageBox::No:
+        return kButtonNo;
+    default:
+        return kButtonCancel;
+    }
+}
+
+} // namespace
+
+int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
+    const ButtonSet buttons = QtButtons(request.buttons);
+    if (answerWithFirstButton_) {
+        return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
+    }
+    KorvaneMessageBox box(
+        QtIcon(request.icon), QStringLiteral("Korvane"),
+        QString::fromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+        buttons.buttons, parent_);
+    box.setObjectName(QStringLiteral("MessageBox%1").arg(request.code));
+    box.setDefaultButton(buttons.first);
+    if (buttons.escape == QMessageBox::NoButton) {
+        box.escapeAnswers = false;
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    } else {
+        box.setEscapeButton(buttons.escape);
+    }
+    box.exec();
+    return Answer(box.standardButton(box.clickedButton()));
+}
+
+} // namespace korvane
