@@ -27,15 +27,4 @@ const CoordSystemInfo* FindCoordSystem(int number) {
     return &kCoordSystems[static_cast<std::size_t>(number)];
 }
 
-TCoordSystem CoordSystemFromSetting(int stored) {
-    if (stored < 0 || stored > 2) {
-        return TCoordSystem::kDeg;
-    }
-    return static_cast<TCoordSystem>(stored);
-}
-
-bool LetterModeFromSetting(int stored) {
-    return stored == 0;
-}
-
 } // namespace korvane

@@ -33,10 +33,4 @@ struct CoordSystemInfo {
 // The row of a system; numbers above 8 give nullptr.
 const CoordSystemInfo* FindCoordSystem(int number);
 
-// Start-up: the stored "Coordsys" number (-1 when missing) gives the system; anything but
-// Deg, DM and DMS gives Deg. The stored "Sign" (-1 when missing) gives letter mode only when
-// it is 0.
-TCoordSystem CoordSystemFromSetting(int stored);
-bool LetterModeFromSetting(int stored);
-
 } // namespace korvane

@@ -8,11 +8,9 @@ const CoordSystemInfo& InfoOf(TCoordSystem system) {
 }
 } // namespace
 
-CoordinateFormat CoordinateFormat::FromSettings(int storedCoordSystem, int storedSign) {
-    CoordinateFormat format;
-    format.SelectCoordSystem(static_cast<int>(CoordSystemFromSetting(storedCoordSystem)));
-    format.SetSignMode(LetterModeFromSetting(storedSign));
-    return format;
+CoordinateFormat::CoordinateFormat(int coordSystem, bool letterMode) {
+    SelectCoordSystem(coordSystem);
+    SetSignMode(letterMode);
 }
 
 void CoordinateFormat::SelectCoordSystem(int number) {

@@ -14,8 +14,7 @@ class CoordinateFormat {
 public:
     // Deg with hemisphere letters until the settings say otherwise.
     CoordinateFormat() = default;
-    // The start-up state from the stored "Coordsys" and "Sign" values (-1 when missing).
-    static CoordinateFormat FromSettings(int storedCoordSystem, int storedSign);
+    CoordinateFormat(int coordSystem, bool letterMode);
 
     // A number above 8 leaves the choice unchanged.
     void SelectCoordSystem(int number);

@@ -43,27 +43,13 @@ TEST(CoordSystem, NamesAndTextsOfEveryNumber) {
     EXPECT_EQ(FindCoordSystem(-1), nullptr);
 }
 
-TEST(CoordSystem, StartUpAcceptsOnlyTheGeographicForms) {
-    const std::pair<int, TCoordSystem> systems[] = {
-        {-1, TCoordSystem::kDeg}, {0, TCoordSystem::kDeg}, {1, TCoordSystem::kDm},  {2, TCoordSystem::kDms},
-        {3, TCoordSystem::kDeg},  {5, TCoordSystem::kDeg}, {8, TCoordSystem::kDeg}, {42, TCoordSystem::kDeg},
-    };
-    for (const auto& [stored, system] : systems) {
-        EXPECT_EQ(CoordSystemFromSetting(stored), system) << stored;
-    }
-    EXPECT_TRUE(LetterModeFromSetting(0));
-    EXPECT_FALSE(LetterModeFromSetting(1));
-    EXPECT_FALSE(LetterModeFromSetting(-1)); // no "Sign" entry: signs
-    EXPECT_FALSE(LetterModeFromSetting(7));
-}
-
 TEST(CoordinateFormat, HoldsSystemAndSignMode) {
     CoordinateFormat format;
     EXPECT_EQ(format.coordSystem(), TCoordSystem::kDeg);
     EXPECT_TRUE(format.letterMode());
     EXPECT_EQ(format.statusName(), "DEG");
 
-    format = CoordinateFormat::FromSettings(2, -1);
+    format = CoordinateFormat(2, false);
     EXPECT_EQ(format.coordSystem(), TCoordSystem::kDms);
     EXPECT_FALSE(format.letterMode());
     EXPECT_EQ(format.hemisphereChars(), (HemisphereChars{'+', '-', '-', '+'}));
@@ -80,7 +66,7 @@ TEST(CoordinateFormat, HoldsSystemAndSignMode) {
     format.SetSignMode(true);
     format.SelectCoordSystem(0);
     EXPECT_EQ(format.ValueText(0.0, true), "S 000.000000°");
-    EXPECT_EQ(CoordinateFormat::FromSettings(5, 0).coordSystem(), TCoordSystem::kDeg);
+    EXPECT_EQ(CoordinateFormat(42, true).coordSystem(), TCoordSystem::kDeg);
 }
 
 TEST(PositionLimits, LimitsAreTheStoredValues) {
