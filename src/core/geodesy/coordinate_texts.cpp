@@ -32,11 +32,6 @@ char ValueChar(double value, bool isLatitude, const HemisphereChars& chars) {
     return value > 0 ? chars.positiveLongitude : chars.negativeLongitude;
 }
 
-// Minutes with their fraction, as the DM texts show them.
-double DecimalMinutes(const DegreeParts& parts) {
-    return std::fabs(parts.minutes + (parts.seconds + parts.thousandths / 1000.0) / 60.0);
-}
-
 // The parts of the pair texts are short enough to stay in a string's own buffer.
 std::string DegreePart(double degrees, int degreeDigits) {
     std::string part;
@@ -177,7 +172,7 @@ std::string ValueTextDMS(double value, bool isLatitude, const HemisphereChars& c
     out += ' ';
     AppendInteger(out, parts.minutes, 2);
     out += "' ";
-    AppendFixed(out, parts.seconds + parts.thousandths / 1000.0, 2, 2);
+    AppendFixed(out, DecimalSeconds(parts), 2, 2);
     out += kSecondsSign;
     return out;
 }

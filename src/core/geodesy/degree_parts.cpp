@@ -48,6 +48,14 @@ DegreeParts SplitDegrees(double value) {
     return parts;
 }
 
+double DecimalMinutes(const DegreeParts& parts) {
+    return std::fabs(parts.minutes + (parts.seconds + parts.thousandths / 1000.0) / 60.0);
+}
+
+double DecimalSeconds(const DegreeParts& parts) {
+    return std::fabs(parts.seconds + parts.thousandths / 1000.0);
+}
+
 double JoinDegrees(int degrees, int minutes, int seconds) {
     const double magnitude = std::abs(degrees) + std::abs(minutes) / 60.0 + std::abs(seconds) / 3600.0;
     return degrees < 0 ? -magnitude : magnitude;

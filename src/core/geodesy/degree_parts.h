@@ -20,6 +20,11 @@ struct DegreeParts {
 // Seconds that come out as 60 are carried into the minutes.
 DegreeParts SplitDegrees(double value);
 
+// The magnitudes of the minutes with their fraction, and of the seconds with theirs, as the
+// DM and DMS texts show them.
+double DecimalMinutes(const DegreeParts& parts);
+double DecimalSeconds(const DegreeParts& parts);
+
 // |degrees| + |minutes| / 60 + |seconds| / 3600, negative when degrees < 0.
 double JoinDegrees(int degrees, int minutes, int seconds);
 

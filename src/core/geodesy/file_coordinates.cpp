@@ -23,11 +23,10 @@ void AppendFileCoordinate(std::string& line, double value, FileCoordForm form, i
     const DegreeParts parts = SplitDegrees(value);
     AppendInteger(line, std::abs(parts.degrees), degreeDigits);
     if (form == FileCoordForm::kDm) {
-        AppendFixed(line, std::fabs(parts.minutes + (parts.seconds + parts.thousandths / 1000.0) / 60.0), 5,
-                    2);
+        AppendFixed(line, DecimalMinutes(parts), 5, 2);
     } else {
         AppendInteger(line, std::abs(parts.minutes), 2);
-        AppendFixed(line, std::fabs(parts.seconds + parts.thousandths / 1000.0), 3, 2);
+        AppendFixed(line, DecimalSeconds(parts), 3, 2);
     }
 }
 
