@@ -1,10 +1,8 @@
 #include "core/settings/ini_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "core/base/atomic_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <exception>
@@ -43,20 +41,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 std::string_view UpToLineBreak(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 } // namespace
@@ -275,39 +259,7 @@ std::string IniFile::Text() const {
 }
 
 bool IniFile::Save(const std::filesystem::path& path) const {
-    if (unreadable_) {
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, error)) {
-        target = std::filesystem::weakly_canonical(path, error);
-        if (error) {
-            return false;
-        }
-    }
-    const auto type = std::filesystem::status(target, error).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-        return false;
-    }
-    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (directory / (target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
-    }
-    struct stat existing {};
-    bool ok = WriteAll(fd, Text());
-    if (ok && ::stat(target.c_str(), &existing) == 0) {
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-    }
-    return ok;
+    return !unreadable_ && ReplaceFileAtomically(path, Text());
 }
 
 } // namespace korvane

@@ -4,6 +4,10 @@
 
 namespace korvane {
 
+class ScalingDialogModel;
+class ScaleDialogModel;
+class ScreenSizeDialogModel;
+
 enum class MessageIcon { Warning, Question, Information, Error };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 
@@ -28,6 +32,16 @@ public:
 
     // Shows the box modally and returns the pressed button (a DialogButton value).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+
+    // The dialog windows. Each shows the window of a form model that the caller has just
+    // activated and returns when the window is closed; the model then holds the outcome. A
+    // window that is not shown at all leaves the model cancelled.
+    virtual void RunScalingDialog(ScalingDialogModel& model) = 0;       // "Karte skalieren"
+    virtual void RunScaleDialog(ScaleDialogModel& model) = 0;           // "Maßstabseinstellung"
+    virtual void RunScreenSizeDialog(ScreenSizeDialogModel& model) = 0; // "Bildschirmgröße"
+
+    // The warning beep with which some dialogs refuse an input instead of a message.
+    virtual void Beep() = 0;
 };
 
 } // namespace korvane

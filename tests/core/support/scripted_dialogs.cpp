@@ -2,7 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calibration/scale_dialog_model.h"
+#include "core/calibration/scaling_dialog_model.h"
+#include "core/calibration/screen_size_dialog_model.h"
+
 namespace korvane::testing {
+
+namespace {
+
+// How a typed text, a click and a double click reach each form model.
+void TypeInto(ScalingDialogModel& model, const DialogStep& step) {
+    model.SetText(static_cast<ScalingField>(step.index), step.text);
+}
+void TypeInto(ScaleDialogModel& model, const DialogStep& step) {
+    model.SetEditText(step.text);
+}
+void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
+    model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
+}
+
+void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
+    model.ClickItem(step.index);
+}
+bool DoubleClickOn(ScaleDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
+    return model.DoubleClickItem(step.index, dialogs);
+}
+template <typename Model> void ClickOn(Model&, const DialogStep&) {
+    ADD_FAILURE() << "This window has no list to click";
+}
+template <typename Model> bool DoubleClickOn(Model&, const DialogStep&, Dialogs&) {
+    ADD_FAILURE() << "This window has no list to double-click";
+    return false;
+}
+
+} // namespace
 
 ScriptedDialogs::~ScriptedDialogs() {
     Verify();
@@ -13,11 +46,30 @@ ScriptedDialogs& ScriptedDialogs::Expect(int code, int answer, std::string textP
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectScalingDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Scaling, std::move(steps)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectScaleDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Scale, std::move(steps)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::ScreenSize, std::move(steps)});
+    return *this;
+}
+
 void ScriptedDialogs::Verify() {
     for (const Expectation& missing : expected_) {
         ADD_FAILURE() << "Message " << missing.code << " was expected but never shown";
     }
     expected_.clear();
+    if (!windows_.empty()) {
+        ADD_FAILURE() << windows_.size() << " dialog window(s) expected but never shown";
+    }
+    windows_.clear();
 }
 
 std::vector<int> ScriptedDialogs::ShownCodes() const {
@@ -46,6 +98,70 @@ int ScriptedDialogs::ShowMessageBox(const MessageBoxRequest& request) {
                       << next.textPart << "\"";
     }
     return next.answer;
+}
+
+std::optional<std::vector<DialogStep>> ScriptedDialogs::NextWindowSteps(Window window, const char* name) {
+    if (windows_.empty() || windows_.front().window != window) {
+        ADD_FAILURE() << "Unexpected dialog window " << name;
+        return std::nullopt;
+    }
+    std::vector<DialogStep> steps = std::move(windows_.front().steps);
+    windows_.pop_front();
+    return steps;
+}
+
+template <typename Model> void ScriptedDialogs::Play(Model& model, Window window, const char* name) {
+    const auto script = NextWindowSteps(window, name);
+    if (!script) {
+        model.Cancel();
+        return;
+    }
+    const std::vector<DialogStep>& steps = *script;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const DialogStep& step = steps[i];
+        bool closed = false;
+        switch (step.kind) {
+        case DialogStep::Kind::Type:
+            TypeInto(model, step);
+            break;
+        case DialogStep::Kind::Click:
+            ClickOn(model, step);
+            break;
+        case DialogStep::Kind::DoubleClick:
+            closed = DoubleClickOn(model, step, *this);
+            break;
+        case DialogStep::Kind::Ok:
+            closed = model.Ok(*this);
+            break;
+        case DialogStep::Kind::Cancel:
+            model.Cancel();
+            closed = true;
+            break;
+        case DialogStep::Kind::Help:
+            helpRequests_.push_back(Model::kHelpContext);
+            break;
+        }
+        if (closed) {
+            if (i + 1 != steps.size()) {
+                ADD_FAILURE() << name << " closed with " << steps.size() - i - 1 << " step(s) left";
+            }
+            return;
+        }
+    }
+    ADD_FAILURE() << name << " is still open after its last step";
+    model.Cancel();
+}
+
+void ScriptedDialogs::RunScalingDialog(ScalingDialogModel& model) {
+    Play(model, Window::Scaling, "\"Karte skalieren\"");
+}
+
+void ScriptedDialogs::RunScaleDialog(ScaleDialogModel& model) {
+    Play(model, Window::Scale, "\"Maßstabseinstellung\"");
+}
+
+void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
+    Play(model, Window::ScreenSize, "\"Bildschirmgröße\"");
 }
 
 } // namespace korvane::testing

@@ -3,10 +3,31 @@
 #include "core/shell/dialogs.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace korvane::testing {
+
+// One thing the user does in a dialog window: type a text into a field (the field is the
+// model's field enum; the scale dialog has only its edit field), click or double-click a list
+// item, or press a button.
+struct DialogStep {
+    enum class Kind { Type, Click, DoubleClick, Ok, Cancel, Help };
+    Kind kind = Kind::Ok;
+    int index = 0; // the field or the list item
+    std::string text;
+
+    template <typename Field> static DialogStep Type(Field field, std::string text) {
+        return {Kind::Type, static_cast<int>(field), std::move(text)};
+    }
+    static DialogStep Type(std::string text) { return {Kind::Type, 0, std::move(text)}; }
+    static DialogStep Click(int item) { return {Kind::Click, item, {}}; }
+    static DialogStep DoubleClick(int item) { return {Kind::DoubleClick, item, {}}; }
+    static DialogStep Ok() { return {Kind::Ok, 0, {}}; }
+    static DialogStep Cancel() { return {Kind::Cancel, 0, {}}; }
+    static DialogStep Help() { return {Kind::Help, 0, {}}; }
+};
 
 // A Dialogs for tests: it answers the messages it was told to expect, in that order, and fails
 // the test on any message it was not told about and, when it goes out of scope (or at Verify),
@@ -16,6 +37,15 @@ namespace korvane::testing {
 //     dialogs.Expect(204, kButtonYes, "TEST.TRK").Expect(226, kButtonCancel);
 //
 // An unexpected message is answered Cancel, so the code under test takes its safe way out.
+//
+// Dialog windows are scripted the same way, in their own queue, with the user's steps:
+//
+//     dialogs.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47,5"),
+//                                  DialogStep::Type(ScalingField::Longitude1, "9.5"),
+//                                  DialogStep::Ok()});
+//
+// The steps run against the real form model, so the messages its OK shows come through the
+// message queue. A window left open when its steps run out fails the test and is cancelled.
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs() = default;
@@ -27,16 +57,40 @@ public:
     // text must also contain it (UTF-8, lines joined by "\r\n").
     ScriptedDialogs& Expect(int code, int answer = kButtonOk, std::string textPart = {});
 
-    // Fails the test for every expected message that has not come yet, and forgets them.
+    ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
+
+    // Fails the test for every expected message or window that has not come yet, and forgets
+    // them.
     void Verify();
 
     // Every message shown so far, expected or not, in order.
     const std::vector<MessageBoxRequest>& Shown() const { return shown_; }
     std::vector<int> ShownCodes() const;
 
+    // How often a dialog refused an input with the warning beep, and the help topics the
+    // scripts asked for with the help button.
+    int Beeps() const { return beeps_; }
+    const std::vector<int>& HelpRequests() const { return helpRequests_; }
+
     int ShowMessageBox(const MessageBoxRequest& request) override;
+    void RunScalingDialog(ScalingDialogModel& model) override;
+    void RunScaleDialog(ScaleDialogModel& model) override;
+    void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void Beep() override { ++beeps_; }
 
 private:
+    enum class Window { Scaling, Scale, ScreenSize };
+    struct WindowScript {
+        Window window;
+        std::vector<DialogStep> steps;
+    };
+    // The steps of the next expected window, which must be `window`; nothing (and a failure)
+    // when another or none is expected.
+    std::optional<std::vector<DialogStep>> NextWindowSteps(Window window, const char* name);
+    template <typename Model> void Play(Model& model, Window window, const char* name);
+
     struct Expectation {
         int code;
         int answer;
@@ -44,6 +98,9 @@ private:
     };
     std::deque<Expectation> expected_;
     std::vector<MessageBoxRequest> shown_;
+    std::deque<WindowScript> windows_;
+    std::vector<int> helpRequests_;
+    int beeps_ = 0;
 };
 
 } // namespace korvane::testing

@@ -1,0 +1,206 @@
+#include "core/calibration/calibration_file.h"
+
+#include <cmath>
+#include <fstream>
+#include <new>
+
+#include "core/base/atomic_file.h"
+#include "core/base/number_format.h"
+#include "core/base/real48.h"
+#include "core/base/real_text.h"
+#include "core/base/whole_number.h"
+#include "core/geodesy/datum_record.h"
+#include "core/model/map_object.h"
+#include "core/shell/message_catalogue.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::size_t kLineCapacity = 255;
+// The longest file Korvane writes is seven short lines and one line of at most 127 bytes per
+// object, and there are fewer than 6554 objects (their ids are 16-bit multiples of 10).
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr int kMessageNotCalibrated = 205;
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Splits the bytes into lines ended by LF or CR LF; a last line without an ending counts, an
+// ending at the very end starts no further line. Each line is cut to 255 bytes.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+
+    bool AtEnd() const { return rest_.empty(); }
+
+    std::string_view Next() {
+        const std::size_t newline = rest_.find('\n');
+        std::string_view line = rest_.substr(0, newline);
+        rest_.remove_prefix(newline == std::string_view::npos ? rest_.size() : newline + 1);
+        if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        return line.substr(0, kLineCapacity);
+    }
+
+private:
+    std::string_view rest_;
+};
+
+bool IsSeparator(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// The first word of a line: what the platform's number reading looks at. Leading blanks are
+// skipped; the word ends at the next blank, and the rest of the line does not matter.
+std::string_view FirstWord(std::string_view line) {
+    std::size_t start = 0;
+    while (start < line.size() && IsSeparator(line[start])) {
+        ++start;
+    }
+    std::size_t end = start;
+    while (end < line.size() && !IsSeparator(line[end])) {
+        ++end;
+    }
+    return line.substr(start, end - start);
+}
+
+std::optional<double> ReadRealLine(LineReader& lines) {
+    if (lines.AtEnd()) {
+        return std::nullopt;
+    }
+    return ParseRealText(FirstWord(lines.Next()));
+}
+
+std::optional<std::int16_t> ReadOffsetLine(LineReader& lines) {
+    if (lines.AtEnd()) {
+        return std::nullopt;
+    }
+    std::string_view word = FirstWord(lines.Next());
+    if (!word.empty() && word.front() == '+') {
+        word.remove_prefix(1);
+    }
+    return ParseWholeNumber<std::int16_t>(word);
+}
+
+std::optional<std::string> ReadFilePrefix(const std::string& path) {
+    std::error_code error;
+    // Anything but a regular file (a directory, a pipe, a device) could block or never end.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream.is_open()) {
+        return std::nullopt;
+    }
+    std::string bytes(kMaxFileBytes, '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (stream.bad()) {
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
+}
+
+CalibrationReadResult AskWhatToDo(Dialogs& dialogs) {
+    switch (ShowMessageCode(dialogs, kMessageNotCalibrated)) {
+    case kButtonYes:
+        return CalibrationReadResult::ScaleNow;
+    case kButtonNo:
+        return CalibrationReadResult::Uncalibrated;
+    default:
+        return CalibrationReadResult::Cancelled;
+    }
+}
+
+void AppendLine(std::string& text, std::string_view line) {
+    text += line;
+    text += kLineEnd;
+}
+
+} // namespace
+
+std::string CalibrationFileName(std::string_view bitmapPath) {
+    const std::size_t kept = bitmapPath.size() < 3 ? 0 : bitmapPath.size() - 3;
+    return std::string(bitmapPath.substr(0, kept)) + "INF";
+}
+
+std::optional<CalibrationFileContents> ParseCalibrationFile(std::string_view bytes) {
+    LineReader lines(bytes);
+    const auto baseDegX = ReadRealLine(lines);
+    const auto baseDegY = ReadRealLine(lines);
+    const auto baseOffsetX = ReadOffsetLine(lines);
+    const auto baseOffsetY = ReadOffsetLine(lines);
+    const auto west = ReadRealLine(lines);
+    const auto north = ReadRealLine(lines);
+    if (!baseDegX || !baseDegY || !baseOffsetX || !baseOffsetY || !west || !north) {
+        return std::nullopt;
+    }
+    CalibrationFileContents contents;
+    contents.calibration = {*baseDegX,    *baseDegY,          *baseOffsetX,
+                            *baseOffsetY, RoundReal48(*west), RoundReal48(*north)};
+    if (!lines.AtEnd()) {
+        contents.datumName = lines.Next();
+    }
+    while (!lines.AtEnd()) {
+        contents.linkedFiles.emplace_back(lines.Next());
+    }
+    return contents;
+}
+
+bool IsUsableCalibration(const Calibration& calibration) {
+    const double degX = std::fabs(calibration.BaseDegX);
+    const double degY = std::fabs(calibration.BaseDegY);
+    return degX > 0.0 && degX <= 360.0 && degY > 0.0 && degY <= 180.0 &&
+           std::fabs(calibration.MapBoxWest) <= 180.0 && std::fabs(calibration.MapBoxNorth) <= 90.0;
+}
+
+CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, Dialogs& dialogs,
+                                        TDatumRecord& currentDatum) {
+    std::optional<CalibrationFileContents> contents;
+    try {
+        if (const auto bytes = ReadFilePrefix(CalibrationFileName(bitmapPath))) {
+            contents = ParseCalibrationFile(*bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        return {CalibrationReadResult::OutOfMemory, {}, {}};
+    }
+    if (contents) {
+        // The datum line names the datum the map was scaled in; Korvane knows only WGS 84.
+        SetWgs84Datum(contents->datumName, currentDatum);
+        if (IsUsableCalibration(contents->calibration)) {
+            return {CalibrationReadResult::Calibrated, contents->calibration,
+                    std::move(contents->linkedFiles)};
+        }
+    }
+    return {AskWhatToDo(dialogs), {}, {}};
+}
+
+std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
+                                const TObjectList& objects) {
+    std::string text;
+    AppendLine(text, FormatRealField23(calibration.BaseDegX));
+    AppendLine(text, FormatRealField23(calibration.BaseDegY));
+    AppendLine(text, std::to_string(calibration.BaseOffsetX));
+    AppendLine(text, std::to_string(calibration.BaseOffsetY));
+    AppendLine(text, FormatRealField23(calibration.MapBoxWest));
+    AppendLine(text, FormatRealField23(calibration.MapBoxNorth));
+    AppendLine(text, datumName);
+    for (const TMapObject& object : objects) {
+        // An object without a file of its own could never be loaded again from its name.
+        if (!object.Unnamed) {
+            AppendLine(text, object.FileName.view());
+        }
+    }
+    return text;
+}
+
+bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
+                          std::string_view datumName, const TObjectList& objects) {
+    if (calibration.BaseDegX == 0.0 && calibration.BaseDegY == 0.0) {
+        return false;
+    }
+    return ReplaceFileAtomically(CalibrationFileName(bitmapPath),
+                                 CalibrationFileText(calibration, datumName, objects));
+}
+
+} // namespace korvane

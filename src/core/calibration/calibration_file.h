@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calibration/calibration.h"
+
+namespace korvane {
+
+class Dialogs;
+class TObjectList;
+struct TDatumRecord;
+
+// The calibration file of a bitmap map: a text file beside the bitmap, one value per line with
+// CR LF endings: BaseDegX, BaseDegY (23-character reals), BaseOffsetX, BaseOffsetY (whole
+// numbers), the longitude and latitude of reference point 1 (23-character reals), the datum
+// name, then the full path of every point file that was shown over the map.
+
+// The bitmap's name with its last three characters, whatever they are, replaced by "INF":
+// "KARTE.BMP" gives "KARTE.INF", "karte.bmp" "karte.INF" and "KARTE.TIFF" "KARTE.TINF".
+std::string CalibrationFileName(std::string_view bitmapPath);
+
+// What a calibration file holds.
+struct CalibrationFileContents {
+    Calibration calibration;
+    std::string datumName;
+    std::vector<std::string> linkedFiles; // in file order, each cut to 255 bytes
+};
+
+// Reads the bytes of a calibration file. Each of the first six lines must begin (after blanks)
+// with its number, and nothing but blanks may separate the number from what follows on the
+// line, which is ignored; the offsets must fit 16 bits. A missing datum line reads as an empty
+// name. Every further line, empty ones too, is a linked file name. Nothing when a number line
+// is missing or cannot be read.
+std::optional<CalibrationFileContents> ParseCalibrationFile(std::string_view bytes);
+
+// Whether a calibration can be used for a map: both scales are not 0 and no larger than the
+// whole globe for one pixel, and reference point 1 is a position on the globe. Every file
+// Korvane writes passes; a file with a zero scale or wild numbers does not.
+bool IsUsableCalibration(const Calibration& calibration);
+
+// The outcome of reading a bitmap's calibration file, numbered as the bitmap opening expects.
+enum class CalibrationReadResult : int {
+    Calibrated = 0,   // the file was read and is valid
+    ScaleNow = 1,     // no valid file; the user wants to scale the map now
+    Uncalibrated = 2, // no valid file; the user goes on without a calibration
+    Cancelled = 3,    // no valid file; the user does not open the map
+    OutOfMemory = 4,  // the file was valid, but its linked file names did not fit into memory
+};
+
+struct CalibrationFileRead {
+    CalibrationReadResult result = CalibrationReadResult::Cancelled;
+    Calibration calibration;              // with Calibrated only
+    std::vector<std::string> linkedFiles; // with Calibrated only
+};
+
+// Reads the calibration file of the bitmap at `bitmapPath`. A file that is missing, not a
+// regular file, unreadable, or not valid (ParseCalibrationFile, IsUsableCalibration) is
+// reported with message 205, whose answer chooses the result. A file whose numbers read sets
+// `currentDatum` to WGS 84, whatever its datum line names. Only the first mebibyte of the file
+// is read: far more than the longest file Korvane writes.
+CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, Dialogs& dialogs,
+                                        TDatumRecord& currentDatum);
+
+// The bytes WriteCalibrationFile writes. The objects' file names follow in list order; objects
+// that have no file yet (Unnamed, such as a new or combined object) are left out.
+std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
+                                const TObjectList& objects);
+
+// Writes the calibration file of the bitmap at `bitmapPath`, only when a scale is not 0, and
+// atomically: the old file stays whole when writing fails. A file that cannot be written is
+// skipped without a word. True when it was written.
+bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
+                          std::string_view datumName, const TObjectList& objects);
+
+} // namespace korvane

@@ -1,0 +1,242 @@
+#include "core/calibration/scaling_dialog_model.h"
+
+#include "core/base/real48.h"
+#include "core/geodesy/angle_text_parser.h"
+#include "core/geodesy/position_limits.h"
+#include "core/shell/dialogs.h"
+#include "core/shell/message_catalogue.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMessageOrderWrong = 227;
+constexpr int kMessageOutOfRange = 207;
+constexpr double kGonLongitudeOffset = 2.3377777;
+
+bool IsGeographic(TCoordSystem system) {
+    return system == TCoordSystem::kDeg || system == TCoordSystem::kDm || system == TCoordSystem::kDms;
+}
+
+bool IsGrid(TCoordSystem system) {
+    return system == TCoordSystem::kUtm || system == TCoordSystem::kGaussKrueger;
+}
+
+// The fields of one reference point.
+struct PointFields {
+    ScalingField zone;
+    ScalingField latitude;
+    ScalingField longitude;
+};
+
+constexpr PointFields kPointOne{ScalingField::Zone1, ScalingField::Latitude1, ScalingField::Longitude1};
+constexpr PointFields kPointTwo{ScalingField::Zone2, ScalingField::Latitude2, ScalingField::Longitude2};
+
+// Users type the decimal comma of their language as often as the point; both are taken.
+std::optional<double> ParseTypedAngle(std::string_view text, bool isLatitude) {
+    if (const auto value = ParseAngleText(text, isLatitude, ',')) {
+        return value;
+    }
+    return ParseAngleText(text, isLatitude, '.');
+}
+
+} // namespace
+
+ScalingDialogModel::ScalingDialogModel()
+    : labels_{"Breite ", "Länge", "Länge", "Breite ", "Punkt 1:", "Punkt 2:",
+              "λ :",     "φ :",   "λ :",   "φ :",     "Zone:",    "Zone:"} {}
+
+void ScalingDialogModel::Activate(const ScalingRequest& request) {
+    request_ = request;
+    positions_ = request.positions;
+    result_ = false;
+    DisableAll();
+    SetLabels();
+    ShowPointOne();
+    EnableForStep();
+    for (Field& field : fields_) {
+        field.changed = false;
+    }
+}
+
+void ScalingDialogModel::SetText(ScalingField field, std::string text) {
+    At(field).text = std::move(text);
+    At(field).changed = true;
+}
+
+void ScalingDialogModel::SetLabels() {
+    struct LabelSet {
+        std::string_view latitude, longitude, phi, lambda;
+    };
+    LabelSet set;
+    switch (request_.format.coordSystem()) {
+    case TCoordSystem::kDeg:
+    case TCoordSystem::kDm:
+    case TCoordSystem::kDms:
+        set = {"Lat", "Lon", "φ", "λ"};
+        break;
+    case TCoordSystem::kUtm:
+        set = {"North", "East", "", ""};
+        break;
+    case TCoordSystem::kGaussKrueger:
+        set = {"Hoch", "Rechts", "", ""};
+        break;
+    default:
+        return; // the other systems keep the labels as they are
+    }
+    // Label1 and Label4 name the latitudes, Label2 and Label3 the longitudes, Label8 and Label10
+    // carry their Greek letters, Label7 and Label9 those of the longitudes.
+    labels_[0] = labels_[3] = set.latitude;
+    labels_[1] = labels_[2] = set.longitude;
+    labels_[7] = labels_[9] = set.phi;
+    labels_[6] = labels_[8] = set.lambda;
+}
+
+void ScalingDialogModel::ShowPointOne() {
+    if (IsGeographic(request_.format.coordSystem())) {
+        At(ScalingField::Latitude1).text = request_.format.ValueText(positions_.lat1, true);
+        At(ScalingField::Longitude1).text = request_.format.ValueText(positions_.lon1, false);
+    }
+}
+
+void ScalingDialogModel::ShowZero(ScalingField field) {
+    At(field).text.assign(1, '0');
+}
+
+void ScalingDialogModel::EnableForStep() {
+    const bool grid = IsGrid(request_.format.coordSystem());
+    switch (request_.step) {
+    case 1:
+        for (const ScalingField field : {ScalingField::Latitude1, ScalingField::Longitude1,
+                                         ScalingField::Latitude2, ScalingField::Longitude2}) {
+            ShowZero(field);
+        }
+        if (grid) {
+            At(ScalingField::Zone1).enabled = true;
+        } else {
+            At(ScalingField::Latitude1).enabled = true;
+            At(ScalingField::Longitude1).enabled = true;
+        }
+        focus_ = grid ? ScalingField::Zone1 : ScalingField::Latitude1;
+        break;
+    case 2:
+        At(ScalingField::Longitude2).enabled = true;
+        At(ScalingField::Latitude2).text = Text(ScalingField::Latitude1);
+        focus_ = ScalingField::Longitude2;
+        break;
+    case 3:
+        At(ScalingField::Latitude2).enabled = true;
+        At(ScalingField::Longitude2).text = Text(ScalingField::Longitude1);
+        focus_ = ScalingField::Latitude2;
+        break;
+    default:
+        ShowZero(ScalingField::Latitude2);
+        ShowZero(ScalingField::Longitude2);
+        if (grid) {
+            At(ScalingField::Zone2).enabled = true;
+        } else {
+            At(ScalingField::Latitude2).enabled = true;
+            At(ScalingField::Longitude2).enabled = true;
+        }
+        focus_ = grid ? ScalingField::Zone2 : ScalingField::Longitude2;
+        break;
+    }
+}
+
+bool ScalingDialogModel::AllEdited() {
+    if (request_.step != 1 && request_.step != 4) {
+        return true;
+    }
+    const PointFields& point = request_.step == 1 ? kPointOne : kPointTwo;
+    const bool latitudeChanged = At(point.latitude).changed;
+    if (latitudeChanged && At(point.longitude).changed) {
+        return true;
+    }
+    const bool zoneWithoutLatitude =
+        IsGrid(request_.format.coordSystem()) && At(point.zone).changed && !latitudeChanged;
+    focus_ = zoneWithoutLatitude ? point.latitude : point.longitude;
+    return false;
+}
+
+bool ScalingDialogModel::ReadPositions() {
+    struct Reading {
+        ScalingField field;
+        bool isLatitude;
+        double& value;
+    };
+    const Reading readings[] = {{ScalingField::Longitude1, false, positions_.lon1},
+                                {ScalingField::Latitude1, true, positions_.lat1},
+                                {ScalingField::Longitude2, false, positions_.lon2},
+                                {ScalingField::Latitude2, true, positions_.lat2}};
+    for (const Reading& reading : readings) {
+        const auto value = ParseTypedAngle(Text(reading.field), reading.isLatitude);
+        if (!value) {
+            focus_ = reading.field;
+            return false;
+        }
+        reading.value = RoundReal48(*value);
+    }
+    return true;
+}
+
+bool ScalingDialogModel::OrderAgrees() const {
+    const ReferenceClicks& c = request_.clicks;
+    const ReferencePositions& p = positions_;
+    const int step = request_.step;
+    // Window y grows downwards, latitude upwards.
+    const bool horizontal = (c.x1 <= c.x2 && p.lon1 < p.lon2) || (c.x1 >= c.x2 && p.lon1 > p.lon2);
+    const bool vertical = (c.y1 <= c.y2 && p.lat1 > p.lat2) || (c.y1 >= c.y2 && p.lat1 < p.lat2);
+    if ((step == 2 || step == 4) && !horizontal) {
+        return false;
+    }
+    return !((step == 3 || step == 4) && !vertical);
+}
+
+void ScalingDialogModel::DisableAll() {
+    for (Field& field : fields_) {
+        field.enabled = false;
+    }
+}
+
+void ScalingDialogModel::ConvertFromGon() {
+    positions_.lon1 = RoundReal48(positions_.lon1 * 9 / 10 + kGonLongitudeOffset);
+    positions_.lat1 = RoundReal48(positions_.lat1 * 0.9);
+    positions_.lon2 = RoundReal48(positions_.lon2 * 9 / 10 + kGonLongitudeOffset);
+    positions_.lat2 = RoundReal48(positions_.lat2 * 0.9);
+}
+
+bool ScalingDialogModel::Ok(Dialogs& dialogs) {
+    if (!AllEdited() || !ReadPositions()) {
+        return false;
+    }
+    if (!OrderAgrees()) {
+        ShowMessageCode(dialogs, kMessageOrderWrong);
+        return false;
+    }
+    if (!CheckPosition(positions_.lon1, positions_.lat1) ||
+        !CheckPosition(positions_.lon2, positions_.lat2)) {
+        ShowMessageCode(dialogs, kMessageOutOfRange);
+        return false;
+    }
+    result_ = true;
+    DisableAll();
+    if (request_.format.coordSystem() == TCoordSystem::kGon) {
+        ConvertFromGon();
+    }
+    return true;
+}
+
+void ScalingDialogModel::Cancel() {
+    result_ = false;
+    DisableAll();
+}
+
+bool RunScalingDialog(Dialogs& dialogs, ScalingDialogModel& model, ReferencePositions& positions,
+                      const CoordinateFormat& format, int step, const ReferenceClicks& clicks) {
+    model.Activate({positions, format, step, clicks});
+    dialogs.RunScalingDialog(model);
+    positions = model.Positions();
+    return model.Result();
+}
+
+} // namespace korvane
