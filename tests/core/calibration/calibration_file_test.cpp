@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/base/real48.h"
+#include "core/calibration/calibration_file.h"
+#include "core/geodesy/datum_record.h"
+#include "core/model/map_object.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace korvane {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::ScriptedDialogs;
+using testing::TempDir;
+using testing::WriteFileBytes;
+
+const std::filesystem::path kFixture = std::filesystem::path(KORVANE_TEST_DATA_DIR) / "calibration";
+
+// A calibration file as Korvane writes it, with the given first line, datum line and linked
+// file lines.
+std::string FileWith(std::string_view baseDegX, std::string_view links = "",
+                     std::string_view datum = "WGS 84") {
+    std::string text(baseDegX);
+    text += "\r\n-3.68108108108102E-0004\r\n120\r\n85\r\n 9.17010000000300E+0000\r\n"
+            " 4.76542999999947E+0001\r\n";
+    text += datum;
+    text += "\r\n";
+    text += links;
+    return text;
+}
+
+TEST(CalibrationFileNameTest, ReplacesTheLastThreeCharactersWhateverTheyAre) {
+    EXPECT_EQ(CalibrationFileName("/karten/KARTE.BMP"), "/karten/KARTE.INF");
+    EXPECT_EQ(CalibrationFileName("/karten/karte.bmp"), "/karten/karte.INF");
+    EXPECT_EQ(CalibrationFileName("KARTE.TIFF"), "KARTE.TINF");
+    EXPECT_EQ(CalibrationFileName("ab"), "INF");
+}
+
+TEST(ParseCalibrationFileTest, ReadsTheValuesTheDatumAndTheLinkedFiles) {
+    const auto contents = ParseCalibrationFile(ReadFileBytes(kFixture / "bodensee.INF"));
+    ASSERT_TRUE(contents);
+    const Calibration& c = contents->calibration;
+    EXPECT_DOUBLE_EQ(c.BaseDegX, 4.76734104046243E-0004);
+    EXPECT_DOUBLE_EQ(c.BaseDegY, -3.68108108108102E-0004);
+    EXPECT_EQ(c.BaseOffsetX, 120);
+    EXPECT_EQ(c.BaseOffsetY, 85);
+    EXPECT_EQ(c.MapBoxWest, RoundReal48(9.1701));
+    EXPECT_EQ(c.MapBoxNorth, RoundReal48(47.6543));
+    EXPECT_EQ(contents->datumName, "WGS 84");
+    EXPECT_EQ(contents->linkedFiles,
+              (std::vector<std::string>{"/home/anna/Karten/Bodensee.TRK", "/home/anna/Karten/Hütten.wpt"}));
+}
+
+TEST(ParseCalibrationFileTest, ReadsNumbersTheWayThePlatformDoes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"leading blanks and trailing words", FileWith("   2.5E-4   Grad je Pixel"), true},
+        {"LF line ends", "2.5E-4\n-2E-4\n0\n0\n9\n47\n", true},
+        {"plus sign and lower-case exponent", FileWith("+2.5e-4"), true},
+        {"no datum line", "2.5E-4\r\n-2E-4\r\n0\r\n0\r\n9\r\n47", true},
+        {"empty", "", false},
+        {"a word", FileWith("Maßstab"), false},
+        {"a number glued to a word", FileWith("2.5E-4Grad"), false},
+        {"empty first line", FileWith(""), false},
+        {"nan", FileWith("nan"), false},
+        {"inf", FileWith("INF"), false},
+        {"hexadecimal", FileWith("0x1p-4"), false},
+        {"beyond a double", FileWith("1E400"), false},
+        {"thousands separator", FileWith("1,5"), false},
+        {"only four lines", "2.5E-4\r\n-2E-4\r\n0\r\n0\r\n", false},
+        {"offset beyond 16 bits", "2.5E-4\r\n-2E-4\r\n40000\r\n0\r\n9\r\n47\r\n", false},
+        {"fractional offset", "2.5E-4\r\n-2E-4\r\n1.5\r\n0\r\n9\r\n47\r\n", false},
+        {"binary bytes", std::string("\x00\xff\x1a\r\n\x80", 6), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseCalibrationFile(c.text).has_value(), c.readable) << c.name;
+    }
+}
+
+TEST(ParseCalibrationFileTest, KeepsEveryFurtherLineCutTo255Bytes) {
+    std::string links;
+    for (int i = 0; i < 5000; ++i) {
+        links += "/karten/tour" + std::to_string(i) + ".trk\r\n";
+    }
+    links += std::string(300, 'x') + "\r\n\r\nlast";
+    const auto contents = ParseCalibrationFile(FileWith(" 2.5E-0004", links));
+    ASSERT_TRUE(contents);
+    ASSERT_EQ(contents->linkedFiles.size(), 5003u);
+    EXPECT_EQ(contents->linkedFiles[4999], "/karten/tour4999.trk");
+    EXPECT_EQ(contents->linkedFiles[5000], std::string(255, 'x'));
+    EXPECT_EQ(contents->linkedFiles[5001], "");
+    EXPECT_EQ(contents->linkedFiles[5002], "last");
+}
+
+TEST(IsUsableCalibrationTest, RefusesZeroScalesAndWildNumbers) {
+    const Calibration good{2.5e-4, -2e-4, 120, 85, 9.17, 47.65};
+    EXPECT_TRUE(IsUsableCalibration(good));
+    EXPECT_TRUE(IsUsableCalibration({-2.5e-4, 2e-4, -5, -7, -179.9, -89.9})) << "negative numbers are fine";
+    const Calibration bad[] = {
+        {0.0, -2e-4, 120, 85, 9.17, 47.65},    {2.5e-4, 0.0, 120, 85, 9.17, 47.65},
+        {361.0, -2e-4, 120, 85, 9.17, 47.65},  {2.5e-4, -181.0, 120, 85, 9.17, 47.65},
+        {2.5e-4, -2e-4, 120, 85, 1e30, 47.65}, {2.5e-4, -2e-4, 120, 85, 9.17, -90.5},
+    };
+    for (const Calibration& c : bad) {
+        EXPECT_FALSE(IsUsableCalibration(c))
+            << c.BaseDegX << " " << c.BaseDegY << " " << c.MapBoxWest << " " << c.MapBoxNorth;
+    }
+}
+
+class ReadCalibrationFileTest : public ::testing::Test {
+protected:
+    std::string Bitmap() const { return (dir / "KARTE.BMP").string(); }
+    void WriteInf(std::string_view bytes) const { WriteFileBytes(dir / "KARTE.INF", bytes); }
+
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    TDatumRecord datum;
+};
+
+TEST_F(ReadCalibrationFileTest, AValidFileIsCalibratedWithItsLinkedFiles) {
+    std::filesystem::copy_file(kFixture / "bodensee.INF", dir / "KARTE.INF");
+    const CalibrationFileRead read = ReadCalibrationFile(Bitmap(), dialogs, datum);
+    EXPECT_EQ(read.result, CalibrationReadResult::Calibrated);
+    EXPECT_EQ(read.calibration.BaseOffsetX, 120);
+    EXPECT_EQ(read.linkedFiles.size(), 2u);
+    EXPECT_EQ(datum.Name.view(), "WGS 84");
+}
+
+TEST_F(ReadCalibrationFileTest, AnotherDatumNameIsReadAsWgs84) {
+    datum.Name = "";
+    WriteInf(FileWith(" 2.5E-0004", "", "European 1950"));
+    EXPECT_EQ(ReadCalibrationFile(Bitmap(), dialogs, datum).result, CalibrationReadResult::Calibrated);
+    EXPECT_EQ(datum.Name.view(), "WGS 84");
+    EXPECT_EQ(datum.Index, Wgs84DatumRecord().Index);
+}
+
+TEST_F(ReadCalibrationFileTest, AnInvalidFileAsksWhetherToScaleTheMap) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"zero scale", FileWith("0")},
+                          {"garbage", "Dies ist keine Kalibrierung\r\n"},
+                          {"huge position", "2.5E-4\r\n-2E-4\r\n0\r\n0\r\n1E300\r\n47\r\n"}};
+    for (const Case& c : cases) {
+        WriteInf(c.bytes);
+        dialogs.Expect(205, kButtonYes, "Koordinatensystem ist noch nicht installiert!");
+        const CalibrationFileRead read = ReadCalibrationFile(Bitmap(), dialogs, datum);
+        EXPECT_EQ(read.result, CalibrationReadResult::ScaleNow) << c.name;
+        EXPECT_TRUE(read.linkedFiles.empty()) << c.name;
+        dialogs.Verify();
+    }
+}
+
+TEST_F(ReadCalibrationFileTest, TheAnswerToMessage205ChoosesTheResult) {
+    const std::pair<int, CalibrationReadResult> answers[] = {
+        {kButtonYes, CalibrationReadResult::ScaleNow},
+        {kButtonNo, CalibrationReadResult::Uncalibrated},
+        {kButtonCancel, CalibrationReadResult::Cancelled}};
+    for (const auto& [answer, result] : answers) {
+        dialogs.Expect(205, answer); // no file at all
+        EXPECT_EQ(ReadCalibrationFile(Bitmap(), dialogs, datum).result, result);
+    }
+}
+
+TEST_F(ReadCalibrationFileTest, ADirectoryInPlaceOfTheFileIsNotReadable) {
+    std::filesystem::create_directory(dir / "KARTE.INF");
+    dialogs.Expect(205, kButtonNo);
+    EXPECT_EQ(ReadCalibrationFile(Bitmap(), dialogs, datum).result, CalibrationReadResult::Uncalibrated);
+}
+
+TEST_F(ReadCalibrationFileTest, OnlyTheFirstMebibyteOfAHugeFileIsRead) {
+    WriteInf(FileWith(" 2.5E-0004", std::string(3 << 20, '\n')));
+    const CalibrationFileRead read = ReadCalibrationFile(Bitmap(), dialogs, datum);
+    EXPECT_EQ(read.result, CalibrationReadResult::Calibrated);
+    EXPECT_LT(read.linkedFiles.size(), std::size_t{1} << 20);
+}
+
+class WriteCalibrationFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TMapObject object;
+        object.FileName = "/home/anna/Karten/Bodensee.TRK";
+        objects.AppendObject(object);
+        object.FileName = "NONAME0.GRM";
+        object.Unnamed = true;
+        objects.AppendObject(object);
+        object.FileName = "/home/anna/Karten/Hütten.wpt";
+        object.Unnamed = false;
+        objects.AppendObject(object);
+    }
+
+    TempDir dir;
+    TObjectList objects;
+};
+
+TEST_F(WriteCalibrationFileTest, WritesWhatItReadsByteForByte) {
+    const std::string fixture = ReadFileBytes(kFixture / "bodensee.INF");
+    const auto contents = ParseCalibrationFile(fixture);
+    ASSERT_TRUE(contents);
+    const std::string bitmap = (dir / "KARTE.BMP").string();
+    ASSERT_TRUE(WriteCalibrationFile(bitmap, contents->calibration, "WGS 84", objects));
+    EXPECT_EQ(ReadFileBytes(dir / "KARTE.INF"), fixture) << "the unnamed object is left out";
+}
+
+TEST_F(WriteCalibrationFileTest, WritesNothingWithoutAScaleOrWhereNoFileCanBeMade) {
+    const std::string bitmap = (dir / "KARTE.BMP").string();
+    EXPECT_FALSE(WriteCalibrationFile(bitmap, {0.0, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects));
+    EXPECT_FALSE(std::filesystem::exists(dir / "KARTE.INF"));
+
+    // A plain file where the directory should be: nothing can be created there.
+    WriteFileBytes(dir / "Karten", "");
+    const std::string unreachable = (dir / "Karten" / "KARTE.BMP").string();
+    EXPECT_FALSE(WriteCalibrationFile(unreachable, {2.5e-4, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects));
+}
+
+TEST(ApplyCalibrationTest, GivesTheViewAtZoomOne) {
+    const CalibratedView view = ApplyCalibration({2.5e-4, -2e-4, 120, -85, 9.17, 47.65});
+    EXPECT_EQ(view.calibration.BaseOffsetY, -85);
+    EXPECT_EQ(view.DegX, 2.5e-4);
+    EXPECT_EQ(view.DegY, -2e-4);
+    EXPECT_EQ(view.OffsetX, 120);
+    EXPECT_EQ(view.OffsetY, -85);
+}
+
+} // namespace
+} // namespace korvane

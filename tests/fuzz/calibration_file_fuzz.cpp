@@ -1,0 +1,40 @@
+// Feeds arbitrary bytes to the calibration file reader. Besides not crashing, every linked file
+// name must be one line of at most 255 bytes, and what the reader accepted must write and read
+// back to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/calibration/calibration_file.h"
+#include "core/model/map_object.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto contents = korvane::ParseCalibrationFile(bytes);
+    if (!contents) {
+        return 0;
+    }
+    for (const std::string& name : contents->linkedFiles) {
+        Require(name.size() <= 255 && name.find('\n') == std::string::npos);
+    }
+    korvane::IsUsableCalibration(contents->calibration);
+
+    const korvane::TObjectList noObjects;
+    const std::string written =
+        korvane::CalibrationFileText(contents->calibration, contents->datumName, noObjects);
+    const auto reread = korvane::ParseCalibrationFile(written);
+    Require(reread.has_value() && reread->linkedFiles.empty());
+    Require(korvane::CalibrationFileText(reread->calibration, reread->datumName, noObjects) == written);
+    return 0;
+}
