@@ -1,8 +1,13 @@
 #include "ui/shell/qt_dialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+
+#include "ui/calibration/scale_dialog.h"
+#include "ui/calibration/scaling_dialog.h"
+#include "ui/calibration/screen_size_dialog.h"
 
 namespace korvane {
 
@@ -105,6 +110,36 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     box.exec();
     return Answer(box.standardButton(box.clickedButton()));
+}
+
+template <typename Window, typename Model> void QtDialogs::Run(Model& model) {
+    if (answerWithFirstButton_) {
+        model.Cancel();
+        return;
+    }
+    Window window(model, *this, parent_);
+    QObject::connect(&window, &FormDialog::helpRequested, [this](int context) {
+        if (helpHandler_) {
+            helpHandler_(context);
+        }
+    });
+    window.exec();
+}
+
+void QtDialogs::RunScalingDialog(ScalingDialogModel& model) {
+    Run<ScalingDialog>(model);
+}
+
+void QtDialogs::RunScaleDialog(ScaleDialogModel& model) {
+    Run<ScaleDialog>(model);
+}
+
+void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
+    Run<ScreenSizeDialog>(model);
+}
+
+void QtDialogs::Beep() {
+    QApplication::beep();
 }
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/shell/dialogs.h"
 
 class QWidget;
@@ -7,13 +9,14 @@ class QWidget;
 namespace korvane {
 
 // The modal windows of Korvane on Qt: message boxes are QMessageBoxes captioned "Korvane" over
-// the main window. The German button texts come from Qt's own translation, which the
-// application loads at start.
+// the main window, and each dialog window is its Qt form over the core form model. The German
+// button texts of the message boxes come from Qt's own translation, which the application
+// loads at start.
 class QtDialogs : public Dialogs {
 public:
     // With `answerWithFirstButton` nothing is shown and every box is answered with its first
     // button (OK or Yes; Retry/Cancel boxes with Cancel, so an unattended run cannot retry
-    // forever). The screenshot mode runs that way.
+    // forever), and every dialog window with Cancel. The screenshot mode runs that way.
     explicit QtDialogs(QWidget* parent, bool answerWithFirstButton = false)
         : parent_(parent), answerWithFirstButton_(answerWithFirstButton) {}
 
@@ -21,8 +24,20 @@ public:
     // OK-only box; a Yes/No box can only be answered with its buttons.
     int ShowMessageBox(const MessageBoxRequest& request) override;
 
+    void RunScalingDialog(ScalingDialogModel& model) override;
+    void RunScaleDialog(ScaleDialogModel& model) override;
+    void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void Beep() override;
+
+    // Where the dialog windows' help requests (help button, F1) go, with the topic's context
+    // number: the main window's help. Without a handler they are ignored.
+    void SetHelpHandler(std::function<void(int context)> handler) { helpHandler_ = std::move(handler); }
+
 private:
+    template <typename Window, typename Model> void Run(Model& model);
+
     QWidget* parent_;
+    std::function<void(int)> helpHandler_;
     bool answerWithFirstButton_;
 };
 

@@ -87,7 +87,9 @@ TEST(ParseCalibrationFileTest, ReadsNumbersTheWayThePlatformDoes) {
 TEST(ParseCalibrationFileTest, KeepsEveryFurtherLineCutTo255Bytes) {
     std::string links;
     for (int i = 0; i < 5000; ++i) {
-        links += "/karten/tour" + std::to_string(i) + ".trk\r\n";
+        links += "/karten/tour";
+        links += std::to_string(i);
+        links += ".trk\r\n";
     }
     links += std::string(300, 'x') + "\r\n\r\nlast";
     const auto contents = ParseCalibrationFile(FileWith(" 2.5E-0004", links));

@@ -1,0 +1,71 @@
+#include "ui/calibration/screen_size_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialogs, QWidget* parent)
+    : FormDialog(ScreenSizeDialogModel::kCaption, ScreenSizeDialogModel::kHelpContext, parent), model_(model),
+      dialogs_(dialogs), width_(new QLineEdit(this)), height_(new QLineEdit(this)) {
+    width_->setObjectName(QStringLiteral("Edit1"));
+    height_->setObjectName(QStringLiteral("Edit2"));
+    auto* grid = new QGridLayout;
+    const auto addRow = [&](int row, std::string_view caption, QLineEdit* edit, int labelNumber,
+                            int unitNumber) {
+        auto* label = new QLabel(Text(caption), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
+        label->setBuddy(edit);
+        auto* unit = new QLabel(Text(model_.UnitText()), this);
+        unit->setObjectName(QStringLiteral("Label%1").arg(unitNumber));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(unit, row, 2);
+    };
+    addRow(0, ScreenSizeDialogModel::kWidthLabel, width_, 1, 3);
+    addRow(1, ScreenSizeDialogModel::kHeightLabel, height_, 2, 4);
+    connect(width_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.SetText(ScreenSizeField::Width, text.toStdString()); });
+    connect(height_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.SetText(ScreenSizeField::Height, text.toStdString()); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    AddOkButton(buttons);
+    AddCancelButton(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    ShowModel();
+}
+
+void ScreenSizeDialog::ShowModel() {
+    ShowText(width_, model_.Text(ScreenSizeField::Width));
+    ShowText(height_, model_.Text(ScreenSizeField::Height));
+    Edit(model_.Focus())->setFocus();
+}
+
+void ScreenSizeDialog::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    width_->setFocus();
+    width_->selectAll();
+}
+
+void ScreenSizeDialog::okClicked() {
+    const bool accepted = model_.Ok(dialogs_);
+    ShowModel();
+    if (accepted) {
+        accept();
+    }
+}
+
+void ScreenSizeDialog::reject() {
+    model_.Cancel();
+    FormDialog::reject();
+}
+
+} // namespace korvane

@@ -1,0 +1,212 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <vector>
+
+#include "core/calibration/scale_dialog_model.h"
+#include "core/calibration/scaling_dialog_model.h"
+#include "core/calibration/screen_size_dialog_model.h"
+#include "core/shell/dialogs.h"
+#include "ui/calibration/scale_dialog.h"
+#include "ui/calibration/scaling_dialog.h"
+#include "ui/calibration/screen_size_dialog.h"
+#include "ui/shell/qt_dialogs.h"
+
+using namespace korvane;
+
+namespace {
+
+// Answers every message with OK and notes it; the windows themselves are opened by the tests.
+class RecordingDialogs : public Dialogs {
+public:
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        codes.push_back(request.code);
+        return kButtonOk;
+    }
+    void RunScalingDialog(ScalingDialogModel&) override {}
+    void RunScaleDialog(ScaleDialogModel&) override {}
+    void RunScreenSizeDialog(ScreenSizeDialogModel&) override {}
+    void Beep() override { ++beeps; }
+
+    std::vector<int> codes;
+    int beeps = 0;
+};
+
+template <typename T> T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+        qFatal("no child %s", name);
+    }
+    return child;
+}
+
+QString LabelText(QWidget& window, const char* name) {
+    return Child<QLabel>(window, name)->text();
+}
+
+void Click(QWidget& window, const char* button) {
+    QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+void Type(QWidget& window, const char* edit, const QString& text) {
+    auto* line = Child<QLineEdit>(window, edit);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+} // namespace
+
+class CalibrationDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scalingDialogShowsItsTextsAndAsksForTheMissingField() {
+        RecordingDialogs dialogs;
+        ScalingDialogModel model;
+        model.Activate({{9.0, 47.0, 0.0, 0.0}, CoordinateFormat(0, true), 1, {100, 50, 0, 0}});
+        ScalingDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Karte skalieren"));
+        QCOMPARE(LabelText(window, "Label5"), QStringLiteral("Punkt 1:"));
+        QCOMPARE(LabelText(window, "Label6"), QStringLiteral("Punkt 2:"));
+        QCOMPARE(LabelText(window, "Label1"), QStringLiteral("Lat"));
+        QCOMPARE(LabelText(window, "Label2"), QStringLiteral("Lon"));
+        QCOMPARE(LabelText(window, "Label8"), QStringLiteral("φ"));
+        QCOMPARE(LabelText(window, "Label7"), QStringLiteral("λ"));
+        QCOMPARE(Child<QPushButton>(window, "Button1")->text(), QStringLiteral("OK"));
+        QCOMPARE(Child<QPushButton>(window, "Button2")->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(Child<QPushButton>(window, "Button3")->text(), QStringLiteral("Hilfe"));
+        QVERIFY(Child<QLineEdit>(window, "Breite_Edit1")->isEnabled());
+        QVERIFY(!Child<QLineEdit>(window, "Breite_Edit2")->isEnabled());
+        QCOMPARE(Child<QLineEdit>(window, "Laenge_Edit2")->text(), QStringLiteral("0"));
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("Breite_Edit1"));
+
+        QSignalSpy help(&window, &FormDialog::helpRequested);
+        Click(window, "Button3");
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.at(0).at(0).toInt(), 405);
+
+        // Only the latitude typed: OK sends the focus to the longitude and the window stays.
+        Type(window, "Breite_Edit1", QStringLiteral("47,5"));
+        Click(window, "Button1");
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("Laenge_Edit1"));
+
+        Type(window, "Laenge_Edit1", QStringLiteral("9.25"));
+        QTest::keyClick(Child<QLineEdit>(window, "Laenge_Edit1"), Qt::Key_Return);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(model.Result());
+        QCOMPARE(model.Positions().lat1, 47.5);
+        QCOMPARE(model.Positions().lon1, 9.25);
+        QVERIFY(!Child<QLineEdit>(window, "Breite_Edit1")->isEnabled());
+        QVERIFY(dialogs.codes.empty());
+    }
+
+    void scalingDialogRefusesPointsInTheWrongOrder() {
+        RecordingDialogs dialogs;
+        ScalingDialogModel model;
+        model.Activate({{9.0, 47.0, 0.0, 0.0}, CoordinateFormat(0, true), 4, {100, 50, 500, 350}});
+        ScalingDialog window(model, dialogs);
+        window.show();
+        QCOMPARE(Child<QLineEdit>(window, "Breite_Edit1")->text(), QStringLiteral("N 047.000000°"));
+        Type(window, "Breite_Edit2", QStringLiteral("47.5"));
+        Type(window, "Laenge_Edit2", QStringLiteral("9.5"));
+        Click(window, "Button1");
+        QVERIFY(window.isVisible());
+        QCOMPARE(dialogs.codes, std::vector<int>{227});
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!model.Result());
+    }
+
+    void scaleDialogBeepsAtAScaleItCannotReadAndTakesAListItem() {
+        QTemporaryDir directory;
+        const std::string ini = directory.filePath(QStringLiteral("Korvane.INI")).toStdString();
+        QFile file(QString::fromStdString(ini));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Scalings]\r\nM1=50000\r\nM2=25000\r\n");
+        file.close();
+        const LocaleInfo german{".", ",", true};
+        TScaleIO scales(ini, german);
+        ScaleDialogModel model(scales, german);
+        model.Activate(25000);
+        RecordingDialogs dialogs;
+        ScaleDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Maßstabseinstellung"));
+        QCOMPARE(LabelText(window, "Label1"), QStringLiteral("Maßstab"));
+        QCOMPARE(Child<QLineEdit>(window, "Edit1")->text(), QStringLiteral("25.000"));
+        auto* list = Child<QListWidget>(window, "ListBox1");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(Child<QPushButton>(window, "Button3")->text(), QStringLiteral("Hilfe"));
+
+        Type(window, "Edit1", QStringLiteral("25,5"));
+        Click(window, "Button1");
+        QVERIFY(window.isVisible());
+        QCOMPARE(dialogs.beeps, 1);
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("Edit1"));
+
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(Child<QLineEdit>(window, "Edit1")->text(), QStringLiteral("50.000"));
+        Click(window, "Button1");
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(model.ChosenScale().value_or(0), 50000);
+    }
+
+    void screenSizeDialogRestoresARefusedWidth() {
+        RecordingDialogs dialogs;
+        ScreenSizeDialogModel model(LocaleInfo{".", ",", true});
+        model.Activate(340.0, 270.0);
+        ScreenSizeDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Bildschirmgröße"));
+        QCOMPARE(LabelText(window, "Label1"), QStringLiteral("Breite:"));
+        QCOMPARE(LabelText(window, "Label2"), QStringLiteral("Höhe:"));
+        QCOMPARE(LabelText(window, "Label3"), QStringLiteral("cm"));
+        QCOMPARE(LabelText(window, "Label4"), QStringLiteral("cm"));
+        QCOMPARE(Child<QLineEdit>(window, "Edit1")->text(), QStringLiteral("34.00"));
+        QCOMPARE(Child<QLineEdit>(window, "Edit1")->selectedText(), QStringLiteral("34.00"));
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Button3")) == nullptr);
+
+        QSignalSpy help(&window, &FormDialog::helpRequested);
+        QTest::keyClick(&window, Qt::Key_F1);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.at(0).at(0).toInt(), 408);
+
+        Type(window, "Edit1", QStringLiteral("0"));
+        Click(window, "Button1");
+        QVERIFY(window.isVisible());
+        QCOMPARE(dialogs.codes, std::vector<int>{218});
+        QCOMPARE(Child<QLineEdit>(window, "Edit1")->text(), QStringLiteral("34.00"));
+
+        Type(window, "Edit2", QStringLiteral("30"));
+        Click(window, "Button1");
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(model.HeightMM(), 300.0);
+    }
+
+    void unattendedRunsCancelEveryWindow() {
+        QtDialogs dialogs(nullptr, true);
+        double width = 340.0;
+        double height = 270.0;
+        QVERIFY(!RunScreenSizeDialog(dialogs, LocaleInfo{}, width, height));
+        ScalingDialogModel scaling;
+        ReferencePositions positions;
+        QVERIFY(!RunScalingDialog(dialogs, scaling, positions, CoordinateFormat(), 1, {}));
+    }
+};
+
+QTEST_MAIN(CalibrationDialogsTest)
+#include "calibration_dialogs_test.moc"
