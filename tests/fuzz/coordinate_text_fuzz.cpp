@@ -9,16 +9,7 @@
 #include "core/geodesy/angle_text_parser.h"
 #include "core/geodesy/file_coordinates.h"
 #include "core/geodesy/file_date_time.h"
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-} // namespace
+#include "fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace korvane;
@@ -38,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t blank = text.find(' ');
     const std::string_view date = text.substr(0, blank);
-    const std::string_view time = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const std::string_view time =
+        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
     Require(FileDateToSlashed(date).size() <= 8);
     if (const auto value = ParseFileDateTime(date, time)) {
         Require(std::isfinite(*value));

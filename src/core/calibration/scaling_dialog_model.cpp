@@ -22,16 +22,6 @@ bool IsGrid(TCoordSystem system) {
     return system == TCoordSystem::kUtm || system == TCoordSystem::kGaussKrueger;
 }
 
-// The fields of one reference point.
-struct PointFields {
-    ScalingField zone;
-    ScalingField latitude;
-    ScalingField longitude;
-};
-
-constexpr PointFields kPointOne{ScalingField::Zone1, ScalingField::Latitude1, ScalingField::Longitude1};
-constexpr PointFields kPointTwo{ScalingField::Zone2, ScalingField::Latitude2, ScalingField::Longitude2};
-
 // Users type the decimal comma of their language as often as the point; both are taken.
 std::optional<double> ParseTypedAngle(std::string_view text, bool isLatitude) {
     if (const auto value = ParseAngleText(text, isLatitude, ',')) {
@@ -103,21 +93,26 @@ void ScalingDialogModel::ShowZero(ScalingField field) {
     At(field).text.assign(1, '0');
 }
 
+void ScalingDialogModel::EnablePoint(const PointFields& point) {
+    // The grid systems are typed as zone and grid values, of which only the zone has a field.
+    if (IsGrid(request_.format.coordSystem())) {
+        At(point.zone).enabled = true;
+        focus_ = point.zone;
+    } else {
+        At(point.latitude).enabled = true;
+        At(point.longitude).enabled = true;
+    }
+}
+
 void ScalingDialogModel::EnableForStep() {
-    const bool grid = IsGrid(request_.format.coordSystem());
     switch (request_.step) {
     case 1:
         for (const ScalingField field : {ScalingField::Latitude1, ScalingField::Longitude1,
                                          ScalingField::Latitude2, ScalingField::Longitude2}) {
             ShowZero(field);
         }
-        if (grid) {
-            At(ScalingField::Zone1).enabled = true;
-        } else {
-            At(ScalingField::Latitude1).enabled = true;
-            At(ScalingField::Longitude1).enabled = true;
-        }
-        focus_ = grid ? ScalingField::Zone1 : ScalingField::Latitude1;
+        focus_ = ScalingField::Latitude1;
+        EnablePoint(kPointOne);
         break;
     case 2:
         At(ScalingField::Longitude2).enabled = true;
@@ -132,13 +127,8 @@ void ScalingDialogModel::EnableForStep() {
     default:
         ShowZero(ScalingField::Latitude2);
         ShowZero(ScalingField::Longitude2);
-        if (grid) {
-            At(ScalingField::Zone2).enabled = true;
-        } else {
-            At(ScalingField::Latitude2).enabled = true;
-            At(ScalingField::Longitude2).enabled = true;
-        }
-        focus_ = grid ? ScalingField::Zone2 : ScalingField::Longitude2;
+        focus_ = ScalingField::Longitude2;
+        EnablePoint(kPointTwo);
         break;
     }
 }

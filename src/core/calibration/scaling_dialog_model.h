@@ -70,7 +70,18 @@ private:
     Field& At(ScalingField field) { return fields_[Index(field)]; }
     void SetLabels();
     void ShowPointOne();
+    struct PointFields {
+        ScalingField zone;
+        ScalingField latitude;
+        ScalingField longitude;
+    };
+    static constexpr PointFields kPointOne{ScalingField::Zone1, ScalingField::Latitude1,
+                                           ScalingField::Longitude1};
+    static constexpr PointFields kPointTwo{ScalingField::Zone2, ScalingField::Latitude2,
+                                           ScalingField::Longitude2};
+
     void ShowZero(ScalingField field);
+    void EnablePoint(const PointFields& point);
     void EnableForStep();
     bool AllEdited();
     bool ReadPositions();

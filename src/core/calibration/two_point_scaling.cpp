@@ -1,6 +1,8 @@
 #include "core/calibration/two_point_scaling.h"
 
 #include "core/base/rounding.h"
+#include "core/calibration/scaling_dialog_model.h"
+#include "core/shell/message_catalogue.h"
 
 namespace korvane {
 
@@ -48,6 +50,22 @@ TwoPointScalingResult ComputeTwoPointScaling(const ReferencePositions& positions
     result.BaseDegX = window.zoomFactor * result.DegX;
     result.BaseDegY = window.zoomFactor * result.DegY;
     return result;
+}
+
+std::optional<TwoPointScalingResult> ScalingSecondClick(Dialogs& dialogs, ScalingDialogModel& model,
+                                                        ReferencePositions& mapBox,
+                                                        const CoordinateFormat& format,
+                                                        const ReferenceClicks& clicks,
+                                                        const ScalingWindow& window) {
+    constexpr int kSecondPointStep = 4;
+    if (const int message = ReferenceSpacingMessage(clicks); message != 0) {
+        ShowMessageCode(dialogs, message);
+        return std::nullopt;
+    }
+    if (!RunScalingDialog(dialogs, model, mapBox, format, kSecondPointStep, clicks)) {
+        return std::nullopt;
+    }
+    return ComputeTwoPointScaling(mapBox, clicks, window);
 }
 
 } // namespace korvane

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/calibration/reference_points.h"
 #include "core/model/map_extent.h"
 
 namespace korvane {
+
+class CoordinateFormat;
+class Dialogs;
+class ScalingDialogModel;
 
 // The arithmetic of scaling a map by two clicked reference points. The main window runs the
 // clicks (its scale state, tool mode, cursor and panels) and calls these for the values.
@@ -54,5 +59,15 @@ struct TwoPointScalingResult {
 // of the current zoom. The dialog's order check guarantees x1 != x2 and y1 != y2.
 TwoPointScalingResult ComputeTwoPointScaling(const ReferencePositions& positions,
                                              const ReferenceClicks& clicks, const ScalingWindow& window);
+
+// The second click of a scaling, up to the new view: refused with message 263 or 262 when the
+// points are too close, else the reference point dialog for point 2 (step 4), which hands the
+// positions back into `mapBox` however it closes. The scaling once the dialog closed with OK;
+// nothing when the click was refused or the dialog cancelled, and the first point stays.
+std::optional<TwoPointScalingResult> ScalingSecondClick(Dialogs& dialogs, ScalingDialogModel& model,
+                                                        ReferencePositions& mapBox,
+                                                        const CoordinateFormat& format,
+                                                        const ReferenceClicks& clicks,
+                                                        const ScalingWindow& window);
 
 } // namespace korvane

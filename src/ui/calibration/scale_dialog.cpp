@@ -9,8 +9,7 @@
 namespace korvane {
 
 ScaleDialog::ScaleDialog(ScaleDialogModel& model, Dialogs& dialogs, QWidget* parent)
-    : FormDialog(ScaleDialogModel::kCaption, ScaleDialogModel::kHelpContext, parent), model_(model),
-      dialogs_(dialogs), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
+    : ModelDialog(model, dialogs, parent), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
     auto* label = new QLabel(Text(ScaleDialogModel::kLabel), this);
     label->setObjectName(QStringLiteral("Label1"));
     edit_->setObjectName(QStringLiteral("Edit1"));
@@ -23,9 +22,8 @@ ScaleDialog::ScaleDialog(ScaleDialogModel& model, Dialogs& dialogs, QWidget* par
         model_.ClickItem(list_->row(item));
         ShowText(edit_, model_.EditText());
     });
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        CloseWhenChosen(model_.DoubleClickItem(list_->row(item), dialogs_));
-    });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { Finish(model_.DoubleClickItem(list_->row(item), dialogs_)); });
 
     auto* fields = new QVBoxLayout;
     fields->addWidget(label);
@@ -39,40 +37,22 @@ ScaleDialog::ScaleDialog(ScaleDialogModel& model, Dialogs& dialogs, QWidget* par
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
+}
 
+void ScaleDialog::ShowModel() {
     ShowText(edit_, model_.EditText());
-    ShowList();
+    // The list only grows while the window is open. Its items are updated in place: this runs
+    // inside the double click of an item, which must not be deleted under Qt's feet.
+    const std::vector<std::string>& items = model_.ListItems();
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        if (row < static_cast<std::size_t>(list_->count())) {
+            list_->item(static_cast<int>(row))->setText(Text(items[row]));
+        } else {
+            list_->addItem(Text(items[row]));
+        }
+    }
     list_->setCurrentRow(model_.SelectedIndex());
-}
-
-void ScaleDialog::ShowList() {
-    list_->clear();
-    for (const std::string& item : model_.ListItems()) {
-        list_->addItem(Text(item));
-    }
-}
-
-void ScaleDialog::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
     edit_->setFocus();
-}
-
-void ScaleDialog::okClicked() {
-    CloseWhenChosen(model_.Ok(dialogs_));
-}
-
-void ScaleDialog::CloseWhenChosen(bool chosen) {
-    if (chosen) {
-        ShowList();
-        accept();
-    } else {
-        edit_->setFocus();
-    }
-}
-
-void ScaleDialog::reject() {
-    model_.Cancel();
-    FormDialog::reject();
 }
 
 } // namespace korvane

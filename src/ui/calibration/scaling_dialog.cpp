@@ -30,8 +30,7 @@ constexpr Row kPointTwoRows[] = {
 } // namespace
 
 ScalingDialog::ScalingDialog(ScalingDialogModel& model, Dialogs& dialogs, QWidget* parent)
-    : FormDialog(ScalingDialogModel::kCaption, ScalingDialogModel::kHelpContext, parent), model_(model),
-      dialogs_(dialogs) {
+    : ModelDialog(model, dialogs, parent) {
     for (int number = 1; number <= ScalingDialogModel::kLabelCount; ++number) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(number));
@@ -68,8 +67,6 @@ ScalingDialog::ScalingDialog(ScalingDialogModel& model, Dialogs& dialogs, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-
-    ShowModel();
 }
 
 void ScalingDialog::ShowModel() {
@@ -81,24 +78,6 @@ void ScalingDialog::ShowModel() {
         Edit(ScalingField(f))->setEnabled(model_.Enabled(ScalingField(f)));
     }
     Edit(model_.Focus())->setFocus();
-}
-
-void ScalingDialog::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    Edit(model_.Focus())->setFocus();
-}
-
-void ScalingDialog::okClicked() {
-    const bool accepted = model_.Ok(dialogs_);
-    ShowModel();
-    if (accepted) {
-        accept();
-    }
-}
-
-void ScalingDialog::reject() {
-    model_.Cancel();
-    FormDialog::reject();
 }
 
 } // namespace korvane

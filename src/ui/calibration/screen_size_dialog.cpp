@@ -9,8 +9,7 @@
 namespace korvane {
 
 ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialogs, QWidget* parent)
-    : FormDialog(ScreenSizeDialogModel::kCaption, ScreenSizeDialogModel::kHelpContext, parent), model_(model),
-      dialogs_(dialogs), width_(new QLineEdit(this)), height_(new QLineEdit(this)) {
+    : ModelDialog(model, dialogs, parent), width_(new QLineEdit(this)), height_(new QLineEdit(this)) {
     width_->setObjectName(QStringLiteral("Edit1"));
     height_->setObjectName(QStringLiteral("Edit2"));
     auto* grid = new QGridLayout;
@@ -39,8 +38,6 @@ ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialog
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-
-    ShowModel();
 }
 
 void ScreenSizeDialog::ShowModel() {
@@ -50,22 +47,8 @@ void ScreenSizeDialog::ShowModel() {
 }
 
 void ScreenSizeDialog::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    width_->setFocus();
+    ModelDialog::showEvent(event);
     width_->selectAll();
-}
-
-void ScreenSizeDialog::okClicked() {
-    const bool accepted = model_.Ok(dialogs_);
-    ShowModel();
-    if (accepted) {
-        accept();
-    }
-}
-
-void ScreenSizeDialog::reject() {
-    model_.Cancel();
-    FormDialog::reject();
 }
 
 } // namespace korvane

@@ -7,30 +7,24 @@ class QLineEdit;
 
 namespace korvane {
 
-class Dialogs;
-
 // The window "Bildschirmgröße" over a ScreenSizeDialogModel that the caller has activated:
 // width (Edit1) and height (Edit2) in the unit the labels Label3 and Label4 name. It has no
 // help button; F1 still asks for its topic.
-class ScreenSizeDialog : public FormDialog {
+class ScreenSizeDialog : public ModelDialog<ScreenSizeDialogModel> {
     Q_OBJECT
 public:
     ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    void reject() override;
-
 protected:
-    void okClicked() override;
-    void showEvent(QShowEvent* event) override;
+    void showEvent(QShowEvent* event) override; // also selects the width
+    // Both sizes and the focus.
+    void ShowModel() override;
 
 private:
     QLineEdit* Edit(ScreenSizeField field) const {
         return field == ScreenSizeField::Width ? width_ : height_;
     }
-    void ShowModel();
 
-    ScreenSizeDialogModel& model_;
-    Dialogs& dialogs_;
     QLineEdit* width_;
     QLineEdit* height_;
 };

@@ -21,31 +21,27 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-QPushButton* FormDialog::AddOkButton(QLayout* layout) {
-    auto* button = new QPushButton(QStringLiteral("OK"), this);
-    button->setObjectName(QStringLiteral("Button1"));
+QPushButton* FormDialog::AddButton(QLayout* layout, const char* name, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    return button;
+}
+
+void FormDialog::AddOkButton(QLayout* layout) {
+    QPushButton* button = AddButton(layout, "Button1", "OK");
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { okClicked(); });
-    layout->addWidget(button);
-    return button;
 }
 
-QPushButton* FormDialog::AddCancelButton(QLayout* layout) {
-    auto* button = new QPushButton(QStringLiteral("Abbrechen"), this);
-    button->setObjectName(QStringLiteral("Button2"));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(button);
-    return button;
+void FormDialog::AddCancelButton(QLayout* layout) {
+    connect(AddButton(layout, "Button2", "Abbrechen"), &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QPushButton* FormDialog::AddHelpButton(QLayout* layout) {
-    auto* button = new QPushButton(QStringLiteral("Hilfe"), this);
-    button->setObjectName(QStringLiteral("Button3"));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this] { emit helpRequested(helpContext_); });
-    layout->addWidget(button);
-    return button;
+void FormDialog::AddHelpButton(QLayout* layout) {
+    connect(AddButton(layout, "Button3", "Hilfe"), &QPushButton::clicked, this,
+            [this] { emit helpRequested(helpContext_); });
 }
 
 void FormDialog::ShowText(QLineEdit* edit, std::string_view utf8) {

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace korvane {
 
+class Dialogs;
+
 // The common ground of Korvane's dialog windows: the caption and help topic of the form model
 // behind them, the help key, and the standard buttons "OK", "Abbrechen" and "Hilfe". The window
 // only binds its widgets; its form model decides.
@@ -26,11 +28,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     // "OK" (Button1, the default button, also reached with Enter), "Abbrechen" (Button2, like
-    // Escape) and "Hilfe" (Button3). `okClicked` runs the model's OK; the window closes with
-    // accept() when it says so.
-    QPushButton* AddOkButton(QLayout* layout);
-    QPushButton* AddCancelButton(QLayout* layout);
-    QPushButton* AddHelpButton(QLayout* layout);
+    // Escape) and "Hilfe" (Button3).
+    void AddOkButton(QLayout* layout);
+    void AddCancelButton(QLayout* layout);
+    void AddHelpButton(QLayout* layout);
     virtual void okClicked() = 0;
 
     static QString Text(std::string_view utf8) {
@@ -40,7 +41,43 @@ protected:
     static void ShowText(QLineEdit* edit, std::string_view utf8);
 
 private:
+    QPushButton* AddButton(QLayout* layout, const char* name, const char* text);
+
     int helpContext_;
+};
+
+// A dialog window over a form model with Ok(Dialogs&) and Cancel(), its caption and help topic
+// (kCaption, kHelpContext): OK asks the model, shows what it decided and closes when it
+// accepted; Cancel, Escape and the close button cancel the model.
+template <typename Model> class ModelDialog : public FormDialog {
+public:
+    void reject() override {
+        model_.Cancel();
+        FormDialog::reject();
+    }
+
+protected:
+    ModelDialog(Model& model, Dialogs& dialogs, QWidget* parent)
+        : FormDialog(Model::kCaption, Model::kHelpContext, parent), model_(model), dialogs_(dialogs) {}
+
+    // Shows the model's texts and moves the focus where it says; again whenever the window
+    // opens.
+    virtual void ShowModel() = 0;
+    void showEvent(QShowEvent* event) override {
+        FormDialog::showEvent(event);
+        ShowModel();
+    }
+
+    void okClicked() override { Finish(model_.Ok(dialogs_)); }
+    void Finish(bool accepted) {
+        ShowModel();
+        if (accepted) {
+            accept();
+        }
+    }
+
+    Model& model_;
+    Dialogs& dialogs_;
 };
 
 } // namespace korvane

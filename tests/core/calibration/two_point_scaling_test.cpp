@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/two_point_scaling.h"
+#include "support/scripted_dialogs.h"
 
 namespace korvane {
 namespace {
@@ -60,6 +62,28 @@ TEST(TwoPointScalingTest, ScalesMadeAtAZoomAreStoredPerBitmapPixel) {
     EXPECT_DOUBLE_EQ(result.DegX, 1.0 / 600);
     EXPECT_DOUBLE_EQ(result.BaseDegX, 1.0 / 400);
     EXPECT_DOUBLE_EQ(result.BaseDegY, -0.5 / 300);
+}
+
+TEST(ScalingSecondClickTest, RefusesCloseClicksAndScalesAfterTheDialog) {
+    using testing::DialogStep;
+    testing::ScriptedDialogs dialogs;
+    ScalingDialogModel model;
+    const CoordinateFormat deg(0, true);
+    const ScalingWindow window{1.0, 1200, 900, 800, 600};
+    ReferencePositions mapBox{9.0, 48.0, 0.0, 0.0};
+
+    dialogs.Expect(262, kButtonOk, "Der horizontale Punktabstand ist zu gering.");
+    EXPECT_FALSE(ScalingSecondClick(dialogs, model, mapBox, deg, {100, 50, 114, 150}, window));
+
+    dialogs.ExpectScalingDialog({DialogStep::Cancel()});
+    EXPECT_FALSE(ScalingSecondClick(dialogs, model, mapBox, deg, {100, 50, 500, 350}, window));
+
+    dialogs.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47,5"),
+                                 DialogStep::Type(ScalingField::Longitude2, "10"), DialogStep::Ok()});
+    const auto scaled = ScalingSecondClick(dialogs, model, mapBox, deg, {100, 50, 500, 350}, window);
+    ASSERT_TRUE(scaled);
+    EXPECT_EQ(mapBox, (ReferencePositions{9.0, 48.0, 10.0, 47.5}));
+    EXPECT_DOUBLE_EQ(scaled->BaseDegX, 1.0 / 400);
 }
 
 } // namespace
