@@ -70,9 +70,36 @@ double FractionOrZero(std::string_view digits) {
     return value;
 }
 
+// Digits between the degrees and the decimal point: none in Deg, the whole minutes in DM,
+// whole minutes and seconds in DMS.
+std::size_t DigitsAfterDegrees(FileCoordForm form) {
+    switch (form) {
+    case FileCoordForm::kDeg:
+        return 0;
+    case FileCoordForm::kDm:
+        return 2;
+    case FileCoordForm::kDms:
+        return 4;
+    }
+    return 0;
+}
+
+// Other programs write the degrees without zero padding ("N117.41800" for 1°17.418' N), so the
+// decimal point tells how many degree digits there are. Without a usable point the field is
+// taken as our own layout, with the padded width.
+std::size_t DegreeDigits(std::string_view token, FileCoordForm form, std::size_t paddedWidth) {
+    const std::size_t point = UpToBlank(token).find('.', 1);
+    const std::size_t after = DigitsAfterDegrees(form);
+    if (point == std::string_view::npos || point - 1 < after) {
+        return paddedWidth;
+    }
+    return point - 1 - after;
+}
+
 double ParseFileCoordinate(std::string_view token, FileCoordForm form, char negativeLetter,
-                           std::size_t degreeDigits) {
+                           std::size_t paddedDegreeDigits) {
     const bool negative = !token.empty() && (token.front() == '-' || token.front() == negativeLetter);
+    const std::size_t degreeDigits = DegreeDigits(token, form, paddedDegreeDigits);
     const double degrees = IntegerOrZero(TextSlice(token, 1, degreeDigits));
     const std::string_view rest = TextSlice(token, 1 + degreeDigits);
     double value = 0;

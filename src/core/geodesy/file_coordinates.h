@@ -23,9 +23,12 @@ void AppendFileLatText(std::string& line, double latitude, FileCoordForm form);
 void AppendFileLonText(std::string& line, double longitude, FileCoordForm form);
 
 // Reads a position field by character positions: the hemisphere character ("-", "S" or "W"
-// make it negative, anything else positive), then 2 (latitude) or 3 (longitude) degree digits,
-// then the rest as the form says. A part that does not read counts as 0, so these never fail;
-// the range check of the position decides about the point.
+// make it negative, anything else positive), then the degree digits, then the rest as the form
+// says. The degree digits end where the decimal point leaves room for the minutes (DM) or
+// minutes and seconds (DMS), so unpadded fields of other programs read right ("N117.41800" is
+// 1°17.418' in DM); a field without a point has 2 (latitude) or 3 (longitude) degree digits.
+// A part that does not read counts as 0, so these never fail; the range check of the position
+// decides about the point.
 double ParseFileLat(std::string_view token, FileCoordForm form);
 double ParseFileLon(std::string_view token, FileCoordForm form);
 

@@ -78,13 +78,41 @@ TEST(FileCoordinates, ReadsFieldsByPosition) {
         {"N", FileCoordForm::kDms, true, 0},
         {"Nxx.5", FileCoordForm::kDeg, true, 0.5},
         {"N47.65x", FileCoordForm::kDeg, true, 47},
-        {"N4.5000000", FileCoordForm::kDeg, true, 5000000}, // one degree digit: "4." is no number
         {"N47-5", FileCoordForm::kDeg, true, 47},
         {"N4x39.5", FileCoordForm::kDm, true, 39.5 / 60},
         {"N47.e5", FileCoordForm::kDeg, true, 47},
         {"N47e5", FileCoordForm::kDeg, true, 47},
         {"N47.1e999", FileCoordForm::kDeg, true, 47},
         {"N+4", FileCoordForm::kDeg, true, 4},
+    };
+    for (const auto& c : cases) {
+        const double value = c.isLatitude ? ParseFileLat(c.token, c.form) : ParseFileLon(c.token, c.form);
+        EXPECT_DOUBLE_EQ(value, c.value) << c.token;
+    }
+}
+
+// Other programs leave out the zero padding of the degrees; the decimal point tells where they
+// end, and fields of our own layout read as before.
+TEST(FileCoordinates, ReadsUnpaddedDegreesByTheDecimalPoint) {
+    struct Case {
+        const char* token;
+        FileCoordForm form;
+        bool isLatitude;
+        double value;
+    };
+    const Case cases[] = {
+        {"N117.41800", FileCoordForm::kDm, true, 1 + 17.418 / 60},
+        {"E951.50000", FileCoordForm::kDm, false, 9 + 51.5 / 60},
+        {"W17.5", FileCoordForm::kDm, false, -17.5 / 60}, // no degree digits at all
+        {"N4.5000000", FileCoordForm::kDeg, true, 4.5},
+        {"E8.25", FileCoordForm::kDeg, false, 8.25},
+        {"N047.5", FileCoordForm::kDeg, true, 47.5},
+        {"N13015.5", FileCoordForm::kDms, true, 1 + 30 / 60.0 + 15.5 / 3600},
+        {"E1000000.000", FileCoordForm::kDms, false, 100},
+        {"N4760.00000", FileCoordForm::kDm, true, 48}, // 60 minutes as another writer rounded them
+        {"N.5", FileCoordForm::kDm, true, 0},          // too few digits for DM: the padded width
+        {"N.5", FileCoordForm::kDeg, true, 0.5},
+        {"N47 .5", FileCoordForm::kDeg, true, 47}, // the point of another field does not count
     };
     for (const auto& c : cases) {
         const double value = c.isLatitude ? ParseFileLat(c.token, c.form) : ParseFileLon(c.token, c.form);
