@@ -63,8 +63,8 @@ bool ReadPositionAndDate(FieldCursor& cursor, FileCoordForm form, TGpsPoint& poi
     if (latitude.empty() || longitude.empty()) {
         return false;
     }
-    point.Lat = ParseFileLat(latitude, form);
-    point.Lon = ParseFileLon(longitude, form);
+    point.Lat = FileLatToStore(latitude, form);
+    point.Lon = FileLonToStore(longitude, form);
     const std::string_view date = cursor.Field();
     const std::string_view time = cursor.Field();
     point.DateTime = ParseFileDateTime(date, time).value_or(0.0);

@@ -1,10 +1,13 @@
 #include "core/geodesy/file_coordinates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/base/number_format.h"
+#include "core/base/real48.h"
 #include "core/base/text_slice.h"
 #include "core/geodesy/degree_parts.h"
 
@@ -122,6 +125,46 @@ double ParseFileCoordinate(std::string_view token, FileCoordForm form, char nega
     return negative ? -value : value;
 }
 
+using AppendFileText = void (*)(std::string&, double, FileCoordForm);
+
+constexpr double kMillisecondsPerDegree = 3600.0 * 1000.0;
+// How far inside a thousandth of a second a moved value is put: far more than the 6-byte
+// real's rounding (below a thousandth of a thousandth at 180 degrees), far less than the
+// field's precision.
+constexpr double kInsideThousandth = 0.01;
+
+// The 6-byte real to keep for a field that read as `read`: see FileLatToStore.
+double FieldValueToStore(std::string_view token, FileCoordForm form, double read, AppendFileText append) {
+    std::string text;
+    auto writesBack = [&](double value) {
+        text.clear();
+        append(text, value, form);
+        return text == token;
+    };
+    const double stored = RoundReal48(read);
+    if (form == FileCoordForm::kDeg || writesBack(stored)) {
+        return stored; // Deg fields are written rounded and always come back as they were
+    }
+    // The text names a thousandth of a second next to the one the value read lies in; try
+    // the value nearest to `read` inside each of them.
+    const double milliseconds = std::fabs(read) * kMillisecondsPerDegree;
+    const double sign = std::signbit(read) ? -1.0 : 1.0;
+    double best = stored;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (int step = -1; step <= 1; ++step) {
+        const double first = std::floor(milliseconds) + step;
+        const double inside =
+            std::clamp(milliseconds, first + kInsideThousandth, first + 1 - kInsideThousandth);
+        const double candidate = RoundReal48(sign * inside / kMillisecondsPerDegree);
+        const double distance = std::fabs(candidate - read);
+        if (distance < bestDistance && writesBack(candidate)) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 void AppendFileLatText(std::string& line, double latitude, FileCoordForm form) {
@@ -152,6 +195,14 @@ double ParseFileLat(std::string_view token, FileCoordForm form) {
 
 double ParseFileLon(std::string_view token, FileCoordForm form) {
     return ParseFileCoordinate(token, form, 'W', 3);
+}
+
+double FileLatToStore(std::string_view token, FileCoordForm form) {
+    return FieldValueToStore(token, form, ParseFileLat(token, form), AppendFileLatText);
+}
+
+double FileLonToStore(std::string_view token, FileCoordForm form) {
+    return FieldValueToStore(token, form, ParseFileLon(token, form), AppendFileLonText);
 }
 
 } // namespace korvane

@@ -142,5 +142,37 @@ TEST(FileCoordinates, WrittenFieldsReadBackWithinTheirPrecision) {
     }
 }
 
+// A field of our own is kept as a value that writes the field back as it stands, however the
+// 6-byte real rounds and however the DM minutes fall between thousandths of a second.
+TEST(FileCoordinates, StoredFieldsWriteBackAsTheyStand) {
+    for (const FileCoordForm form : {FileCoordForm::kDeg, FileCoordForm::kDm, FileCoordForm::kDms}) {
+        int moved = 0;
+        for (double value = -179.99999; value < 180; value += 0.0123457) {
+            const double lon = RoundReal48(value);
+            const double lat = RoundReal48(value / 2);
+            const std::string lonText = FileLonText(lon, form);
+            const std::string latText = FileLatText(lat, form);
+            const double storedLon = FileLonToStore(lonText, form);
+            const double storedLat = FileLatToStore(latText, form);
+            ASSERT_EQ(FileLonText(storedLon, form), lonText) << lon;
+            ASSERT_EQ(FileLatText(storedLat, form), latText) << lat;
+            EXPECT_EQ(storedLon, RoundReal48(storedLon));
+            EXPECT_NEAR(storedLon, ParseFileLon(lonText, form), 0.002 / 3600);
+            moved += storedLon != RoundReal48(ParseFileLon(lonText, form)) ? 1 : 0;
+        }
+        if (form == FileCoordForm::kDeg) {
+            EXPECT_EQ(moved, 0) << "Deg fields keep the value read";
+        } else {
+            EXPECT_GT(moved, 0) << "the case this is for";
+        }
+    }
+    // Fields of other layouts, which no value writes back, keep what they read.
+    for (const char* token : {"N117.41800", "N4739.2579812", "E951.5", "N47"}) {
+        EXPECT_EQ(FileLatToStore(token, FileCoordForm::kDm),
+                  RoundReal48(ParseFileLat(token, FileCoordForm::kDm)))
+            << token;
+    }
+}
+
 } // namespace
 } // namespace korvane
