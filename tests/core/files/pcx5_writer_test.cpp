@@ -91,7 +91,7 @@ TEST_F(Pcx5Writer, RoundTripsOfManyPositions) {
         point.DateTime =
             *EncodeDateTime({1990 + i % 100, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i * 7) % 60});
         point.Alt = static_cast<std::int16_t>(i * 37 % 65536 - 32768);
-        point.Ident = "P" + std::to_string(i);
+        point.Ident = std::string("P").append(std::to_string(i));
         point.Proximity = i * 1.5;
         Add(point);
     }
