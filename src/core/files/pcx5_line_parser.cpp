@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t kIdentColumns = 6;
 constexpr std::size_t kDescriptionColumns = 40;
-constexpr std::size_t kRouteNameStart = 7;
 constexpr std::size_t kRouteNameLength = 20;
 
 // Walks a line from the front; every call takes what it returns off the line.
