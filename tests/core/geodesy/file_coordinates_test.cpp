@@ -84,23 +84,8 @@ TEST(FileCoordinates, ReadsFieldsByPosition) {
         {"N47e5", FileCoordForm::kDeg, true, 47},
         {"N47.1e999", FileCoordForm::kDeg, true, 47},
         {"N+4", FileCoordForm::kDeg, true, 4},
-    };
-    for (const auto& c : cases) {
-        const double value = c.isLatitude ? ParseFileLat(c.token, c.form) : ParseFileLon(c.token, c.form);
-        EXPECT_DOUBLE_EQ(value, c.value) << c.token;
-    }
-}
-
-// Other programs leave out the zero padding of the degrees; the decimal point tells where they
-// end, and fields of our own layout read as before.
-TEST(FileCoordinates, ReadsUnpaddedDegreesByTheDecimalPoint) {
-    struct Case {
-        const char* token;
-        FileCoordForm form;
-        bool isLatitude;
-        double value;
-    };
-    const Case cases[] = {
+        // Other programs leave out the zero padding of the degrees; the decimal point tells where
+        // they end, and fields of our own layout read as before.
         {"N117.41800", FileCoordForm::kDm, true, 1 + 17.418 / 60},
         {"E951.50000", FileCoordForm::kDm, false, 9 + 51.5 / 60},
         {"W17.5", FileCoordForm::kDm, false, -17.5 / 60}, // no degree digits at all
