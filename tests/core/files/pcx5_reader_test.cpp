@@ -95,6 +95,15 @@ TEST_F(Pcx5Reader, EmptyFilesAndMissingFiles) {
     EXPECT_FALSE(ReadTrackFile(dir.Path().string(), context)) << "a directory";
 }
 
+// A read that fails after the file was opened ends the load with the system's reason. Reading
+// this process's memory from address 0 is such a read: the file opens, the read gives EIO.
+TEST_F(Pcx5Reader, ReadErrorIsReportedWithItsReason) {
+    dialogs.ExpectErrorText("Fehler beim Lesen der Datei /proc/self/mem:\r\nEin-/Ausgabefehler");
+    PointFileContext context = Context();
+    EXPECT_FALSE(ReadTrackFile("/proc/self/mem", context));
+    EXPECT_EQ(dialogs.Shown().back().icon, MessageIcon::Error);
+}
+
 TEST_F(Pcx5Reader, RouteFileWithTwoRoutes) {
     model.NextObjectId = 10;
     ASSERT_TRUE(ReadFixture(PointFileKind::kRoute, "two_routes_dms.rte"));
