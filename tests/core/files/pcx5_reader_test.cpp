@@ -290,7 +290,8 @@ TEST_F(Pcx5Reader, BinaryAndBrokenInputReadsCleanly) {
     // Lines that are cut, lines of NUL bytes and high bytes: nothing crashes, every point read
     // is a valid position.
     std::string file = HeadBlock("DMS");
-    file += std::string("T  N\0\0\0\xff E\x80\x80 25-\xC3-9\r\n", 27);
+    constexpr char kBinaryLine[] = "T  N\0\0\0\xff E\x80\x80 25-\xC3-9\r\n";
+    file += std::string(kBinaryLine, sizeof kBinaryLine - 1);
     file += "W  \r\nW  ABC\r\nW  ABCDEFGHIJKLMNOPQRSTUVWXYZ N\r\nT  N1 E1 - - \r\n";
     file += std::string(1000, 'T') + "\r\n" + std::string(5000, '\0') + "\n";
     dialogs.Expect(201);
