@@ -27,9 +27,6 @@ public:
         codes.push_back(request.code);
         return kButtonOk;
     }
-    void RunScalingDialog(ScalingDialogModel&) override {}
-    void RunScaleDialog(ScaleDialogModel&) override {}
-    void RunScreenSizeDialog(ScreenSizeDialogModel&) override {}
     void Beep() override { ++beeps; }
 
     std::vector<int> codes;

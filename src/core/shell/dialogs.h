@@ -14,6 +14,9 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 // The pressed button, numbered as the standard message box answers.
 enum DialogButton : int { kButtonOk = 1, kButtonCancel = 2, kButtonRetry = 4, kButtonYes = 6, kButtonNo = 7 };
 
+// The code of a box whose text is not from the message catalogue (an error report).
+inline constexpr int kErrorTextCode = 0;
+
 // One message box as the catalogue builds it: the text (UTF-8, lines joined by "\r\n"),
 // its icon and buttons. The caption is always the program name.
 struct MessageBoxRequest {
@@ -33,15 +36,24 @@ public:
     // Shows the box modally and returns the pressed button (a DialogButton value).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
 
-    // The dialog windows. Each shows the window of a form model that the caller has just
-    // activated and returns when the window is closed; the model then holds the outcome. A
-    // window that is not shown at all leaves the model cancelled.
-    virtual void RunScalingDialog(ScalingDialogModel& model) = 0;       // "Karte skalieren"
-    virtual void RunScaleDialog(ScaleDialogModel& model) = 0;           // "Maßstabseinstellung"
-    virtual void RunScreenSizeDialog(ScreenSizeDialogModel& model) = 0; // "Bildschirmgröße"
+    // Reports a failure that has no catalogue message, such as a file that could not be read
+    // or written and the system's reason (German, UTF-8): an error box with OK, which
+    // ShowMessageBox shows like every other box, with the code kErrorTextCode.
+    void ShowErrorText(const std::string& text) {
+        ShowMessageBox({kErrorTextCode, text, MessageIcon::Error, MessageButtons::Ok});
+    }
 
-    // The warning beep with which some dialogs refuse an input instead of a message.
-    virtual void Beep() = 0;
+    // The dialog windows. Each shows the window of a form model that the caller has just
+    // activated and returns when the window is closed; the model then holds the outcome. Where
+    // nobody can answer a window (a command-line run), it is not shown and the model is
+    // cancelled: that is what these do unless overridden.
+    virtual void RunScalingDialog(ScalingDialogModel& model);       // "Karte skalieren"
+    virtual void RunScaleDialog(ScaleDialogModel& model);           // "Maßstabseinstellung"
+    virtual void RunScreenSizeDialog(ScreenSizeDialogModel& model); // "Bildschirmgröße"
+
+    // The warning beep with which some dialogs refuse an input instead of a message; silent
+    // unless overridden.
+    virtual void Beep() {}
 };
 
 } // namespace korvane
