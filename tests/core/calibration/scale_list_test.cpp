@@ -54,8 +54,8 @@ protected:
     std::vector<std::string> Stored() const {
         const IniFile file = IniFile::Load(ini);
         std::vector<std::string> values;
-        for (int i = 1; i <= 5; ++i) {
-            values.push_back(file.ReadString("SCALINGS", "M" + std::to_string(i), ""));
+        for (const char* key : {"M1", "M2", "M3", "M4", "M5"}) {
+            values.push_back(file.ReadString("SCALINGS", key, ""));
         }
         return values;
     }

@@ -76,5 +76,15 @@ TEST(ScreenSizeDialogModelTest, SizesNotAboveZeroAreRefusedAndTheOldSizeComesBac
     EXPECT_EQ(model.WidthMM(), 340.0);
 }
 
+TEST(ScreenSizeDialogModelTest, WhereNoWindowCanBeShownTheDialogIsCancelled) {
+    struct NoWindows : Dialogs {
+        int ShowMessageBox(const MessageBoxRequest&) override { return kButtonOk; }
+    } dialogs;
+    double width = 340.0;
+    double height = 270.0;
+    EXPECT_FALSE(RunScreenSizeDialog(dialogs, kMetric, width, height));
+    EXPECT_EQ(width, 340.0);
+}
+
 } // namespace
 } // namespace korvane
