@@ -28,6 +28,12 @@ public:
 
     // Shows the box modally and returns the pressed button (a DialogButton value).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+
+    // The information box (a picture, the program's name and version, "OK"), shown at start
+    // and by the "Info" command.
+    virtual void ShowInfoBox() = 0;
+    // The credits box: a read-only text and "OK".
+    virtual void ShowCreditsBox() = 0;
 };
 
 } // namespace korvane

@@ -1,12 +1,44 @@
 #include "core/shell/haupt.h"
 
+#include <array>
+#include <filesystem>
 #include <utility>
+
+#include "core/settings/recent_files.h"
+#include "core/shell/accelerator_table.h"
+#include "core/shell/command_numbers.h"
+#include "core/shell/message_catalogue.h"
 
 namespace korvane {
 
-Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile)
+namespace {
+
+constexpr const char* kMainCaption = "Korvane 1.02 ";
+
+// The menu items of the distance units 0 feet, 1 miles, 2 nautical miles, 3 metres,
+// 4 kilometres and of the speed units 0 m/s, 1 km/h, 2 knots, 3 mph.
+constexpr std::array kDistanceUnitCommands = {kCmdUnitFeet, kCmdUnitMiles, kCmdUnitNauticalMiles,
+                                              kCmdUnitMetres, kCmdUnitKilometres};
+constexpr std::array kSpeedUnitCommands = {kCmdSpeedMetresPerSecond, kCmdSpeedKilometresPerHour,
+                                           kCmdSpeedKnots, kCmdSpeedMilesPerHour};
+
+// The menu item whose tick shows each tool.
+constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoomAreaTool, kCmdZoomInTool,
+                                      kCmdZoomOutTool, kCmdScalingTool,  kCmdPrintArea,    kCmdMeasureTool};
+
+// The most recent files the menu offers: the dispatcher opens entries 1 to 10.
+constexpr int kMaxRecentFileItems = kCmdRecentFileLast - kCmdRecentFileFirst;
+
+} // namespace
+
+Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
+             Dialogs& dialogs, MainWindowPort& window)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)),
-      commandLineFile_(std::move(commandLineFile)) {}
+      commandLineFile_(std::move(commandLineFile)), dialogs_(dialogs), window_(window),
+      combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
+      caption_(kMainCaption) {
+    RegisterCommands();
+}
 
 void Haupt::FormCreate() {
     ApplyInterfaceSettings(settings_.LoadInterfaceSettings());
@@ -14,21 +46,444 @@ void Haupt::FormCreate() {
     ApplySystemSettings(settings_.LoadSystemSettings(display_.MeasuredScreenSize()));
     ApplyRecentFiles(settings_.LoadRecentFiles());
     ComputePixelsPerMM();
+    ApplyStartTicks();
+    RefreshEditState();
+    RefreshViewState();
+    UpdateCursor();
+}
+
+void Haupt::FormPaint() {
+    if (!state_.startupPending) {
+        return;
+    }
+    if (state_.showInfoAtStart) {
+        state_.showInfoAtStart = false;
+        dialogs_.ShowInfoBox();
+    }
+    if (!commandLineFile_.empty()) {
+        OpenFile(commandLineFile_);
+    }
+    state_.startupPending = false;
+    state_.firstPaintDone = true;
 }
 
 bool Haupt::FormCloseQuery() {
+    StopRealTimePlot();
     // Written first, so the options survive even when the user then keeps the window open.
     settings_.SaveSystemSettings(CurrentSystemSettings(), CurrentViewSettings());
-    // Whatever may still refuse the close (an unfinished scaling, unsaved objects) asks here:
-    // after the options are safe, before the recent files and the interface are written.
+    if (state_.ToolMode == MapTool::tmSkalieren) {
+        // "Skalierung unvollständig! Trotzdem beenden?"
+        if (ShowMessageCode(dialogs_, 229) == kButtonNo) {
+            return false;
+        }
+    }
+    if (!AskToSaveModifiedObjects()) {
+        return false;
+    }
+    if (BitmapNamed() && state_.ScaleState != 0) {
+        WriteCalibration();
+    }
     settings_.SaveRecentFiles(state_.recentFileLength, state_.RecentFiles);
     settings_.SaveInterfaceSettings(CurrentInterfaceSettings());
     return true;
 }
 
+void Haupt::ExecuteCommand(int command) {
+    const auto handler = handlers_.find(command);
+    if (handler != handlers_.end()) {
+        handler->second();
+    }
+}
+
+bool Haupt::KeyDown(const KeyPress& press) {
+    if (const std::optional<int> command = FindAccelerator(press)) {
+        ExecuteCommand(*command);
+        return true;
+    }
+    return false;
+}
+
+void Haupt::ObjectComboPicked(int index) {
+    objectCommands_.ChangeCurrentObject(index);
+}
+
+void Haupt::PanelDoubleClicked(StatusPanel panel) {
+    switch (panel) {
+    case StatusPanel::Panel5:
+        ExecuteCommand(kCmdCoordSystemDialog);
+        break;
+    case StatusPanel::Panel6:
+        if (!panels_.PanelsBusy()) {
+            ExecuteCommand(kCmdDatumDialog);
+        }
+        break;
+    case StatusPanel::Panel7:
+        if (!panels_.PanelsBusy()) {
+            ExecuteCommand(kCmdScaleDialog);
+        }
+        break;
+    case StatusPanel::Panel4:
+    case StatusPanel::Panel8:
+        break;
+    }
+}
+
+void Haupt::SwitchTool(MapTool tool) {
+    const MapTool old = state_.ToolMode;
+    const bool panelTool = old == MapTool::tmMessen || old == MapTool::tmPunktSetzen;
+    if (panelTool && tool != old) {
+        RestoreStatusPanels();
+        SetTrackWaypointItems();
+    }
+    if (tool == MapTool::tmMessen && old != MapTool::tmMessen) {
+        panels_.SetPanelsBusy(true);
+    }
+    state_.ToolMode = tool;
+    UpdateCursor();
+    for (std::size_t mode = 0; mode < kToolCommands.size(); ++mode) {
+        menu_.SetChecked(kToolCommands[mode], mode == static_cast<std::size_t>(tool));
+    }
+    for (const ToolbarButtonSpec& button : ToolbarButtons()) {
+        if (button.group == ButtonGroup::Tool) {
+            menu_.Button(button.button).checked = button.tool == tool;
+        }
+    }
+}
+
+void Haupt::RefreshEditState() {
+    const MenuFacts facts = Facts();
+    panels_.SetText(StatusPanel::Panel8, MarkedCountText());
+    ApplyEditRules(menu_, facts);
+    if (model_.ObjectList.Empty()) {
+        model_.NextObjectId = 0;
+    }
+}
+
+void Haupt::RefreshViewState() {
+    const MenuFacts facts = Facts();
+    ApplyViewRules(menu_, facts);
+    panels_.SetScaledTooltips(facts.Scaled());
+}
+
+void Haupt::UpdateCursor() {
+    cursor_ = CursorForTool(state_.ToolMode, state_.ScaleState, state_.ShowCrosshair, state_.RealTimeRunning);
+}
+
+void Haupt::SetTransferItems(bool enabled) {
+    for (const int command : {kCmdDownloadTrack, kCmdDownloadWaypoints, kCmdDownloadRoute, kCmdUploadTrack,
+                              kCmdUploadWaypoints, kCmdUploadRoute}) {
+        menu_.SetEnabled(command, enabled);
+    }
+}
+
+void Haupt::SetTrackWaypointItems() {
+    menu_.SetEnabled(kCmdShowTracks, true);
+    menu_.SetEnabled(kCmdShowWaypoints, true);
+}
+
+void Haupt::SetSearchItem(bool enabled) {
+    menu_.SetEnabled(kCmdSearch, enabled);
+}
+
+void Haupt::SetAutopilotCheck(bool on) {
+    menu_.SetChecked(kCmdAutopilot, on);
+}
+
 void Haupt::ComputePixelsPerMM() {
     state_.PixelsPerMMX = display_.screenWidthPixels / state_.ScreenWidthMM;
     state_.PixelsPerMMY = display_.screenHeightPixels / state_.ScreenHeightMM;
+}
+
+void Haupt::UnmarkAll() {
+    for (TGpsPoint& point : model_.PointList()) {
+        point.Marked = 0;
+    }
+    state_.MarkedCount = 0;
+    RepaintMap();
+    RefreshEditState();
+}
+
+bool Haupt::FileExistsInCurrentDirectory(const std::string& fileName) const {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::current_path(error) / fileName, error);
+}
+
+void Haupt::CloseAll() {
+    StopRealTimePlot();
+    if (!AskToSaveModifiedObjects()) {
+        return;
+    }
+    if (state_.ScaleState != 0) {
+        WriteCalibration();
+    }
+    state_.BitmapOpen = false;
+    state_.mapAreaShown = false;
+    state_.ScaleState = 0;
+    state_.BitmapFileName.clear();
+    state_.LabelsShown = false;
+    model_.DataExtent = MapExtent{};
+    model_.ObjectList.FreeAllObjects();
+    model_.ClearPoints();
+    model_.ClearUndo();
+    for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {
+        panels_.SetText(panel, {});
+    }
+    SwitchTool(MapTool::tmMarkieren);
+    model_.NextObjectId = 0;
+    caption_ = kMainCaption;
+    for (const int command : {kCmdShowTracks, kCmdShowWaypoints, kCmdShowLabels}) {
+        menu_.SetChecked(command, false);
+    }
+    combo_.Fill();
+    combo_.SyncCurrent();
+    model_.NonameCounter = 0;
+    model_.TrackStyleCounter = 0;
+    model_.WaypointStyleCounter = 0;
+    state_.MarkedCount = 0;
+    RefreshEditState();
+    RefreshViewState();
+    RepaintMap();
+}
+
+void Haupt::RegisterCommands() {
+    On(kCmdExit, [this] { window_.CloseMainWindow(); });
+    On(kCmdClose, [this] { CloseAll(); });
+    On(kCmdCloseAll, [this] { CloseAll(); });
+    On(kCmdAddObject, [this] {
+        SwitchTool(MapTool::tmMarkieren);
+        objectCommands_.AddObject();
+    });
+    On(kCmdRemoveObject, [this] { objectCommands_.RemoveObject(true); });
+    On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
+    On(kCmdPrintArea, [this] { PrintAreaTool(); });
+    On(kCmdUnmarkAll, [this] { UnmarkAll(); });
+    On(kCmdMarkTool, [this] { SwitchTool(MapTool::tmMarkieren); });
+    On(kCmdSetPointTool, [this] { SetPointTool(); });
+    On(kCmdMeasureTool, [this] { SwitchTool(MapTool::tmMessen); });
+    On(kCmdRepaint, [this] { RepaintMap(); });
+    On(kCmdGrid, [this] { ToggleGrid(); });
+    On(kCmdRulers, [this] { ToggleRulers(); });
+    On(kCmdShowTracks, [this] { ToggleView(state_.TracksShown, kCmdShowTracks); });
+    On(kCmdShowWaypoints, [this] { ToggleView(state_.WaypointsShown, kCmdShowWaypoints); });
+    On(kCmdShowLabels, [this] { ToggleView(state_.LabelsShown, kCmdShowLabels); });
+    On(kCmdTrackDots, [this] { ToggleTrackDots(); });
+    On(kCmdToolbar, [this] { ToggleToolbar(); });
+    On(kCmdCrosshair, [this] { ToggleCrosshair(); });
+    On(kCmdZoomInTool, [this] { SwitchTool(MapTool::tmVergroessern); });
+    On(kCmdZoomOutTool, [this] { SwitchTool(MapTool::tmVerkleinern); });
+    On(kCmdZoomAreaTool, [this] { SwitchTool(MapTool::tmZoomBereich); });
+    for (std::size_t unit = 0; unit < kDistanceUnitCommands.size(); ++unit) {
+        On(kDistanceUnitCommands[unit], [this, unit] { SetDistanceUnit(static_cast<int>(unit)); });
+    }
+    for (std::size_t unit = 0; unit < kSpeedUnitCommands.size(); ++unit) {
+        On(kSpeedUnitCommands[unit], [this, unit] { SetSpeedUnit(static_cast<int>(unit)); });
+    }
+    On(kCmdHelpContents, [this] { window_.OpenHelp(0); });
+    On(kCmdHelpContentsAlias, [this] { window_.OpenHelp(0); });
+    On(kCmdInfo, [this] { dialogs_.ShowInfoBox(); });
+    On(kCmdCredits, [this] { dialogs_.ShowCreditsBox(); });
+
+    // Commands of features still to come: they are known, and do nothing visible until their
+    // features fill them in.
+    for (const int command : {kCmdNew,
+                              kCmdOpen,
+                              kCmdSave,
+                              kCmdSaveAs,
+                              kCmdDownloadTrack,
+                              kCmdDownloadWaypoints,
+                              kCmdDownloadRoute,
+                              kCmdUploadTrack,
+                              kCmdUploadWaypoints,
+                              kCmdUploadRoute,
+                              kCmdSelectObject,
+                              kCmdPrint,
+                              kCmdUndo,
+                              kCmdCut,
+                              kCmdCopy,
+                              kCmdPaste,
+                              kCmdDelete,
+                              kCmdSearch,
+                              kCmdMarkObject,
+                              kCmdMarkSegment,
+                              kCmdMarkEndPoints,
+                              kCmdClipboardMap,
+                              kCmdJoinTracks,
+                              kCmdSplitTrack,
+                              kCmdCalculate,
+                              kCmdAutopilot,
+                              kCmdRealSize,
+                              kCmdBitmapFullView,
+                              kCmdScaleDialog,
+                              kCmdDatumDialog,
+                              kCmdCoordSystemDialog,
+                              kCmdInterfaceDialog,
+                              kCmdScalingTool,
+                              kCmdObjectProperties,
+                              kCmdScreenSizeDialog,
+                              kCmdRecordingDialog}) {
+        On(command, [] {});
+    }
+    for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
+        On(command, [] {});
+    }
+}
+
+void Haupt::On(int command, std::function<void()> handler) {
+    handlers_[command] = std::move(handler);
+}
+
+// The ticks that follow the settings, and the recent files of the "&Datei" menu.
+void Haupt::ApplyStartTicks() {
+    SetAutopilotCheck(false);
+    menu_.ObjectCombo().enabled = true;
+    menu_.SetChecked(kCmdToolbar, true);
+    menu_.SetChecked(kCmdTrackDots, !state_.TrackDotsHidden);
+    SetDistanceUnit(state_.distanceUnit);
+    SetSpeedUnit(state_.speedUnit);
+    menu_.Button(ToolbarButton::SB_Netz).checked = state_.GridShown;
+    menu_.Button(ToolbarButton::SB_Skalierung).checked = state_.rulersShown;
+    if (state_.ShowCrosshair) {
+        menu_.SetChecked(kCmdCrosshair, true);
+        state_.CrossPos = PixelPos{};
+    }
+    RebuildRecentFileMenu();
+}
+
+void Haupt::RebuildRecentFileMenu() {
+    std::vector<RecentFileItem> items;
+    for (const std::string& path : state_.RecentFiles) {
+        if (static_cast<int>(items.size()) == kMaxRecentFileItems) {
+            break;
+        }
+        items.push_back({kCmdRecentFileFirst + 1 + static_cast<int>(items.size()),
+                         RecentFileMenuText(path, state_.mapDirectory)});
+    }
+    menu_.SetRecentFiles(std::move(items));
+}
+
+MenuFacts Haupt::Facts() const {
+    MenuFacts facts;
+    facts.scaleState = state_.ScaleState;
+    facts.objectCount = model_.ObjectList.Count();
+    facts.bitmapNamed = BitmapNamed();
+    facts.bitmapOpen = state_.BitmapOpen;
+    facts.realTimeRunning = state_.RealTimeRunning;
+    facts.pointCount = model_.PointCount();
+    facts.undoCount = model_.UndoCount();
+    facts.clipCount = model_.ClipCount();
+    facts.markedCount = state_.MarkedCount;
+    return facts;
+}
+
+bool Haupt::AskToSaveModifiedObjects() {
+    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
+        TMapObject* object = model_.ObjectList.At(index);
+        if (!object->Modified) {
+            continue;
+        }
+        combo_.Select(object);
+        // "Möchten sie die Änderungen in <name> speichern?"
+        const int answer = ShowMessageCode(dialogs_, 204, object->BareFileName());
+        if (answer == kButtonCancel) {
+            return false;
+        }
+        if (answer == kButtonYes) {
+            SaveCurrentObject();
+            if (object->Modified) { // the save was cancelled
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string Haupt::MarkedCountText() const {
+    return state_.ScaleState == kScaleStateScaled ? std::to_string(state_.MarkedCount) : std::string();
+}
+
+void Haupt::RestoreStatusPanels() {
+    panels_.SetPanelsBusy(false);
+    panels_.SetText(StatusPanel::Panel8, MarkedCountText());
+}
+
+void Haupt::SetPointTool() {
+    if (model_.ObjectList.Empty()) {
+        SwitchTool(MapTool::tmMarkieren);
+        objectCommands_.AddObject();
+    }
+    if (!state_.TracksShown || !state_.WaypointsShown) {
+        state_.TracksShown = true;
+        state_.WaypointsShown = true;
+        RepaintMap();
+    }
+    SetTrackWaypointItems();
+    menu_.SetChecked(kCmdShowTracks, true);
+    menu_.SetChecked(kCmdShowWaypoints, true);
+    SwitchTool(MapTool::tmPunktSetzen);
+}
+
+void Haupt::PrintAreaTool() {
+    if (BitmapNamed()) {
+        // "Bitmaps können nicht gedruckt werden!"
+        ShowMessageCode(dialogs_, 261);
+        SwitchTool(MapTool::tmMarkieren);
+        return;
+    }
+    SwitchTool(MapTool::tmBereichDrucken);
+}
+
+void Haupt::ToggleGrid() {
+    state_.GridShown = !state_.GridShown;
+    menu_.Button(ToolbarButton::SB_Netz).checked = state_.GridShown;
+    menu_.SetChecked(kCmdGrid, state_.GridShown);
+    RepaintMap();
+}
+
+void Haupt::ToggleRulers() {
+    state_.rulersShown = !state_.rulersShown;
+    menu_.Button(ToolbarButton::SB_Skalierung).checked = state_.rulersShown;
+    menu_.SetChecked(kCmdRulers, state_.rulersShown);
+    RepaintMap();
+}
+
+void Haupt::ToggleView(bool& shown, int command) {
+    shown = !shown;
+    menu_.SetChecked(command, shown);
+    RepaintMap();
+}
+
+void Haupt::ToggleTrackDots() {
+    state_.TrackDotsHidden = !state_.TrackDotsHidden;
+    menu_.SetChecked(kCmdTrackDots, !state_.TrackDotsHidden);
+    RepaintMap();
+}
+
+void Haupt::ToggleToolbar() {
+    menu_.SetToolbarVisible(!menu_.ToolbarVisible());
+    menu_.SetChecked(kCmdToolbar, menu_.ToolbarVisible());
+}
+
+void Haupt::ToggleCrosshair() {
+    state_.ShowCrosshair = !state_.ShowCrosshair;
+    menu_.SetChecked(kCmdCrosshair, state_.ShowCrosshair);
+    // Either way the old position is forgotten: nothing is drawn until the mouse moves.
+    state_.CrossPos = PixelPos{};
+    UpdateCursor();
+    RepaintMap();
+}
+
+void Haupt::SetDistanceUnit(int unit) {
+    state_.distanceUnit = unit;
+    for (std::size_t index = 0; index < kDistanceUnitCommands.size(); ++index) {
+        menu_.SetChecked(kDistanceUnitCommands[index], static_cast<int>(index) == unit);
+    }
+}
+
+void Haupt::SetSpeedUnit(int unit) {
+    state_.speedUnit = unit;
+    for (std::size_t index = 0; index < kSpeedUnitCommands.size(); ++index) {
+        menu_.SetChecked(kSpeedUnitCommands[index], static_cast<int>(index) == unit);
+    }
 }
 
 void Haupt::ApplyInterfaceSettings(const InterfaceSettings& settings) {
@@ -98,5 +553,25 @@ ViewSettings Haupt::CurrentViewSettings() const {
 InterfaceSettings Haupt::CurrentInterfaceSettings() const {
     return InterfaceSettings{state_.PortIndex, state_.DeviceModel, state_.portDevices};
 }
+
+// Hooks that the features still to come fill in. Their callers already call them where the
+// main window's sequences need them.
+
+// The open command: decides what is closed or added and runs the file readers.
+void Haupt::OpenFile(const std::string& /*path*/) {}
+
+// The save command: writes the current object, or asks for a name when it has none.
+void Haupt::SaveCurrentObject() {}
+
+// The point-setting tool: ends the path it is drawing.
+void Haupt::FinishPath() {}
+
+// The live NMEA plot: stops its timer, closes the port and the real-time window.
+void Haupt::StopRealTimePlot() {}
+
+// Bitmap maps: writes the calibration file beside the bitmap.
+void Haupt::WriteCalibration() {}
+
+void Haupt::FitViewToData() {}
 
 } // namespace korvane

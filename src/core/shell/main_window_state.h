@@ -1,18 +1,47 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/gps/port_names.h"
 #include "core/settings/window_value.h"
+#include "core/shell/map_tool.h"
 
 namespace korvane {
 
-// The main window's state that the settings file feeds, with its values before the settings
-// are read. Haupt fills it at start and writes it back at shutdown; the commands change it in
+// ScaleState of a map whose positions can be shown: calibrated, or fitted to its files.
+constexpr int kScaleStateScaled = 10;
+
+// A pixel of the map (paint box coordinates).
+struct PixelPos {
+    int x = -1;
+    int y = -1;
+};
+
+// The main window's state with its values after start-up, before the settings are read. Haupt
+// fills it at start and writes the settings part back at shutdown; the commands change it in
 // between.
 struct MainWindowState {
+    MapTool ToolMode = MapTool::tmMarkieren;
+    // 0 not scaled; 1 while two-point scaling has its first reference point; 10 scaled.
+    int ScaleState = 0;
+    std::string BitmapFileName; // the bitmap map, empty when none is named
+    bool BitmapOpen = false;    // its image is held in memory
+    bool TracksShown = false;
+    bool WaypointsShown = false;
+    bool LabelsShown = false;
+    PixelPos CrossPos; // where the crosshair was last drawn; (-1, -1) when nowhere
+    std::int32_t MarkedCount = 0;
+    bool RealTimeRunning = false; // the live NMEA plot is on
+    bool mapAreaShown = false;    // the scroll box with the map, hidden until something is shown
+
+    // The first paint shows the information box and opens the command-line file once.
+    bool showInfoAtStart = true;
+    bool startupPending = true;
+    bool firstPaintDone = false;
+
     // View options.
     bool GridShown = false;
     bool rulersShown = false; // the "Koordinaten" button is down

@@ -6,28 +6,73 @@
 #include <string>
 
 #include "core/shell/haupt.h"
+#include "ui/shell/qt_dialogs.h"
 
 namespace korvane {
 
+class HelpWindow;
+class MainMenuBar;
+class PaintboxPopup;
+class StatusBarPanel;
+class ToolbarPanel;
+
 // The main window: menus, toolbar, rulers, the map and the status bar. Its state and rules
-// live in Haupt; the window measures the display for it, places itself where the settings
-// say and reports its place back when it is closed.
-class TBtnForm : public QMainWindow {
+// live in Haupt; the window passes the user's input in and shows Haupt's state after every
+// call. It measures the display for Haupt, places itself where the settings say and reports
+// its place back when it is closed.
+class TBtnForm : public QMainWindow, public MainWindowPort {
     Q_OBJECT
 public:
+    // `unattended`: nothing modal is ever shown (the information box is skipped, every message
+    // is answered with its first button), for the screenshot mode and the tests.
     TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-             const std::string& commandLineFile, QWidget* parent = nullptr);
+             const std::string& commandLineFile, bool unattended = false, QWidget* parent = nullptr);
+    ~TBtnForm() override;
 
     // Shows the window at its stored place, or maximised when none is stored.
     void ShowPlaced();
+    // The start-up actions of the first paint (information box, command-line file), unless
+    // they have run already.
+    void RunStartUp();
+    // Runs a command as its menu item does.
+    void RunCommand(int command);
+
+    Haupt& Core() { return haupt_; }
+    const QtDialogs& Dialogs() const { return dialogs_; }
+    MainMenuBar* MainMenu() const { return menuBar_; }
+    PaintboxPopup* Popup() const { return popup_; }
+    ToolbarPanel* Toolbar() const { return toolbar_; }
+    StatusBarPanel* StatusBar() const { return statusBar_; }
+    HelpWindow* Help() const { return help_; }
+
+    // MainWindowPort.
+    void RepaintMap() override;
+    void CloseMainWindow() override;
+    void OpenHelp(int contextNumber) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Every key of the application passes the accelerator table and the keyboard zoom first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowPlacement CurrentPlacement() const;
+    bool HandleKey(const QKeyEvent& event);
+    void PanelDoubleClicked(StatusPanel panel);
+    // Shows menus, toolbar, status panels, cursor and caption as Haupt holds them.
+    void ShowState();
 
+    QtDialogs dialogs_;
     Haupt haupt_;
+    MainMenuBar* menuBar_;
+    PaintboxPopup* popup_;
+    ToolbarPanel* toolbar_;
+    StatusBarPanel* statusBar_;
+    QWidget* mapArea_;
+    HelpWindow* help_ = nullptr;
+    const QKeyEvent* lastKey_ = nullptr; // the key event seen last, by address and time
+    quint64 lastKeyTime_ = 0;
 };
 
 } // namespace korvane

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "ui/shell/info_box.h"
+
 namespace korvane {
 
 namespace {
@@ -105,6 +107,22 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     box.exec();
     return Answer(box.standardButton(box.clickedButton()));
+}
+
+void QtDialogs::ShowInfoBox() {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    TInfo box(parent_);
+    box.exec();
+}
+
+void QtDialogs::ShowCreditsBox() {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    TCredit box(parent_);
+    box.exec();
 }
 
 } // namespace korvane

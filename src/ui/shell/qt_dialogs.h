@@ -20,6 +20,8 @@ public:
     // Escape (and the window's close button) means Cancel where the box has Cancel and OK in an
     // OK-only box; a Yes/No box can only be answered with its buttons.
     int ShowMessageBox(const MessageBoxRequest& request) override;
+    void ShowInfoBox() override;
+    void ShowCreditsBox() override;
 
 private:
     QWidget* parent_;

@@ -2,27 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace korvane {
 namespace {
 
 using testing::ReadFileBytes;
+using testing::ScriptedDialogs;
 using testing::TempDir;
 using testing::WriteFileBytes;
 
 constexpr DisplayFacts kDisplay{1280, 1024, 96.0, 96.0};
 
+class RecordingWindow : public MainWindowPort {
+public:
+    void RepaintMap() override { ++repaints; }
+    void CloseMainWindow() override { ++closeRequests; }
+    void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
+
+    int repaints = 0;
+    int closeRequests = 0;
+    std::vector<int> helpTopics;
+};
+
 class HauptTest : public ::testing::Test {
 protected:
-    Haupt Started() {
-        Haupt haupt(SettingsFile(path_), kDisplay, LocaleInfo{}, "");
-        haupt.FormCreate();
-        return haupt;
+    Haupt& Started() {
+        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, "", dialogs_, window_);
+        haupt_->FormCreate();
+        return *haupt_;
     }
 
     TempDir dir_;
     std::filesystem::path path_ = dir_ / "Korvane.INI";
+    ScriptedDialogs dialogs_;
+    RecordingWindow window_;
+    std::unique_ptr<Haupt> haupt_;
 };
 
 TEST_F(HauptTest, CreationAppliesTheSettings) {
@@ -31,7 +47,7 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
                           "WINDOW=10 20 800 600 0\nCURSOR=1\nSA=1\nLINEWIDTH=0\nPLOTT=1\nRECORDTIME=5\n"
                           "INTERFACE=COM2\n[PRINTING]\nORIENTATION=1\n"
                           "[RECENTFILELIST]\nFILELISTLENGTH=4\nF1=/karten/a.grm\nF2=/b.trk\n");
-    const Haupt haupt = Started();
+    const Haupt& haupt = Started();
     const MainWindowState& state = haupt.State();
     EXPECT_TRUE(state.GridShown);
     EXPECT_TRUE(state.rulersShown);
@@ -59,14 +75,14 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
 }
 
 TEST_F(HauptTest, WithoutAStoredScreenSizeTheDisplayIsMeasured) {
-    const Haupt haupt = Started();
+    const Haupt& haupt = Started();
     EXPECT_NEAR(haupt.State().ScreenWidthMM, 1280 / 96.0 * 25.4, 1e-9);
     EXPECT_NEAR(haupt.State().ScreenHeightMM, 1024 / 96.0 * 25.4, 1e-9);
     EXPECT_NEAR(haupt.State().PixelsPerMMX, 96.0 / 25.4, 1e-9);
 }
 
 TEST_F(HauptTest, ClosingWritesTheSystemOptionsThenTheRecentFilesThenTheInterface) {
-    Haupt haupt = Started();
+    Haupt& haupt = Started();
     haupt.State().windowPlacement = {100, 50, 800, 600, false};
     haupt.State().GridShown = true;
     haupt.State().RecentFiles = {"/karten/a.grm"};
@@ -104,7 +120,7 @@ TEST_F(HauptTest, ClosingWritesTheSystemOptionsThenTheRecentFilesThenTheInterfac
 
 TEST_F(HauptTest, WhatClosingWroteIsWhatTheNextStartReads) {
     {
-        Haupt haupt = Started();
+        Haupt& haupt = Started();
         MainWindowState& state = haupt.State();
         state.windowPlacement = {100, 50, 800, 600, true};
         state.TrackDotsHidden = false;
@@ -118,7 +134,7 @@ TEST_F(HauptTest, WhatClosingWroteIsWhatTheNextStartReads) {
         state.PortIndex = 3;
         ASSERT_TRUE(haupt.FormCloseQuery());
     }
-    const Haupt haupt = Started();
+    const Haupt& haupt = Started();
     const MainWindowState& state = haupt.State();
     EXPECT_TRUE(state.windowPlacement.maximized);
     EXPECT_EQ(state.windowPlacement.width, 800);

@@ -35,6 +35,11 @@ public:
     std::vector<int> ShownCodes() const;
 
     int ShowMessageBox(const MessageBoxRequest& request) override;
+    void ShowInfoBox() override { windows_.emplace_back("TInfo"); }
+    void ShowCreditsBox() override { windows_.emplace_back("TCredit"); }
+
+    // The dialog windows shown so far (not the message boxes), by form name, in order.
+    const std::vector<std::string>& WindowsShown() const { return windows_; }
 
 private:
     struct Expectation {
@@ -44,6 +49,7 @@ private:
     };
     std::deque<Expectation> expected_;
     std::vector<MessageBoxRequest> shown_;
+    std::vector<std::string> windows_;
 };
 
 } // namespace korvane::testing
