@@ -1,6 +1,8 @@
 #include "core/base/number_format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,11 +22,9 @@ bool IsExactTie(double value, int q) {
     int exponent = 0;
     const double fraction = std::frexp(std::fabs(value), &exponent);
     auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int e = exponent - 53;
-    while ((m & 1U) == 0) {
-        m >>= 1U;
-        ++e;
-    }
+    const int trailingZeros = std::countr_zero(m);
+    m >>= static_cast<unsigned>(trailingZeros);
+    const int e = exponent - 53 + trailingZeros;
     if (e - q != -1) {
         return false;
     }
@@ -144,20 +144,57 @@ ParsedPattern ParsePattern(std::string_view pattern) {
 } // namespace
 
 std::string FormatFixed(double value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals);
+    return text;
+}
+
+void AppendFixed(std::string& out, double value, int decimals, int minIntegerDigits) {
+    decimals = std::max(decimals, 0);
     if (!std::isfinite(value)) {
-        return NonFiniteText(value);
+        out += NonFiniteText(value);
+        return;
     }
     if (IsExactTie(value, -decimals)) {
         value = AwayFromZero(value);
     }
-    std::string text(330 + static_cast<std::size_t>(decimals), '\0');
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-    if (text.front() == '-' && AllDigitsZero(text)) {
-        text.erase(0, 1);
+    // The largest double has 309 integer digits; a text of ordinary size never leaves the stack.
+    const std::size_t needed = 312 + static_cast<std::size_t>(decimals);
+    std::array<char, 400> stackBuffer; // NOLINT: filled by to_chars
+    std::string heapBuffer;
+    char* buffer = stackBuffer.data();
+    if (needed > stackBuffer.size()) {
+        heapBuffer.resize(needed);
+        buffer = heapBuffer.data();
     }
-    return text;
+    const auto result = std::to_chars(buffer, buffer + needed, value, std::chars_format::fixed, decimals);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (text.front() == '-') {
+        text.remove_prefix(1);
+        if (!AllDigitsZero(text)) {
+            out += '-';
+        }
+    }
+    const std::size_t integerDigits = std::min(text.find('.'), text.size());
+    if (static_cast<std::size_t>(minIntegerDigits) > integerDigits) {
+        out.append(static_cast<std::size_t>(minIntegerDigits) - integerDigits, '0');
+    }
+    out += text;
+}
+
+void AppendInteger(std::string& out, std::int64_t value, int minDigits) {
+    std::array<char, 24> buffer; // NOLINT: filled by to_chars
+    char* begin = buffer.data();
+    const auto result = std::to_chars(begin, buffer.data() + buffer.size(), value);
+    if (*begin == '-') {
+        out += '-';
+        ++begin;
+    }
+    const auto digits = static_cast<std::size_t>(result.ptr - begin);
+    if (static_cast<std::size_t>(minDigits) > digits) {
+        out.append(static_cast<std::size_t>(minDigits) - digits, '0');
+    }
+    out.append(begin, digits);
 }
 
 std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator) {

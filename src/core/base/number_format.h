@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace korvane {
 
 // "%0.0f" is FormatFixed(v, 0), "%f" is FormatFixed(v, 2).
 std::string FormatFixed(double value, int decimals);
+
+// The building blocks for texts made once per point of a file: they append to `out` without
+// allocating anything of their own. AppendFixed is FormatFixed with the integer part padded
+// with zeros to at least `minIntegerDigits` digits (after the minus sign), so
+// AppendFixed(out, 7.1, 7, 2) appends "07.1000000", as the pattern "00.0000000" would.
+// AppendInteger appends a whole number padded with zeros to at least `minDigits` digits.
+void AppendFixed(std::string& out, double value, int decimals, int minIntegerDigits = 1);
+void AppendInteger(std::string& out, std::int64_t value, int minDigits = 1);
 
 // Pattern formatting: '0' is a digit that is always shown, '#' a digit shown only when
 // significant, '.' the decimal point, ',' anywhere in the integer part groups the integer

@@ -13,6 +13,10 @@ namespace korvane {
 // to it, keeping the sign. NaN stays NaN.
 double RoundReal48(double value);
 
+// The same store from an extended-precision intermediate, rounded once from all its bits
+// (going through double first could round twice and land on the other neighbour).
+double RoundReal48FromExtended(long double value);
+
 // The largest magnitude a 6-byte real holds: (2 - 2^-39) * 2^126.
 double Real48Max();
 

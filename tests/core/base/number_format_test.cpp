@@ -69,6 +69,55 @@ TEST(NumberFormat, Fixed) {
     EXPECT_EQ(FormatFixed(-INFINITY, 2), "-INF");
 }
 
+TEST(NumberFormat, AppendPadsTheIntegerPartAfterRounding) {
+    struct Case {
+        double value;
+        int decimals;
+        int minIntegerDigits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7.1, 7, 2, "07.1000000"},
+        {47.6543, 7, 2, "47.6543000"},
+        {9.1701, 7, 3, "009.1701000"},
+        {9.99999996, 7, 2, "10.0000000"}, // padded after rounding, never "010.0000000"
+        {99.99999999, 7, 3, "100.0000000"},
+        {-1.4864196, 6, 3, "-001.486420"},
+        {-0.0000001, 6, 3, "000.000000"}, // rounds to zero: no minus sign
+        {0.125, 2, 2, "00.13"},
+        {123.4, 1, 2, "123.4"},
+        {5.0, 0, 3, "005"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "N";
+        AppendFixed(out, c.value, c.decimals, c.minIntegerDigits);
+        EXPECT_EQ(out, std::string("N") + c.text) << c.value;
+    }
+    std::string out;
+    AppendFixed(out, 1e300, 2, 1);
+    EXPECT_EQ(out.size(), 304u);
+    out.clear();
+    AppendFixed(out, 1.0, 120, 1);
+    EXPECT_EQ(out, "1." + std::string(120, '0'));
+}
+
+TEST(NumberFormat, AppendInteger) {
+    struct Case {
+        std::int64_t value;
+        int minDigits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7, 2, "07"},  {97, 2, "97"}, {123, 2, "123"}, {0, 2, "00"}, {-5, 3, "-005"},
+        {0, 1, "0"}, {-9223372036854775807 - 1, 1, "-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        std::string out = ">";
+        AppendInteger(out, c.value, c.minDigits);
+        EXPECT_EQ(out, std::string(">") + c.text) << c.value;
+    }
+}
+
 TEST(NumberFormat, RealField23) {
     EXPECT_EQ(FormatRealField23(2.7349e-5), " 2.73490000000000E-0005");
     EXPECT_EQ(FormatRealField23(-3.6e-5), "-3.60000000000000E-0005");

@@ -36,6 +36,18 @@ TEST(Real48, HalfwayRoundsAwayFromZeroAndCarriesIntoTheExponent) {
     EXPECT_EQ(RoundReal48(2.0 - half / 2), 2.0);
 }
 
+TEST(Real48, ExtendedValuesRoundOnceFromAllTheirBits) {
+    // Just above a halfway point of the 6-byte real, but so little that a double cannot hold
+    // the excess: going through double would round down to the halfway point and then to even.
+    const long double halfway = 1.0L + std::ldexp(1.0L, -40);
+    const long double justAbove = halfway + std::ldexp(1.0L, -60);
+    EXPECT_EQ(RoundReal48FromExtended(justAbove), 1.0 + std::ldexp(1.0, -39));
+    EXPECT_EQ(RoundReal48FromExtended(1.0L + std::ldexp(1.0L, -41)), 1.0);
+    EXPECT_EQ(RoundReal48FromExtended(-47.6543L), RoundReal48(-47.6543));
+    EXPECT_EQ(RoundReal48FromExtended(1e4000L), Real48Max());
+    EXPECT_TRUE(std::isnan(RoundReal48FromExtended(NAN)));
+}
+
 TEST(Real48, OutOfRangeUnderflowsToZeroAndSaturates) {
     EXPECT_EQ(RoundReal48(std::ldexp(1.0, -129)), 0.0);
     EXPECT_EQ(RoundReal48(1e300), Real48Max());

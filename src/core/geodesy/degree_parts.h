@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace korvane {
+
+// An angle taken apart into whole degrees, minutes, seconds and thousandths of a second.
+// Every part carries the sign of the angle: -9.5 is -9, -30, 0, 0.
+struct DegreeParts {
+    std::int16_t degrees = 0;
+    std::int16_t minutes = 0;
+    std::int16_t seconds = 0;
+    std::int16_t thousandths = 0;
+
+    friend bool operator==(const DegreeParts&, const DegreeParts&) = default;
+};
+
+// The remainders after the degrees and after the minutes are stored as 6-byte reals, as the
+// records do; that rounding decides whether a value just below a whole minute shows 59 or 60.
+// Seconds that come out as 60 are carried into the minutes.
+DegreeParts SplitDegrees(double value);
+
+// The magnitudes of the minutes with their fraction, and of the seconds with theirs, as the
+// DM and DMS texts show them.
+double DecimalMinutes(const DegreeParts& parts);
+double DecimalSeconds(const DegreeParts& parts);
+
+// |degrees| + |minutes| / 60 + |seconds| / 3600, negative when degrees < 0.
+double JoinDegrees(int degrees, int minutes, int seconds);
+
+} // namespace korvane

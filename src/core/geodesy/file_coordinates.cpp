@@ -1,0 +1,130 @@
+#include "core/geodesy/file_coordinates.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/base/number_format.h"
+#include "core/base/text_slice.h"
+#include "core/geodesy/degree_parts.h"
+
+namespace korvane {
+
+namespace {
+
+void AppendFileCoordinate(std::string& line, double value, FileCoordForm form, int degreeDigits) {
+    const double magnitude = std::fabs(value);
+    if (form == FileCoordForm::kDeg) {
+        // The padding follows the rounded number, so 9.99999999 becomes "10.0000000" and
+        // never "010.0000000", which would read back as 1 degree.
+        AppendFixed(line, magnitude, 7, degreeDigits);
+        return;
+    }
+    const DegreeParts parts = SplitDegrees(value);
+    AppendInteger(line, std::abs(parts.degrees), degreeDigits);
+    if (form == FileCoordForm::kDm) {
+        AppendFixed(line, DecimalMinutes(parts), 5, 2);
+    } else {
+        AppendInteger(line, std::abs(parts.minutes), 2);
+        AppendFixed(line, DecimalSeconds(parts), 3, 2);
+    }
+}
+
+// The part of a field up to its first blank.
+std::string_view UpToBlank(std::string_view text) {
+    return text.substr(0, text.find(' '));
+}
+
+// A whole number after optional leading blanks, with an optional sign; 0 when the text is
+// anything else.
+int IntegerOrZero(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return 0;
+    }
+    text.remove_prefix(start);
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return 0;
+        }
+    }
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : 0;
+}
+
+// The real that "0" followed by `digits` reads as: the fractional part of a field, whose
+// leading "0" lets ".25798" read as 0.25798. 0 when it does not read.
+double FractionOrZero(std::string_view digits) {
+    // "0" + digits reads to something other than 0 only when digits starts with a digit or the
+    // decimal point; texts like "", ".", "e5" read as 0 or not at all, both giving 0.
+    if (digits.empty() || !((digits.front() >= '0' && digits.front() <= '9') || digits.front() == '.')) {
+        return 0;
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || !std::isfinite(value)) {
+        return 0;
+    }
+    return value;
+}
+
+double ParseFileCoordinate(std::string_view token, FileCoordForm form, char negativeLetter,
+                           std::size_t degreeDigits) {
+    const bool negative = !token.empty() && (token.front() == '-' || token.front() == negativeLetter);
+    const double degrees = IntegerOrZero(TextSlice(token, 1, degreeDigits));
+    const std::string_view rest = TextSlice(token, 1 + degreeDigits);
+    double value = 0;
+    switch (form) {
+    case FileCoordForm::kDeg:
+        value = degrees + FractionOrZero(UpToBlank(rest));
+        break;
+    case FileCoordForm::kDm: {
+        const double minutes = IntegerOrZero(TextSlice(rest, 0, 2));
+        value = degrees + (minutes + FractionOrZero(UpToBlank(TextSlice(rest, 2)))) / 60;
+        break;
+    }
+    case FileCoordForm::kDms: {
+        const double minutes = IntegerOrZero(TextSlice(rest, 0, 2));
+        const double seconds = IntegerOrZero(TextSlice(rest, 2, 2));
+        value = degrees + minutes / 60 + (seconds + FractionOrZero(UpToBlank(TextSlice(rest, 4)))) / 3600;
+        break;
+    }
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+void AppendFileLatText(std::string& line, double latitude, FileCoordForm form) {
+    line += latitude > 0 ? 'N' : 'S';
+    AppendFileCoordinate(line, latitude, form, 2);
+}
+
+void AppendFileLonText(std::string& line, double longitude, FileCoordForm form) {
+    line += longitude > 0 ? 'E' : 'W';
+    AppendFileCoordinate(line, longitude, form, 3);
+}
+
+std::string FileLatText(double latitude, FileCoordForm form) {
+    std::string text;
+    AppendFileLatText(text, latitude, form);
+    return text;
+}
+
+std::string FileLonText(double longitude, FileCoordForm form) {
+    std::string text;
+    AppendFileLonText(text, longitude, form);
+    return text;
+}
+
+double ParseFileLat(std::string_view token, FileCoordForm form) {
+    return ParseFileCoordinate(token, form, 'S', 2);
+}
+
+double ParseFileLon(std::string_view token, FileCoordForm form) {
+    return ParseFileCoordinate(token, form, 'W', 3);
+}
+
+} // namespace korvane
