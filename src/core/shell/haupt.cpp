@@ -46,8 +46,11 @@ void Haupt::FormCreate() {
     ApplySystemSettings(settings_.LoadSystemSettings(display_.MeasuredScreenSize()));
     ApplyRecentFiles(settings_.LoadRecentFiles());
     ComputePixelsPerMM();
+    coordinates_ = CoordinateFormat(state_.CurrentCoordSystem, state_.LetterMode);
+    panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
+    panels_.SetText(StatusPanel::Panel6, DatumText());
     ApplyStartTicks();
-    RefreshEditState();
+    // The toolbar shows only what applies to an empty window; the menu stays as shipped.
     RefreshViewState();
     UpdateCursor();
 }
@@ -403,7 +406,14 @@ std::string Haupt::MarkedCountText() const {
 
 void Haupt::RestoreStatusPanels() {
     panels_.SetPanelsBusy(false);
+    panels_.SetText(StatusPanel::Panel6, DatumText());
     panels_.SetText(StatusPanel::Panel8, MarkedCountText());
+}
+
+std::string Haupt::DatumText() const {
+    std::string name(datum_.Name.view());
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 void Haupt::SetPointTool() {

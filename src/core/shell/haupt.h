@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "core/base/locale_info.h"
+#include "core/geodesy/coordinate_format.h"
+#include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
@@ -81,6 +83,9 @@ public:
     const StatusPanels& Panels() const { return panels_; }
     MapCursor Cursor() const { return cursor_; }
     const std::string& Caption() const { return caption_; }
+    // How positions are shown (Panel5 names the system), and the map datum (always WGS 84).
+    const CoordinateFormat& Coordinates() const { return coordinates_; }
+    const TDatumRecord& CurrentDatum() const { return datum_; }
     const SettingsFile& Settings() const { return settings_; }
     const DisplayFacts& Display() const { return display_; }
     const LocaleInfo& Locale() const { return locale_; }
@@ -119,6 +124,7 @@ private:
     void RebuildRecentFileMenu();
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
+    std::string DatumText() const;
 
     // Hooks the features still to come fill in.
     void OpenFile(const std::string& path);
@@ -145,6 +151,8 @@ private:
     Dialogs& dialogs_;
     MainWindowPort& window_;
     MainWindowState state_;
+    CoordinateFormat coordinates_;
+    TDatumRecord datum_ = Wgs84DatumRecord();
     DocumentModel model_;
     ObjectCombo combo_;
     ObjectCommands objectCommands_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/shell/command_numbers.h"
+#include "core/shell/main_menu.h"
+
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -32,6 +35,25 @@ protected:
         haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, "", dialogs_, window_);
         haupt_->FormCreate();
         return *haupt_;
+    }
+
+    // An object with one track point, as if its file had been loaded onto a scaled map.
+    TMapObject& AddLoadedObject(const std::string& path, bool modified) {
+        DocumentModel& model = haupt_->Model();
+        TMapObject fields;
+        fields.FileName = path;
+        fields.ObjectId = model.NextObjectId;
+        TMapObject& object = model.ObjectList.AppendObject(fields);
+        object.Modified = modified;
+        TGpsPoint point;
+        point.Lon = 8.5;
+        point.Lat = 47.4;
+        point.ObjectTag = static_cast<std::uint16_t>(model.NextObjectId + 1);
+        model.AddPoint(point);
+        model.NextObjectId += 10;
+        haupt_->State().ScaleState = kScaleStateScaled;
+        haupt_->Combo().Refresh(true, 0);
+        return object;
     }
 
     TempDir dir_;
@@ -148,6 +170,263 @@ TEST_F(HauptTest, WhatClosingWroteIsWhatTheNextStartReads) {
     EXPECT_EQ(state.defaultExtension, 4);
     EXPECT_EQ(state.PortIndex, 3);
     EXPECT_DOUBLE_EQ(state.ScreenWidthMM, 339.0);
+}
+
+TEST_F(HauptTest, CreationShowsTheMenuAsShippedWithTheTicksOfTheSettings) {
+    WriteFileBytes(path_, "[SYSTEM]\nGRID=1\nCOORDS=1\nCOORDSYS=2\nDISTUNIT=4\nSPEEDUNIT=2\nCURSOR=1\n"
+                          "TRACKPOINTS=1\nMAPDIR=/karten\n"
+                          "[RECENTFILELIST]\nF1=/karten/a.grm\nF2=/daten/b.trk\n");
+    const Haupt& haupt = Started();
+    const MenuState& menu = haupt.Menu();
+    ForEachMenuCommand([&](const MenuItemSpec& item) {
+        EXPECT_EQ(menu.Enabled(item.command), !item.grayedAtStart) << item.command;
+    });
+    std::vector<int> ticked;
+    ForEachMenuCommand([&](const MenuItemSpec& item) {
+        if (menu.Checked(item.command)) {
+            ticked.push_back(item.command);
+        }
+    });
+    EXPECT_EQ(ticked, (std::vector<int>{kCmdMarkTool, kCmdTrackDots, kCmdToolbar, kCmdCrosshair,
+                                        kCmdUnitKilometres, kCmdSpeedKnots}));
+    EXPECT_EQ(menu.RecentFiles(), (std::vector<RecentFileItem>{{151, "a.grm"}, {152, "/daten/b.trk"}}));
+    EXPECT_TRUE(menu.Button(ToolbarButton::SB_Markieren).checked);
+    EXPECT_TRUE(menu.Button(ToolbarButton::SB_Netz).checked);
+    EXPECT_TRUE(menu.Button(ToolbarButton::SB_Skalierung).checked);
+    EXPECT_FALSE(menu.Button(ToolbarButton::SB_Markieren).visible);
+    EXPECT_TRUE(menu.Button(ToolbarButton::SB_Oeffnen).visible);
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel5), "DMS");
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel6), "WGS 84");
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel7), "");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel7), "");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel6), "Kartendatum");
+    EXPECT_EQ(haupt.State().CrossPos.x, -1);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Hidden);
+    EXPECT_EQ(haupt.Caption(), "Korvane 1.02 ");
+}
+
+TEST_F(HauptTest, TheFirstPaintShowsTheInformationBoxOnce) {
+    Haupt& haupt = Started();
+    haupt.FormPaint();
+    haupt.FormPaint();
+    EXPECT_EQ(dialogs_.WindowsShown(), std::vector<std::string>{"TInfo"});
+    EXPECT_FALSE(haupt.State().startupPending);
+    EXPECT_TRUE(haupt.State().firstPaintDone);
+}
+
+TEST_F(HauptTest, NoThenCancelKeepsTheWindowButTheSettingsAreWritten) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", true);
+    AddLoadedObject("/daten/B.WPT", true);
+    haupt.State().GridShown = true;
+    dialogs_.Expect(204, kButtonNo, "A.TRK").Expect(204, kButtonCancel, "B.WPT");
+    EXPECT_FALSE(haupt.FormCloseQuery());
+    const std::string written = ReadFileBytes(path_);
+    EXPECT_NE(written.find("GRID=1\n"), std::string::npos);
+    // The recent files and the interface are written only when the window really closes.
+    EXPECT_EQ(written.find("FILELISTLENGTH"), std::string::npos);
+    EXPECT_EQ(haupt.Model().ObjectList.Count(), 2);
+    // Each question made its object current first.
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->BareFileName(), "B.WPT");
+}
+
+TEST_F(HauptTest, AnUnfinishedScalingIsAskedAboutBeforeAnySaveQuestion) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", true);
+    haupt.State().ToolMode = MapTool::tmSkalieren;
+    dialogs_.Expect(229, kButtonYes).Expect(204, kButtonNo, "A.TRK");
+    EXPECT_TRUE(haupt.FormCloseQuery());
+    EXPECT_NE(ReadFileBytes(path_).find("FILELISTLENGTH=8"), std::string::npos);
+
+    dialogs_.Expect(229, kButtonNo);
+    EXPECT_FALSE(haupt.FormCloseQuery());
+}
+
+TEST_F(HauptTest, ASaveThatLeavesTheObjectModifiedKeepsTheWindowOpen) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", true);
+    dialogs_.Expect(204, kButtonYes, "A.TRK");
+    EXPECT_FALSE(haupt.FormCloseQuery());
+}
+
+TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
+    Haupt& haupt = Started();
+    ForEachMenuCommand(
+        [&](const MenuItemSpec& item) { EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command; });
+    for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
+        EXPECT_TRUE(haupt.HandlesCommand(command));
+    }
+    EXPECT_TRUE(haupt.HandlesCommand(kCmdHelpContentsAlias));
+    for (const int unknown : {0, 100, 161, int(kCmdMarkAllAccelerator), 998, 1000, -5}) {
+        EXPECT_FALSE(haupt.HandlesCommand(unknown));
+        haupt.ExecuteCommand(unknown);
+    }
+    EXPECT_EQ(window_.repaints, 0);
+}
+
+TEST_F(HauptTest, CommandsReachTheWindowAndTheBoxes) {
+    Haupt& haupt = Started();
+    haupt.ExecuteCommand(kCmdExit);
+    EXPECT_EQ(window_.closeRequests, 1);
+    haupt.ExecuteCommand(kCmdHelpContents);
+    haupt.ExecuteCommand(kCmdHelpContentsAlias);
+    EXPECT_EQ(window_.helpTopics, (std::vector<int>{0, 0}));
+    haupt.ExecuteCommand(kCmdInfo);
+    haupt.ExecuteCommand(kCmdCredits);
+    EXPECT_EQ(dialogs_.WindowsShown(), (std::vector<std::string>{"TInfo", "TCredit"}));
+}
+
+TEST_F(HauptTest, TheAcceleratorsGoThroughTheTableFirst) {
+    Haupt& haupt = Started();
+    EXPECT_TRUE(haupt.KeyDown({Key::C, false, true, false}));
+    EXPECT_EQ(window_.repaints, 1); // Ctrl+C repaints; it does not copy
+    EXPECT_TRUE(haupt.KeyDown({Key::A, false, true, false}));
+    EXPECT_TRUE(haupt.KeyDown({Key::F1}));
+    EXPECT_EQ(window_.helpTopics, std::vector<int>{0});
+    EXPECT_FALSE(haupt.KeyDown({Key::Left}));
+    EXPECT_EQ(window_.repaints, 1);
+}
+
+TEST_F(HauptTest, ViewTogglesFlipTheirFlagAndTickAndRepaint) {
+    Haupt& haupt = Started();
+    struct Case {
+        int command;
+        bool MainWindowState::*flag;
+    };
+    for (const Case& c :
+         {Case{kCmdShowTracks, &MainWindowState::TracksShown},
+          Case{kCmdShowWaypoints, &MainWindowState::WaypointsShown},
+          Case{kCmdShowLabels, &MainWindowState::LabelsShown}, Case{kCmdGrid, &MainWindowState::GridShown},
+          Case{kCmdRulers, &MainWindowState::rulersShown}}) {
+        SCOPED_TRACE(c.command);
+        const int repaints = window_.repaints;
+        haupt.ExecuteCommand(c.command);
+        EXPECT_TRUE(haupt.State().*c.flag);
+        EXPECT_TRUE(haupt.Menu().Checked(c.command));
+        haupt.ExecuteCommand(c.command);
+        EXPECT_FALSE(haupt.State().*c.flag);
+        EXPECT_FALSE(haupt.Menu().Checked(c.command));
+        EXPECT_EQ(window_.repaints, repaints + 2);
+    }
+    haupt.ExecuteCommand(kCmdGrid);
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_Netz).checked);
+    haupt.ExecuteCommand(kCmdRulers);
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_Skalierung).checked);
+
+    // Track points hidden means the item is unticked.
+    const bool hidden = haupt.State().TrackDotsHidden;
+    haupt.ExecuteCommand(kCmdTrackDots);
+    EXPECT_EQ(haupt.State().TrackDotsHidden, !hidden);
+    EXPECT_EQ(haupt.Menu().Checked(kCmdTrackDots), hidden);
+
+    haupt.ExecuteCommand(kCmdToolbar);
+    EXPECT_FALSE(haupt.Menu().ToolbarVisible());
+    EXPECT_FALSE(haupt.Menu().Checked(kCmdToolbar));
+}
+
+TEST_F(HauptTest, TheCrosshairHidesTheCursorAndForgetsItsPosition) {
+    Haupt& haupt = Started();
+    haupt.State().CrossPos = {40, 50};
+    haupt.ExecuteCommand(kCmdCrosshair);
+    EXPECT_TRUE(haupt.State().ShowCrosshair);
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdCrosshair));
+    EXPECT_EQ(haupt.State().CrossPos.x, -1);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Hidden);
+    haupt.ExecuteCommand(kCmdCrosshair);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Arrow);
+}
+
+TEST_F(HauptTest, UnitCommandsMoveTheirTick) {
+    Haupt& haupt = Started();
+    haupt.ExecuteCommand(kCmdUnitFeet);
+    EXPECT_EQ(haupt.State().distanceUnit, 0);
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdUnitFeet));
+    EXPECT_FALSE(haupt.Menu().Checked(kCmdUnitMetres));
+    haupt.ExecuteCommand(kCmdSpeedMilesPerHour);
+    EXPECT_EQ(haupt.State().speedUnit, 3);
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdSpeedMilesPerHour));
+    EXPECT_FALSE(haupt.Menu().Checked(kCmdSpeedMetresPerSecond));
+}
+
+TEST_F(HauptTest, LeavingTheMeasuringToolGivesThePanelsBack) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", false);
+    haupt.RefreshEditState();
+    haupt.RefreshViewState();
+    haupt.ExecuteCommand(kCmdMeasureTool);
+    EXPECT_TRUE(haupt.Panels().PanelsBusy());
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel6), "Gesamtstrecke");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel7), "Großkreis");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel8), "Kurs");
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdMeasureTool));
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_Messen).checked);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Mess1);
+
+    haupt.ExecuteCommand(kCmdMarkTool);
+    EXPECT_FALSE(haupt.Panels().PanelsBusy());
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel6), "Kartendatum");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel7), "Kartenmaßstab");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel8), "Anzahl markierter Punkte");
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel6), "WGS 84");
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "0");
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdMarkTool));
+    EXPECT_FALSE(haupt.Menu().Checked(kCmdMeasureTool));
+    EXPECT_FALSE(haupt.Menu().Button(ToolbarButton::SB_Messen).checked);
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_Markieren).checked);
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdShowTracks));
+}
+
+TEST_F(HauptTest, ThePrintAreaToolRefusesABitmap) {
+    Haupt& haupt = Started();
+    haupt.State().BitmapFileName = "/karten/karte.bmp";
+    haupt.ExecuteCommand(kCmdZoomAreaTool);
+    dialogs_.Expect(261, kButtonOk);
+    haupt.ExecuteCommand(kCmdPrintArea);
+    EXPECT_EQ(haupt.State().ToolMode, MapTool::tmMarkieren);
+
+    haupt.State().BitmapFileName.clear();
+    haupt.ExecuteCommand(kCmdPrintArea);
+    EXPECT_EQ(haupt.State().ToolMode, MapTool::tmBereichDrucken);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::BereichDrucken);
+}
+
+TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypoints) {
+    Haupt& haupt = Started();
+    haupt.State().ScaleState = kScaleStateScaled;
+    haupt.ExecuteCommand(kCmdSetPointTool);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->BareFileName().substr(0, 6), "NONAME");
+    EXPECT_TRUE(haupt.State().TracksShown);
+    EXPECT_TRUE(haupt.State().WaypointsShown);
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdShowTracks));
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdShowWaypoints));
+    EXPECT_EQ(haupt.State().ToolMode, MapTool::tmPunktSetzen);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Zeichnen);
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_PunktSetzen).checked);
+}
+
+TEST_F(HauptTest, ThePanelsShowTheMarkedCountOnlyOnAScaledMap) {
+    Haupt& haupt = Started();
+    haupt.State().MarkedCount = 3;
+    haupt.RefreshEditState();
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "");
+    haupt.State().ScaleState = kScaleStateScaled;
+    haupt.RefreshEditState();
+    haupt.RefreshViewState();
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "3");
+    EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel4), "Aktuelle Position");
+}
+
+TEST_F(HauptTest, RemovingTheLastObjectWithoutABitmapClosesEverything) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", false);
+    haupt.RefreshViewState();
+    haupt.ExecuteCommand(kCmdRemoveObject);
+    EXPECT_TRUE(haupt.Model().ObjectList.Empty());
+    EXPECT_EQ(haupt.Model().PointCount(), 0);
+    EXPECT_EQ(haupt.State().ScaleState, 0);
+    EXPECT_FALSE(haupt.Menu().Enabled(kCmdCloseAll));
+    EXPECT_FALSE(haupt.Menu().Button(ToolbarButton::SB_Markieren).visible);
 }
 
 } // namespace
