@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -14,10 +15,18 @@ namespace {
 
 constexpr double kMaxZoomedPixels = 30000.0;
 
+std::int32_t ClampToPixel(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t RoundToPixel(double value) {
-    const std::int64_t rounded = RoundHalfEven(value);
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        rounded, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return ClampToPixel(RoundHalfEven(value));
+}
+
+// The offset plus the rounded distance from the edge; far-off positions stay within 32 bits.
+std::int32_t OffsetPixel(std::int32_t offset, double pixelsFromEdge) {
+    return ClampToPixel(std::int64_t{offset} + RoundToPixel(pixelsFromEdge));
 }
 
 struct Span {
@@ -36,8 +45,8 @@ Span WidenedIfFlat(Span span, double margin, double limit) {
 } // namespace
 
 PixelPoint MapToPixel(const ViewState& view, double lon, double lat) {
-    return {view.OffsetX + RoundToPixel((lon - view.MapBox.west) / view.DegX),
-            view.OffsetY + RoundToPixel((lat - view.MapBox.north) / view.DegY)};
+    return {OffsetPixel(view.OffsetX, (lon - view.MapBox.west) / view.DegX),
+            OffsetPixel(view.OffsetY, (lat - view.MapBox.north) / view.DegY)};
 }
 
 MapPosition PixelToMap(const ViewState& view, double x, double y) {
