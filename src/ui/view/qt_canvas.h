@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <optional>
+#include <vector>
+
+#include "core/view/canvas.h"
+
+namespace korvane {
+
+// The Canvas on a QPainter: the map area's image of the visible area, a ruler, a test image.
+// Raster operations give not-xor and not exactly, so they need a painter on a QImage of
+// Format_RGB32 (or ARGB32_Premultiplied). The painter may be translated; all coordinates
+// pass through its transform.
+class QtCanvas final : public Canvas {
+public:
+    explicit QtCanvas(QPainter& painter);
+
+    void FillRect(const PixelRect& box, TColor color) override;
+    void StretchBitmap(const PixelRect& target, const BitmapView& bitmap, const PixelRect& source) override;
+    void Line(PixelPoint from, PixelPoint to, const Pen& pen) override;
+    void Lines(std::span<const LineSegment> lines, const Pen& pen) override;
+    void Ellipse(const PixelRect& box, const Pen& pen, const Brush& brush) override;
+    void InvertRect(const PixelRect& box) override;
+    void TextOut(PixelPoint at, std::string_view text, const FontSpec& font, TextAlign align,
+                 const Brush& background) override;
+    PixelSize TextExtent(std::string_view text, const FontSpec& font) override;
+    void SetClipRect(const std::optional<PixelRect>& box) override;
+
+private:
+    struct ResolvedFont {
+        FontSpec spec;
+        QFont font;
+        QFontMetrics metrics;
+    };
+
+    void UsePen(const Pen& pen);
+    void UseMode(QPainter::CompositionMode mode);
+    const ResolvedFont& Resolve(const FontSpec& spec);
+
+    QPainter& painter_;
+    // What the painter was last given, so that a run of same-pen lines sets it only once.
+    std::optional<Pen> pen_;
+    QPainter::CompositionMode mode_;
+    std::optional<ResolvedFont> font_;
+    bool fontOnPainter_ = false;
+    std::vector<QLine> lineBuffer_;
+};
+
+QColor ToQColor(TColor color);
+
+} // namespace korvane
