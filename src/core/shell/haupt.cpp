@@ -8,6 +8,9 @@
 #include "core/shell/accelerator_table.h"
 #include "core/shell/command_numbers.h"
 #include "core/shell/message_catalogue.h"
+#include "core/view/map_area_geometry.h"
+#include "core/view/map_renderer.h"
+#include "core/view/view_transform.h"
 
 namespace korvane {
 
@@ -83,7 +86,7 @@ bool Haupt::FormCloseQuery() {
     if (!AskToSaveModifiedObjects()) {
         return false;
     }
-    if (BitmapNamed() && state_.ScaleState != 0) {
+    if (BitmapNamed() && view_.ScaleState != 0) {
         WriteCalibration();
     }
     settings_.SaveRecentFiles(state_.recentFileLength, state_.RecentFiles);
@@ -103,7 +106,54 @@ bool Haupt::KeyDown(const KeyPress& press) {
         ExecuteCommand(*command);
         return true;
     }
-    return false;
+    if (press.key != Key::Space || press.alt || view_.ScaleState != kMapScaled) {
+        return false;
+    }
+    const MapViewport viewport = window_.Viewport();
+    if (press.ctrl) {
+        ShowZoom(ZoomOutAtCentre(view_, viewport.scroll, viewport.client, BitmapNamed()));
+    } else if (press.shift) {
+        ShowZoom(ResetZoom(view_, viewport.scroll, BitmapNamed()));
+    } else {
+        ShowZoom(ZoomInAtCentre(view_, viewport.scroll, viewport.client, BitmapNamed()));
+    }
+    return true;
+}
+
+void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
+    MapScene scene{model_, view_};
+    scene.flags = {state_.TracksShown,     state_.WaypointsShown, state_.LabelsShown,
+                   state_.TrackDotsHidden, state_.GridShown,      state_.rulersShown,
+                   state_.ShowCrosshair,   state_.ShowLineWidths, state_.OpaqueLabels};
+    scene.CrossPos = state_.CrossPos;
+    scene.ToolMode = static_cast<int>(state_.ToolMode);
+    scene.realTimeRunning = state_.RealTimeRunning;
+    scene.scroll = scroll;
+    scene.client = client;
+    scene.screen = Screen();
+    scene.thousandsSeparator = locale_.thousandsSeparator;
+    scene.bitmapNamed = BitmapNamed();
+    const PaintOutcome outcome = PaintMap(canvas, scene, overlays_);
+    view_.ScaleNumber = outcome.ScaleNumber;
+    if (outcome.Panel7) {
+        panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
+    }
+    rulers_ = outcome.rulers;
+}
+
+void Haupt::MapAreaResized() {
+    if (RefitsOnResize(view_, BitmapNamed(), state_.BitmapOpen, model_.RecomputeExtent())) {
+        FitViewToData();
+    }
+}
+
+bool Haupt::RulersVisible() const {
+    return state_.rulersShown && state_.mapAreaShown && view_.ScaleState == kMapScaled;
+}
+
+ScreenMeasures Haupt::Screen() const {
+    return {display_.screenWidthPixels, display_.screenHeightPixels, state_.ScreenWidthMM,
+            state_.ScreenHeightMM};
 }
 
 void Haupt::ObjectComboPicked(int index) {
@@ -169,7 +219,7 @@ void Haupt::RefreshViewState() {
 }
 
 void Haupt::UpdateCursor() {
-    cursor_ = CursorForTool(state_.ToolMode, state_.ScaleState, state_.ShowCrosshair, state_.RealTimeRunning);
+    cursor_ = CursorForTool(state_.ToolMode, view_.ScaleState, state_.ShowCrosshair, state_.RealTimeRunning);
 }
 
 void Haupt::SetTransferItems(bool enabled) {
@@ -216,12 +266,12 @@ void Haupt::CloseAll() {
     if (!AskToSaveModifiedObjects()) {
         return;
     }
-    if (state_.ScaleState != 0) {
+    if (view_.ScaleState != 0) {
         WriteCalibration();
     }
     state_.BitmapOpen = false;
     state_.mapAreaShown = false;
-    state_.ScaleState = 0;
+    view_ = ViewState{}; // not scaled, at zoom 1
     state_.BitmapFileName.clear();
     state_.LabelsShown = false;
     model_.DataExtent = MapExtent{};
@@ -275,6 +325,9 @@ void Haupt::RegisterCommands() {
     On(kCmdZoomInTool, [this] { SwitchTool(MapTool::tmVergroessern); });
     On(kCmdZoomOutTool, [this] { SwitchTool(MapTool::tmVerkleinern); });
     On(kCmdZoomAreaTool, [this] { SwitchTool(MapTool::tmZoomBereich); });
+    On(kCmdRealSize, [this] { ShowZoom(RealSize(view_, window_.Viewport().scroll, BitmapNamed())); });
+    On(kCmdBitmapFullView,
+       [this] { ShowZoom(BitmapFullView(view_, window_.Viewport().scrollBox, BitmapNamed())); });
     for (std::size_t unit = 0; unit < kDistanceUnitCommands.size(); ++unit) {
         On(kDistanceUnitCommands[unit], [this, unit] { SetDistanceUnit(static_cast<int>(unit)); });
     }
@@ -347,7 +400,7 @@ void Haupt::ApplyStartTicks() {
     menu_.Button(ToolbarButton::SB_Skalierung).checked = state_.rulersShown;
     if (state_.ShowCrosshair) {
         menu_.SetChecked(kCmdCrosshair, true);
-        state_.CrossPos = PixelPos{};
+        state_.CrossPos = kNoCrossPos;
     }
     RebuildRecentFileMenu();
 }
@@ -366,7 +419,7 @@ void Haupt::RebuildRecentFileMenu() {
 
 MenuFacts Haupt::Facts() const {
     MenuFacts facts;
-    facts.scaleState = state_.ScaleState;
+    facts.scaleState = view_.ScaleState;
     facts.objectCount = model_.ObjectList.Count();
     facts.bitmapNamed = BitmapNamed();
     facts.bitmapOpen = state_.BitmapOpen;
@@ -401,7 +454,7 @@ bool Haupt::AskToSaveModifiedObjects() {
 }
 
 std::string Haupt::MarkedCountText() const {
-    return state_.ScaleState == kScaleStateScaled ? std::to_string(state_.MarkedCount) : std::string();
+    return view_.ScaleState == kMapScaled ? std::to_string(state_.MarkedCount) : std::string();
 }
 
 void Haupt::RestoreStatusPanels() {
@@ -451,6 +504,8 @@ void Haupt::ToggleGrid() {
 
 void Haupt::ToggleRulers() {
     state_.rulersShown = !state_.rulersShown;
+    // At zoom 1 the map grows to fill the scroll box, so the rulers have something to label.
+    RaiseViewForRulers(view_, window_.Viewport().scrollBox, std::nullopt);
     menu_.Button(ToolbarButton::SB_Skalierung).checked = state_.rulersShown;
     menu_.SetChecked(kCmdRulers, state_.rulersShown);
     RepaintMap();
@@ -477,7 +532,7 @@ void Haupt::ToggleCrosshair() {
     state_.ShowCrosshair = !state_.ShowCrosshair;
     menu_.SetChecked(kCmdCrosshair, state_.ShowCrosshair);
     // Either way the old position is forgotten: nothing is drawn until the mouse moves.
-    state_.CrossPos = PixelPos{};
+    state_.CrossPos = kNoCrossPos;
     UpdateCursor();
     RepaintMap();
 }
@@ -486,6 +541,15 @@ void Haupt::SetDistanceUnit(int unit) {
     state_.distanceUnit = unit;
     for (std::size_t index = 0; index < kDistanceUnitCommands.size(); ++index) {
         menu_.SetChecked(kDistanceUnitCommands[index], static_cast<int>(index) == unit);
+    }
+}
+
+void Haupt::ShowZoom(const ZoomOutcome& outcome) {
+    if (outcome.Accepted()) {
+        window_.ShowMapAt(outcome.scroll);
+    } else if (outcome.Refused()) {
+        // "Zoom nicht möglich!"
+        ShowMessageCode(dialogs_, 206);
     }
 }
 
@@ -582,6 +646,12 @@ void Haupt::StopRealTimePlot() {}
 // Bitmap maps: writes the calibration file beside the bitmap.
 void Haupt::WriteCalibration() {}
 
-void Haupt::FitViewToData() {}
+// Fits the view to DataExtent at zoom 1 and shows the whole map from its top left.
+void Haupt::FitViewToData() {
+    const MapViewport viewport = window_.Viewport();
+    FitToData(view_, model_.DataExtent, viewport.scrollBox, Screen(), datum_);
+    ZoomBy(view_, 1.0, BitmapNamed());
+    window_.ShowMapAt({0, 0});
+}
 
 } // namespace korvane

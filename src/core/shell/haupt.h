@@ -21,6 +21,10 @@
 #include "core/shell/menu_refresh.h"
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
+#include "core/view/map_scene.h"
+#include "core/view/ruler_values.h"
+#include "core/view/view_state.h"
+#include "core/view/zoom_operations.h"
 
 namespace korvane {
 
@@ -50,8 +54,18 @@ public:
     void ExecuteCommand(int command);
     bool HandlesCommand(int command) const { return handlers_.contains(command); }
     // A key pressed while the main window is active: the accelerator table first, then the
-    // keyboard zoom. True when the key was used.
+    // keyboard zoom of a scaled map. True when the key was used.
     bool KeyDown(const KeyPress& press);
+
+    // Paints the visible part of the map (the paint box's paint event) and takes over what the
+    // paint says for the scale panel and the rulers.
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client);
+    // The map area changed its size: a plain map of points at zoom 1 is fitted again.
+    void MapAreaResized();
+    // The rulers are shown while the "Koordinaten" button is down on a scaled, shown map; their
+    // values come from the last paint.
+    bool RulersVisible() const;
+    const std::optional<RulerSettings>& Rulers() const { return rulers_; }
     // The user picked the item at `index` in the object combo box.
     void ObjectComboPicked(int index);
     // A double click on a status panel opens the dialog of what it shows; the datum and the
@@ -74,6 +88,10 @@ public:
     // the user gives a new screen size.
     void ComputePixelsPerMM();
 
+    ViewState& View() { return view_; }
+    const ViewState& View() const { return view_; }
+    // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
+    ScreenMeasures Screen() const;
     MainWindowState& State() { return state_; }
     const MainWindowState& State() const { return state_; }
     DocumentModel& Model() { return model_; }
@@ -143,6 +161,9 @@ private:
     void ToggleCrosshair();
     void SetDistanceUnit(int unit);
     void SetSpeedUnit(int unit);
+    // Repaints at the outcome's scroll position when the zoom was accepted; message 206 when
+    // it was refused.
+    void ShowZoom(const ZoomOutcome& outcome);
 
     SettingsFile settings_;
     DisplayFacts display_;
@@ -151,6 +172,9 @@ private:
     Dialogs& dialogs_;
     MainWindowPort& window_;
     MainWindowState state_;
+    ViewState view_;
+    MapOverlays overlays_; // the live position, measuring and path draw here as they arrive
+    std::optional<RulerSettings> rulers_;
     CoordinateFormat coordinates_;
     TDatumRecord datum_ = Wgs84DatumRecord();
     DocumentModel model_;

@@ -8,31 +8,21 @@
 #include "core/gps/port_names.h"
 #include "core/settings/window_value.h"
 #include "core/shell/map_tool.h"
+#include "core/view/crosshair.h"
 
 namespace korvane {
 
-// ScaleState of a map whose positions can be shown: calibrated, or fitted to its files.
-constexpr int kScaleStateScaled = 10;
-
-// A pixel of the map (paint box coordinates).
-struct PixelPos {
-    int x = -1;
-    int y = -1;
-};
-
-// The main window's state with its values after start-up, before the settings are read. Haupt
-// fills it at start and writes the settings part back at shutdown; the commands change it in
-// between.
+// The main window's state with its values after start-up, before the settings are read (the
+// view state, ScaleState and ZoomFactor among it, is the view's). Haupt fills it at start and
+// writes the settings part back at shutdown; the commands change it in between.
 struct MainWindowState {
     MapTool ToolMode = MapTool::tmMarkieren;
-    // 0 not scaled; 1 while two-point scaling has its first reference point; 10 scaled.
-    int ScaleState = 0;
     std::string BitmapFileName; // the bitmap map, empty when none is named
     bool BitmapOpen = false;    // its image is held in memory
     bool TracksShown = false;
     bool WaypointsShown = false;
     bool LabelsShown = false;
-    PixelPos CrossPos; // where the crosshair was last drawn; (-1, -1) when nowhere
+    PixelPoint CrossPos = kNoCrossPos; // where the crosshair was last drawn
     std::int32_t MarkedCount = 0;
     bool RealTimeRunning = false; // the live NMEA plot is on
     bool mapAreaShown = false;    // the scroll box with the map, hidden until something is shown

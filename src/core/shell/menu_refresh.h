@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/shell/main_window_state.h"
 #include "core/shell/menu_state.h"
+#include "core/view/view_state.h"
 
 namespace korvane {
 
@@ -17,7 +17,7 @@ struct MenuFacts {
     int clipCount = 0;
     int markedCount = 0;
 
-    bool Scaled() const { return scaleState == kScaleStateScaled; }
+    bool Scaled() const { return scaleState == kMapScaled; }
 };
 
 // The edit menu, the object and save items, the save button and the map pop-up menu after

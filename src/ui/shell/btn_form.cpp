@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/view/map_area_geometry.h"
+
 #include "ui/base/qt_text.h"
+#include "ui/controls/g_ruler.h"
 #include "ui/resources/korvane_emblem.h"
 #include "ui/resources/map_cursors.h"
 #include "ui/shell/help_window.h"
@@ -104,7 +108,7 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
       haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this),
       menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
       toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),
-      mapArea_(new QWidget(this)) {
+      ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)) {
     setObjectName(QStringLiteral("BtnForm"));
     setWindowIcon(QIcon(KorvaneEmblem(64)));
     setMinimumSize(465, 410);
@@ -115,9 +119,12 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolbar_);
-    layout->addWidget(mapArea_, 1);
+    layout->addWidget(ruler1_);
+    layout->addWidget(CreateMapRow(), 1);
     layout->addWidget(statusBar_);
     setCentralWidget(central);
+    mapArea_->SetPainter(this);
+    mapArea_->installEventFilter(this);
 
     connect(menuBar_, &MainMenuBar::commandChosen, this, &TBtnForm::RunCommand);
     connect(popup_, &PaintboxPopup::commandChosen, this, &TBtnForm::RunCommand);
@@ -170,7 +177,23 @@ void TBtnForm::RunCommand(int command) {
 }
 
 void TBtnForm::RepaintMap() {
-    mapArea_->update();
+    mapArea_->RepaintMap();
+}
+
+MapViewport TBtnForm::Viewport() const {
+    return {mapArea_->Scroll(), mapArea_->ClientSize(), {mapArea_->width(), mapArea_->height()}};
+}
+
+void TBtnForm::ShowMapAt(PixelPoint scroll) {
+    mapArea_->SetPaintBoxSize(PaintBoxSize(haupt_.View(), mapArea_->ClientSize()));
+    mapArea_->SetScroll(scroll);
+    mapArea_->RepaintMap();
+}
+
+void TBtnForm::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
+    haupt_.PaintMapArea(canvas, scroll, client);
+    statusBar_->Apply(haupt_.Panels());
+    ShowRulerValues();
 }
 
 void TBtnForm::CloseMainWindow() {
@@ -208,16 +231,21 @@ void TBtnForm::paintEvent(QPaintEvent* event) {
 }
 
 bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && QApplication::activeWindow() == this &&
+    if (event->type() == QEvent::KeyPress && !forwardingKey_ && QApplication::activeWindow() == this &&
         QApplication::activePopupWidget() == nullptr) {
-        return HandleKey(*static_cast<QKeyEvent*>(event));
+        return HandleKey(watched, *static_cast<QKeyEvent*>(event));
+    }
+    if (watched == mapArea_ && event->type() == QEvent::Resize) {
+        haupt_.MapAreaResized();
+        ShowState();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // A key event travels from the focus widget up to the window, passing this filter at every
-// step; it is handled at its first pass only.
-bool TBtnForm::HandleKey(const QKeyEvent& event) {
+// step; it is handled at its first pass only. Keys the main window does not use also reach the
+// map, so the arrows scroll it wherever the focus is.
+bool TBtnForm::HandleKey(QObject* receiver, const QKeyEvent& event) {
     if (lastKey_ == &event && lastKeyTime_ == event.timestamp()) {
         return false;
     }
@@ -227,9 +255,54 @@ bool TBtnForm::HandleKey(const QKeyEvent& event) {
     if (press.key == Key::Other) {
         return false;
     }
-    const bool used = haupt_.KeyDown(press);
-    ShowState();
-    return used;
+    if (haupt_.KeyDown(press)) {
+        ShowState();
+        return true;
+    }
+    const bool arrow =
+        press.key == Key::Left || press.key == Key::Right || press.key == Key::Up || press.key == Key::Down;
+    if (arrow && receiver != mapArea_ && receiver != mapArea_->viewport()) {
+        QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.text());
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(mapArea_, &copy);
+        forwardingKey_ = false;
+    }
+    return press.key == Key::F4;
+}
+
+QWidget* TBtnForm::CreateMapRow() {
+    ruler1_->setObjectName(QStringLiteral("GRuler1"));
+    ruler1_->setFixedHeight(30);
+    ruler1_->SetLeftDist(31);
+    ruler1_->SetLaenge(500);
+    ruler2_->setObjectName(QStringLiteral("GRuler2"));
+    ruler2_->setFixedWidth(30);
+    ruler2_->SetLeftDist(1);
+    ruler2_->SetLaenge(500);
+    ruler1_->hide();
+    ruler2_->hide();
+
+    // Both pages of the stack share one geometry, so the map area knows its size before it is
+    // first shown.
+    auto* stack = new QWidget(this);
+    mapStack_ = new QStackedLayout(stack);
+    mapStack_->addWidget(new QWidget(stack));
+    mapStack_->addWidget(mapArea_);
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ruler2_);
+    layout->addWidget(stack, 1);
+    return row;
+}
+
+// The rulers label what the last paint of the map showed.
+void TBtnForm::ShowRulerValues() {
+    if (const std::optional<RulerSettings>& rulers = haupt_.Rulers()) {
+        ruler1_->ApplySetting(rulers->horizontal);
+        ruler2_->ApplySetting(rulers->vertical);
+    }
 }
 
 void TBtnForm::PanelDoubleClicked(StatusPanel panel) {
@@ -242,7 +315,14 @@ void TBtnForm::ShowState() {
     popup_->Apply(haupt_.Menu());
     toolbar_->Apply(haupt_.Menu());
     statusBar_->Apply(haupt_.Panels());
-    mapArea_->setCursor(MapCursorShape(haupt_.Cursor()));
+    mapArea_->viewport()->setCursor(MapCursorShape(haupt_.Cursor()));
+    mapStack_->setCurrentIndex(haupt_.State().mapAreaShown ? 1 : 0);
+    const PixelSize paintBox = PaintBoxSize(haupt_.View(), mapArea_->ClientSize());
+    if (mapArea_->PaintBoxSize() != paintBox) {
+        mapArea_->SetPaintBoxSize(paintBox);
+    }
+    ruler1_->setVisible(haupt_.RulersVisible());
+    ruler2_->setVisible(haupt_.RulersVisible());
     setWindowTitle(FromUtf8(haupt_.Caption()));
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStackedLayout>
 
 #include <filesystem>
 #include <string>
 
 #include "core/shell/haupt.h"
 #include "ui/shell/qt_dialogs.h"
+#include "ui/view/map_area.h"
 
 namespace korvane {
 
@@ -14,13 +16,14 @@ class HelpWindow;
 class MainMenuBar;
 class PaintboxPopup;
 class StatusBarPanel;
+class TGRuler;
 class ToolbarPanel;
 
 // The main window: menus, toolbar, rulers, the map and the status bar. Its state and rules
 // live in Haupt; the window passes the user's input in and shows Haupt's state after every
 // call. It measures the display for Haupt, places itself where the settings say and reports
 // its place back when it is closed.
-class TBtnForm : public QMainWindow, public MainWindowPort {
+class TBtnForm : public QMainWindow, public MainWindowPort, public MapAreaPainter {
     Q_OBJECT
 public:
     // `unattended`: nothing modal is ever shown (the information box is skipped, every message
@@ -44,11 +47,19 @@ public:
     ToolbarPanel* Toolbar() const { return toolbar_; }
     StatusBarPanel* StatusBar() const { return statusBar_; }
     HelpWindow* Help() const { return help_; }
+    MapArea* Map() const { return mapArea_; }
+    TGRuler* HorizontalRuler() const { return ruler1_; }
+    TGRuler* VerticalRuler() const { return ruler2_; }
 
     // MainWindowPort.
     void RepaintMap() override;
+    MapViewport Viewport() const override;
+    void ShowMapAt(PixelPoint scroll) override;
     void CloseMainWindow() override;
     void OpenHelp(int contextNumber) override;
+
+    // MapAreaPainter.
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,7 +69,9 @@ protected:
 
 private:
     WindowPlacement CurrentPlacement() const;
-    bool HandleKey(const QKeyEvent& event);
+    bool HandleKey(QObject* receiver, const QKeyEvent& event);
+    QWidget* CreateMapRow();
+    void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
     // Shows menus, toolbar, status panels, cursor and caption as Haupt holds them.
     void ShowState();
@@ -69,8 +82,12 @@ private:
     PaintboxPopup* popup_;
     ToolbarPanel* toolbar_;
     StatusBarPanel* statusBar_;
-    QWidget* mapArea_;
+    TGRuler* ruler1_;
+    TGRuler* ruler2_;
+    MapArea* mapArea_;
+    QStackedLayout* mapStack_ = nullptr; // the map area, or the empty window before anything is shown
     HelpWindow* help_ = nullptr;
+    bool forwardingKey_ = false;
     const QKeyEvent* lastKey_ = nullptr; // the key event seen last, by address and time
     quint64 lastKeyTime_ = 0;
 };

@@ -7,9 +7,9 @@
 
 #include "core/shell/status_panels.h"
 #include "core/shell/toolbar_buttons.h"
-#include "ui/base/qt_color.h"
 #include "ui/base/qt_text.h"
 #include "ui/shell/lifted_tooltip.h"
+#include "ui/view/qt_canvas.h"
 
 namespace korvane {
 

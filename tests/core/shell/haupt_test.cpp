@@ -21,9 +21,15 @@ constexpr DisplayFacts kDisplay{1280, 1024, 96.0, 96.0};
 class RecordingWindow : public MainWindowPort {
 public:
     void RepaintMap() override { ++repaints; }
+    MapViewport Viewport() const override { return viewport; }
+    void ShowMapAt(PixelPoint scroll) override {
+        viewport.scroll = scroll;
+        ++repaints;
+    }
     void CloseMainWindow() override { ++closeRequests; }
     void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
 
+    MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
     int repaints = 0;
     int closeRequests = 0;
     std::vector<int> helpTopics;
@@ -51,7 +57,7 @@ protected:
         point.ObjectTag = static_cast<std::uint16_t>(model.NextObjectId + 1);
         model.AddPoint(point);
         model.NextObjectId += 10;
-        haupt_->State().ScaleState = kScaleStateScaled;
+        haupt_->View().ScaleState = kMapScaled;
         haupt_->Combo().Refresh(true, 0);
         return object;
     }
@@ -392,7 +398,7 @@ TEST_F(HauptTest, ThePrintAreaToolRefusesABitmap) {
 
 TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypoints) {
     Haupt& haupt = Started();
-    haupt.State().ScaleState = kScaleStateScaled;
+    haupt.View().ScaleState = kMapScaled;
     haupt.ExecuteCommand(kCmdSetPointTool);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
     EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->BareFileName().substr(0, 6), "NONAME");
@@ -410,7 +416,7 @@ TEST_F(HauptTest, ThePanelsShowTheMarkedCountOnlyOnAScaledMap) {
     haupt.State().MarkedCount = 3;
     haupt.RefreshEditState();
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "");
-    haupt.State().ScaleState = kScaleStateScaled;
+    haupt.View().ScaleState = kMapScaled;
     haupt.RefreshEditState();
     haupt.RefreshViewState();
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "3");
@@ -424,9 +430,35 @@ TEST_F(HauptTest, RemovingTheLastObjectWithoutABitmapClosesEverything) {
     haupt.ExecuteCommand(kCmdRemoveObject);
     EXPECT_TRUE(haupt.Model().ObjectList.Empty());
     EXPECT_EQ(haupt.Model().PointCount(), 0);
-    EXPECT_EQ(haupt.State().ScaleState, 0);
+    EXPECT_EQ(haupt.View().ScaleState, 0);
     EXPECT_FALSE(haupt.Menu().Enabled(kCmdCloseAll));
     EXPECT_FALSE(haupt.Menu().Button(ToolbarButton::SB_Markieren).visible);
+}
+
+TEST_F(HauptTest, TheKeyboardZoomsAScaledMapAboutTheCentreWithinItsLimits) {
+    Haupt& haupt = Started();
+    EXPECT_FALSE(haupt.KeyDown({Key::Space})); // nothing to zoom yet
+    AddLoadedObject("/daten/A.TRK", false);
+    haupt.FitViewToData();
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{0, 0}));
+    // A bitmap map keeps the zoom below 3.
+    haupt.State().BitmapFileName = "/karten/karte.bmp";
+
+    EXPECT_TRUE(haupt.KeyDown({Key::Space}));
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.5);
+    // The centre (300, 200) of the visible area goes to 450, 300 and stays in the centre.
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{150, 100}));
+    EXPECT_TRUE(haupt.KeyDown({Key::Space}));
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 2.25);
+    dialogs_.Expect(206, kButtonOk);
+    EXPECT_TRUE(haupt.KeyDown({Key::Space}));
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 2.25);
+    dialogs_.Verify();
+
+    EXPECT_TRUE(haupt.KeyDown({Key::Space, false, true, false}));
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.5);
+    EXPECT_TRUE(haupt.KeyDown({Key::Space, true, false, false}));
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
 }
 
 } // namespace

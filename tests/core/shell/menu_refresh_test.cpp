@@ -84,7 +84,7 @@ TEST(MenuRefresh, NothingLoadedEnablesOnlyTheCommandsThatNeedNothing) {
 
 TEST(MenuRefresh, AScaledFileEnablesTheViewAndObjectCommands) {
     MenuFacts facts;
-    facts.scaleState = kScaleStateScaled;
+    facts.scaleState = kMapScaled;
     facts.objectCount = 1;
     facts.pointCount = 20;
     EXPECT_EQ(EnabledCommands(facts),
@@ -131,7 +131,7 @@ TEST(MenuRefresh, UnscaledObjectsShowTheScalingButton) {
 
 TEST(MenuRefresh, TheRealTimePlotGraysWhatWouldDisturbIt) {
     MenuFacts facts;
-    facts.scaleState = kScaleStateScaled;
+    facts.scaleState = kMapScaled;
     facts.objectCount = 2;
     facts.pointCount = 20;
     facts.realTimeRunning = true;
@@ -155,7 +155,7 @@ TEST(MenuRefresh, MarksDecideTheEditItemsOfMenuAndPopUpDifferently) {
                           Case{5, false, false, false}}) {
         SCOPED_TRACE(c.marked);
         MenuFacts facts;
-        facts.scaleState = kScaleStateScaled;
+        facts.scaleState = kMapScaled;
         facts.objectCount = 1;
         facts.pointCount = 5;
         facts.markedCount = c.marked;
@@ -181,7 +181,7 @@ TEST(MenuRefresh, UndoAndClipboardEnableTheirItems) {
     EXPECT_TRUE(menu.Enabled(kCmdPaste));
     // Pasting from the pop-up needs a scaled map as well.
     EXPECT_FALSE(menu.Popup(PopupItem::Einfgen1).enabled);
-    facts.scaleState = kScaleStateScaled;
+    facts.scaleState = kMapScaled;
     ApplyEditRules(menu, facts);
     EXPECT_TRUE(menu.Popup(PopupItem::Einfgen1).enabled);
 }
