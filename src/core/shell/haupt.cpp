@@ -121,18 +121,29 @@ bool Haupt::KeyDown(const KeyPress& press) {
 }
 
 void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
-    MapScene scene{model_, view_};
-    scene.flags = {state_.TracksShown,     state_.WaypointsShown, state_.LabelsShown,
-                   state_.TrackDotsHidden, state_.GridShown,      state_.rulersShown,
-                   state_.ShowCrosshair,   state_.ShowLineWidths, state_.OpaqueLabels};
-    scene.CrossPos = state_.CrossPos;
-    scene.ToolMode = static_cast<int>(state_.ToolMode);
-    scene.realTimeRunning = state_.RealTimeRunning;
-    scene.scroll = scroll;
-    scene.client = client;
-    scene.screen = Screen();
-    scene.thousandsSeparator = locale_.thousandsSeparator;
-    scene.bitmapNamed = BitmapNamed();
+    const MapScene scene{
+        .model = model_,
+        .view = view_,
+        .flags = {.TracksShown = state_.TracksShown,
+                  .WaypointsShown = state_.WaypointsShown,
+                  .LabelsShown = state_.LabelsShown,
+                  .TrackDotsHidden = state_.TrackDotsHidden,
+                  .GridShown = state_.GridShown,
+                  .RulersShown = state_.rulersShown,
+                  .ShowCrosshair = state_.ShowCrosshair,
+                  .ShowLineWidths = state_.ShowLineWidths,
+                  .OpaqueLabels = state_.OpaqueLabels},
+        .CrossPos = state_.CrossPos,
+        .ToolMode = static_cast<int>(state_.ToolMode),
+        .pathInProgress = false,
+        .realTimeRunning = state_.RealTimeRunning,
+        .scroll = scroll,
+        .client = client,
+        .screen = Screen(),
+        .thousandsSeparator = locale_.thousandsSeparator,
+        .bitmapNamed = BitmapNamed(),
+        .bitmap = std::nullopt,
+    };
     const PaintOutcome outcome = PaintMap(canvas, scene, overlays_);
     view_.ScaleNumber = outcome.ScaleNumber;
     if (outcome.Panel7) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/view/map_area_geometry.h"
 
@@ -231,9 +232,10 @@ void TBtnForm::paintEvent(QPaintEvent* event) {
 }
 
 bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && !forwardingKey_ && QApplication::activeWindow() == this &&
-        QApplication::activePopupWidget() == nullptr) {
-        return HandleKey(watched, *static_cast<QKeyEvent*>(event));
+    // A key reaches the window system's window first, then the focus widget and its parents;
+    // at the window it passes here exactly once, and before any widget sees it.
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
+        return HandleKey(*static_cast<QKeyEvent*>(event));
     }
     if (watched == mapArea_ && event->type() == QEvent::Resize) {
         haupt_.MapAreaResized();
@@ -242,15 +244,9 @@ bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// A key event travels from the focus widget up to the window, passing this filter at every
-// step; it is handled at its first pass only. Keys the main window does not use also reach the
-// map, so the arrows scroll it wherever the focus is.
-bool TBtnForm::HandleKey(QObject* receiver, const QKeyEvent& event) {
-    if (lastKey_ == &event && lastKeyTime_ == event.timestamp()) {
-        return false;
-    }
-    lastKey_ = &event;
-    lastKeyTime_ = event.timestamp();
+// Keys the main window does not use also reach the map, so that the arrows scroll it wherever
+// the focus is; F4 goes no further.
+bool TBtnForm::HandleKey(const QKeyEvent& event) {
     const KeyPress press = CorePress(event);
     if (press.key == Key::Other) {
         return false;
@@ -261,11 +257,9 @@ bool TBtnForm::HandleKey(QObject* receiver, const QKeyEvent& event) {
     }
     const bool arrow =
         press.key == Key::Left || press.key == Key::Right || press.key == Key::Up || press.key == Key::Down;
-    if (arrow && receiver != mapArea_ && receiver != mapArea_->viewport()) {
+    if (arrow && QApplication::focusWidget() != mapArea_) {
         QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.text());
-        forwardingKey_ = true;
         QCoreApplication::sendEvent(mapArea_, &copy);
-        forwardingKey_ = false;
     }
     return press.key == Key::F4;
 }

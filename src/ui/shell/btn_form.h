@@ -64,12 +64,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Every key of the application passes the accelerator table and the keyboard zoom first.
+    // Every key of the window passes the accelerator table and the keyboard zoom first.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowPlacement CurrentPlacement() const;
-    bool HandleKey(QObject* receiver, const QKeyEvent& event);
+    bool HandleKey(const QKeyEvent& event);
     QWidget* CreateMapRow();
     void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
@@ -87,9 +87,6 @@ private:
     MapArea* mapArea_;
     QStackedLayout* mapStack_ = nullptr; // the map area, or the empty window before anything is shown
     HelpWindow* help_ = nullptr;
-    bool forwardingKey_ = false;
-    const QKeyEvent* lastKey_ = nullptr; // the key event seen last, by address and time
-    quint64 lastKeyTime_ = 0;
 };
 
 } // namespace korvane

@@ -16,6 +16,7 @@ PaintboxPopup::PaintboxPopup(QWidget* parent) : QMenu(parent) {
         } else {
             action = (spec.inSubmenu ? special : this)->addAction(FromUtf8(spec.caption));
             const int command = spec.command;
+            action->setData(command);
             connect(action, &QAction::triggered, this, [this, command] { emit commandChosen(command); });
         }
         action->setObjectName(FromUtf8(spec.name));

@@ -91,6 +91,7 @@ int Answer(QMessageBox::StandardButton button) {
 int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     const ButtonSet buttons = QtButtons(request.buttons);
     if (answerWithFirstButton_) {
+        answered_.push_back(request.code);
         return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
     }
     KorvaneMessageBox box(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/shell/dialogs.h"
 
 class QWidget;
@@ -11,9 +13,10 @@ namespace korvane {
 // application loads at start.
 class QtDialogs : public Dialogs {
 public:
-    // With `answerWithFirstButton` nothing is shown and every box is answered with its first
+    // With `answerWithFirstButton` nothing is shown: every box is answered with its first
     // button (OK or Yes; Retry/Cancel boxes with Cancel, so an unattended run cannot retry
-    // forever). The screenshot mode runs that way.
+    // forever), the information and credits boxes are skipped, and the codes of the messages
+    // answered are kept. The screenshot mode runs that way.
     explicit QtDialogs(QWidget* parent, bool answerWithFirstButton = false)
         : parent_(parent), answerWithFirstButton_(answerWithFirstButton) {}
 
@@ -23,9 +26,13 @@ public:
     void ShowInfoBox() override;
     void ShowCreditsBox() override;
 
+    // The messages answered without being shown, in order.
+    const std::vector<int>& AnsweredCodes() const { return answered_; }
+
 private:
     QWidget* parent_;
     bool answerWithFirstButton_;
+    std::vector<int> answered_;
 };
 
 } // namespace korvane
