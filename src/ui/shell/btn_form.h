@@ -39,6 +39,9 @@ public:
     void RunStartUp();
     // Runs a command as its menu item does.
     void RunCommand(int command);
+    // Shows menus, toolbar, status panels, map area, rulers, cursor and caption as Haupt holds
+    // them.
+    void ShowState();
 
     Haupt& Core() { return haupt_; }
     const QtDialogs& Dialogs() const { return dialogs_; }
@@ -73,8 +76,6 @@ private:
     QWidget* CreateMapRow();
     void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
-    // Shows menus, toolbar, status panels, cursor and caption as Haupt holds them.
-    void ShowState();
 
     QtDialogs dialogs_;
     Haupt haupt_;
