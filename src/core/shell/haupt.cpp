@@ -77,7 +77,7 @@ bool Haupt::FormCloseQuery() {
     StopRealTimePlot();
     // Written first, so the options survive even when the user then keeps the window open.
     settings_.SaveSystemSettings(CurrentSystemSettings(), CurrentViewSettings());
-    if (state_.ToolMode == MapTool::tmSkalieren) {
+    if (state_.ToolMode == kToolScaling) {
         // "Skalierung unvollständig! Trotzdem beenden?"
         if (ShowMessageCode(dialogs_, 229) == kButtonNo) {
             return false;
@@ -192,14 +192,14 @@ void Haupt::PanelDoubleClicked(StatusPanel panel) {
     }
 }
 
-void Haupt::SwitchTool(MapTool tool) {
-    const MapTool old = state_.ToolMode;
-    const bool panelTool = old == MapTool::tmMessen || old == MapTool::tmPunktSetzen;
+void Haupt::SwitchTool(ToolModeNumber tool) {
+    const ToolModeNumber old = state_.ToolMode;
+    const bool panelTool = old == kToolMeasuring || old == kToolSetPoints;
     if (panelTool && tool != old) {
         RestoreStatusPanels();
         SetTrackWaypointItems();
     }
-    if (tool == MapTool::tmMessen && old != MapTool::tmMessen) {
+    if (tool == kToolMeasuring && old != kToolMeasuring) {
         panels_.SetPanelsBusy(true);
     }
     state_.ToolMode = tool;
@@ -292,7 +292,7 @@ void Haupt::CloseAll() {
     for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {
         panels_.SetText(panel, {});
     }
-    SwitchTool(MapTool::tmMarkieren);
+    SwitchTool(kToolMarking);
     model_.NextObjectId = 0;
     caption_ = kMainCaption;
     for (const int command : {kCmdShowTracks, kCmdShowWaypoints, kCmdShowLabels}) {
@@ -314,16 +314,16 @@ void Haupt::RegisterCommands() {
     On(kCmdClose, [this] { CloseAll(); });
     On(kCmdCloseAll, [this] { CloseAll(); });
     On(kCmdAddObject, [this] {
-        SwitchTool(MapTool::tmMarkieren);
+        SwitchTool(kToolMarking);
         objectCommands_.AddObject();
     });
     On(kCmdRemoveObject, [this] { objectCommands_.RemoveObject(true); });
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
     On(kCmdUnmarkAll, [this] { UnmarkAll(); });
-    On(kCmdMarkTool, [this] { SwitchTool(MapTool::tmMarkieren); });
+    On(kCmdMarkTool, [this] { SwitchTool(kToolMarking); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
-    On(kCmdMeasureTool, [this] { SwitchTool(MapTool::tmMessen); });
+    On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });
     On(kCmdRepaint, [this] { RepaintMap(); });
     On(kCmdGrid, [this] { ToggleGrid(); });
     On(kCmdRulers, [this] { ToggleRulers(); });
@@ -333,9 +333,9 @@ void Haupt::RegisterCommands() {
     On(kCmdTrackDots, [this] { ToggleTrackDots(); });
     On(kCmdToolbar, [this] { ToggleToolbar(); });
     On(kCmdCrosshair, [this] { ToggleCrosshair(); });
-    On(kCmdZoomInTool, [this] { SwitchTool(MapTool::tmVergroessern); });
-    On(kCmdZoomOutTool, [this] { SwitchTool(MapTool::tmVerkleinern); });
-    On(kCmdZoomAreaTool, [this] { SwitchTool(MapTool::tmZoomBereich); });
+    On(kCmdZoomInTool, [this] { SwitchTool(kToolZoomIn); });
+    On(kCmdZoomOutTool, [this] { SwitchTool(kToolZoomOut); });
+    On(kCmdZoomAreaTool, [this] { SwitchTool(kToolZoomArea); });
     On(kCmdRealSize, [this] { ShowZoom(RealSize(view_, window_.Viewport().scroll, BitmapNamed())); });
     On(kCmdBitmapFullView,
        [this] { ShowZoom(BitmapFullView(view_, window_.Viewport().scrollBox, BitmapNamed())); });
@@ -482,7 +482,7 @@ std::string Haupt::DatumText() const {
 
 void Haupt::SetPointTool() {
     if (model_.ObjectList.Empty()) {
-        SwitchTool(MapTool::tmMarkieren);
+        SwitchTool(kToolMarking);
         objectCommands_.AddObject();
     }
     if (!state_.TracksShown || !state_.WaypointsShown) {
@@ -493,17 +493,17 @@ void Haupt::SetPointTool() {
     SetTrackWaypointItems();
     menu_.SetChecked(kCmdShowTracks, true);
     menu_.SetChecked(kCmdShowWaypoints, true);
-    SwitchTool(MapTool::tmPunktSetzen);
+    SwitchTool(kToolSetPoints);
 }
 
 void Haupt::PrintAreaTool() {
     if (BitmapNamed()) {
         // "Bitmaps können nicht gedruckt werden!"
         ShowMessageCode(dialogs_, 261);
-        SwitchTool(MapTool::tmMarkieren);
+        SwitchTool(kToolMarking);
         return;
     }
-    SwitchTool(MapTool::tmBereichDrucken);
+    SwitchTool(kToolPrintArea);
 }
 
 void Haupt::ToggleGrid() {

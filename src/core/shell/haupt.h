@@ -73,7 +73,7 @@ public:
     void PanelDoubleClicked(StatusPanel panel);
 
     // The tool switch: panels, unfinished measurements and paths, the tool, cursor and ticks.
-    void SwitchTool(MapTool tool);
+    void SwitchTool(ToolModeNumber tool);
     void RefreshEditState() override;
     void RefreshViewState() override;
     void UpdateCursor();
@@ -111,7 +111,7 @@ public:
     const std::string& CommandLineFile() const { return commandLineFile_; }
 
     // ObjectCommandHost: what the object commands need from the main window.
-    void SwitchToMarkingTool() override { SwitchTool(MapTool::tmMarkieren); }
+    void SwitchToMarkingTool() override { SwitchTool(kToolMarking); }
     void RepaintMap() override { window_.RepaintMap(); }
     void RedrawCurrentObject() override { window_.RepaintMap(); }
     void FitViewToData() override;
@@ -150,7 +150,6 @@ private:
     void WriteCalibration();
 
     // Command handlers of the main window's own commands.
-    void ToolButton(MapTool tool);
     void SetPointTool();
     void PrintAreaTool();
     void ToggleGrid();

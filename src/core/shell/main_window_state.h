@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/editing/tool_mode.h"
 #include "core/gps/port_names.h"
 #include "core/settings/window_value.h"
-#include "core/shell/map_tool.h"
 #include "core/view/crosshair.h"
 
 namespace korvane {
@@ -16,7 +16,7 @@ namespace korvane {
 // view state, ScaleState and ZoomFactor among it, is the view's). Haupt fills it at start and
 // writes the settings part back at shutdown; the commands change it in between.
 struct MainWindowState {
-    MapTool ToolMode = MapTool::tmMarkieren;
+    ToolModeNumber ToolMode = kToolMarking;
     std::string BitmapFileName; // the bitmap map, empty when none is named
     bool BitmapOpen = false;    // its image is held in memory
     bool TracksShown = false;

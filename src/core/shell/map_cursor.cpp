@@ -11,27 +11,27 @@ std::string_view CursorName(MapCursor cursor) {
     return number >= 1 && number <= kNamedCursorCount ? kNames[static_cast<std::size_t>(number)] : "";
 }
 
-MapCursor CursorForTool(MapTool tool, int scaleState, bool showCrosshair, bool realTimeRunning) {
+MapCursor CursorForTool(ToolModeNumber tool, int scaleState, bool showCrosshair, bool realTimeRunning) {
     if (showCrosshair && !realTimeRunning) {
         return MapCursor::Hidden;
     }
     switch (tool) {
-    case MapTool::tmPunktSetzen:
+    case kToolSetPoints:
         return MapCursor::Zeichnen;
-    case MapTool::tmZoomBereich:
+    case kToolZoomArea:
         return MapCursor::ZoomBereich;
-    case MapTool::tmVergroessern:
+    case kToolZoomIn:
         return MapCursor::ZoomOut;
-    case MapTool::tmVerkleinern:
+    case kToolZoomOut:
         return MapCursor::ZoomMin;
-    case MapTool::tmSkalieren:
+    case kToolScaling:
         // The second reference point gets its own cursor once the first is set.
         return scaleState == 0 ? MapCursor::Setzen1 : MapCursor::Setzen2;
-    case MapTool::tmBereichDrucken:
+    case kToolPrintArea:
         return MapCursor::BereichDrucken;
-    case MapTool::tmMessen:
+    case kToolMeasuring:
         return MapCursor::Mess1;
-    case MapTool::tmMarkieren:
+    case kToolMarking:
         break;
     }
     return MapCursor::Arrow;

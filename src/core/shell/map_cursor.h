@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/shell/map_tool.h"
+#include "core/editing/tool_mode.h"
 
 namespace korvane {
 
@@ -28,6 +28,6 @@ std::string_view CursorName(MapCursor cursor);
 // The map's cursor for the tool. While the crosshair is on and no real-time plot runs, the
 // pointer is hidden whatever the tool. (The toolkit's separate drag cursor has no use here:
 // the map never starts a drag-and-drop.)
-MapCursor CursorForTool(MapTool tool, int scaleState, bool showCrosshair, bool realTimeRunning);
+MapCursor CursorForTool(ToolModeNumber tool, int scaleState, bool showCrosshair, bool realTimeRunning);
 
 } // namespace korvane

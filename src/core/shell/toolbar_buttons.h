@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/shell/map_tool.h"
+#include "core/editing/tool_mode.h"
 
 namespace korvane {
 
@@ -37,13 +37,11 @@ struct ToolbarButtonSpec {
     std::string_view tooltip;
     int command = 0; // what a click sends to the dispatcher
     ButtonGroup group = ButtonGroup::None;
-    std::optional<MapTool> tool; // the tool of a tool button
+    std::optional<ToolModeNumber> tool; // the tool of a tool button
 };
 
 std::span<const ToolbarButtonSpec> ToolbarButtons();
 const ToolbarButtonSpec& ButtonSpec(ToolbarButton button);
-// The tool button whose down state shows `mode`.
-ToolbarButton ButtonOfTool(MapTool mode);
 
 // Layout of the toolbar and its object combo box (ComboBox1).
 constexpr int kToolbarHeight = 41;

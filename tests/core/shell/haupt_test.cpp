@@ -239,7 +239,7 @@ TEST_F(HauptTest, NoThenCancelKeepsTheWindowButTheSettingsAreWritten) {
 TEST_F(HauptTest, AnUnfinishedScalingIsAskedAboutBeforeAnySaveQuestion) {
     Haupt& haupt = Started();
     AddLoadedObject("/daten/A.TRK", true);
-    haupt.State().ToolMode = MapTool::tmSkalieren;
+    haupt.State().ToolMode = kToolScaling;
     dialogs_.Expect(229, kButtonYes).Expect(204, kButtonNo, "A.TRK");
     EXPECT_TRUE(haupt.FormCloseQuery());
     EXPECT_NE(ReadFileBytes(path_).find("FILELISTLENGTH=8"), std::string::npos);
@@ -388,11 +388,11 @@ TEST_F(HauptTest, ThePrintAreaToolRefusesABitmap) {
     haupt.ExecuteCommand(kCmdZoomAreaTool);
     dialogs_.Expect(261, kButtonOk);
     haupt.ExecuteCommand(kCmdPrintArea);
-    EXPECT_EQ(haupt.State().ToolMode, MapTool::tmMarkieren);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
 
     haupt.State().BitmapFileName.clear();
     haupt.ExecuteCommand(kCmdPrintArea);
-    EXPECT_EQ(haupt.State().ToolMode, MapTool::tmBereichDrucken);
+    EXPECT_EQ(haupt.State().ToolMode, kToolPrintArea);
     EXPECT_EQ(haupt.Cursor(), MapCursor::BereichDrucken);
 }
 
@@ -406,7 +406,7 @@ TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypo
     EXPECT_TRUE(haupt.State().WaypointsShown);
     EXPECT_TRUE(haupt.Menu().Checked(kCmdShowTracks));
     EXPECT_TRUE(haupt.Menu().Checked(kCmdShowWaypoints));
-    EXPECT_EQ(haupt.State().ToolMode, MapTool::tmPunktSetzen);
+    EXPECT_EQ(haupt.State().ToolMode, kToolSetPoints);
     EXPECT_EQ(haupt.Cursor(), MapCursor::Zeichnen);
     EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_PunktSetzen).checked);
 }

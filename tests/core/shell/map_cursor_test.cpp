@@ -5,20 +5,18 @@
 namespace korvane {
 namespace {
 
-using enum MapTool;
-
 TEST(MapCursor, EachToolHasItsCursor) {
     struct Case {
-        MapTool tool;
+        ToolModeNumber tool;
         int scaleState;
         MapCursor cursor;
     };
     for (const Case& c :
-         {Case{tmMarkieren, 10, MapCursor::Arrow}, Case{tmPunktSetzen, 10, MapCursor::Zeichnen},
-          Case{tmZoomBereich, 10, MapCursor::ZoomBereich}, Case{tmVergroessern, 10, MapCursor::ZoomOut},
-          Case{tmVerkleinern, 10, MapCursor::ZoomMin}, Case{tmSkalieren, 0, MapCursor::Setzen1},
-          Case{tmSkalieren, 1, MapCursor::Setzen2}, Case{tmBereichDrucken, 10, MapCursor::BereichDrucken},
-          Case{tmMessen, 10, MapCursor::Mess1}}) {
+         {Case{kToolMarking, 10, MapCursor::Arrow}, Case{kToolSetPoints, 10, MapCursor::Zeichnen},
+          Case{kToolZoomArea, 10, MapCursor::ZoomBereich}, Case{kToolZoomIn, 10, MapCursor::ZoomOut},
+          Case{kToolZoomOut, 10, MapCursor::ZoomMin}, Case{kToolScaling, 0, MapCursor::Setzen1},
+          Case{kToolScaling, 1, MapCursor::Setzen2}, Case{kToolPrintArea, 10, MapCursor::BereichDrucken},
+          Case{kToolMeasuring, 10, MapCursor::Mess1}}) {
         SCOPED_TRACE(static_cast<int>(c.tool));
         EXPECT_EQ(CursorForTool(c.tool, c.scaleState, false, false), c.cursor);
         // The real-time plot keeps the tool's cursor even with the crosshair on.
