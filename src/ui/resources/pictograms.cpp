@@ -57,12 +57,19 @@ void DrawPencil(QPainter& painter) {
 
 void DrawAimCross(QPainter& painter) {
     painter.save();
-    painter.setPen(QPen(kOutline, 1));
-    painter.drawLine(QPointF(10, 0), QPointF(10, 7));
-    painter.drawLine(QPointF(10, 13), QPointF(10, 20));
-    painter.drawLine(QPointF(0, 10), QPointF(7, 10));
-    painter.drawLine(QPointF(13, 10), QPointF(20, 10));
-    painter.drawPoint(QPointF(10, 10));
+    // On the pixel centres, so that an unscaled cross is one sharp pixel wide, with a white
+    // border that keeps it visible on dark maps.
+    const auto arms = [&painter] {
+        painter.drawLine(QPointF(10.5, 0.5), QPointF(10.5, 7.5));
+        painter.drawLine(QPointF(10.5, 13.5), QPointF(10.5, 20.5));
+        painter.drawLine(QPointF(0.5, 10.5), QPointF(7.5, 10.5));
+        painter.drawLine(QPointF(13.5, 10.5), QPointF(20.5, 10.5));
+    };
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap));
+    arms();
+    painter.setPen(QPen(kOutline, 1, Qt::SolidLine, Qt::SquareCap));
+    arms();
+    painter.drawPoint(QPointF(10.5, 10.5));
     painter.restore();
 }
 

@@ -12,7 +12,7 @@ enum class MagnifierSign { Plus, Minus, Area };
 void DrawMagnifier(QPainter& painter, MagnifierSign sign);
 // A pencil whose tip lies at (1, 19).
 void DrawPencil(QPainter& painter);
-// A thin cross through (10, 10) with a gap in the middle, as for aiming at a point.
+// A thin cross through the pixel (10, 10) with a gap around it, as for aiming at a point.
 void DrawAimCross(QPainter& painter);
 // A small printer.
 void DrawPrinter(QPainter& painter);
