@@ -158,6 +158,14 @@ void Haupt::MapAreaResized() {
     }
 }
 
+// Fits the view to DataExtent at zoom 1 and shows the whole map from its top left.
+void Haupt::FitViewToData() {
+    const MapViewport viewport = window_.Viewport();
+    FitToData(view_, model_.DataExtent, viewport.scrollBox, Screen(), datum_);
+    ZoomBy(view_, 1.0, BitmapNamed());
+    window_.ShowMapAt({0, 0});
+}
+
 bool Haupt::RulersVisible() const {
     return state_.rulersShown && state_.mapAreaShown && view_.ScaleState == kMapScaled;
 }
@@ -656,13 +664,5 @@ void Haupt::StopRealTimePlot() {}
 
 // Bitmap maps: writes the calibration file beside the bitmap.
 void Haupt::WriteCalibration() {}
-
-// Fits the view to DataExtent at zoom 1 and shows the whole map from its top left.
-void Haupt::FitViewToData() {
-    const MapViewport viewport = window_.Viewport();
-    FitToData(view_, model_.DataExtent, viewport.scrollBox, Screen(), datum_);
-    ZoomBy(view_, 1.0, BitmapNamed());
-    window_.ShowMapAt({0, 0});
-}
 
 } // namespace korvane
