@@ -118,6 +118,23 @@ private slots:
         }
     }
 
+    void pickingAnObjectInTheComboBoxMakesItCurrent() {
+        LoadedMap::ShowOn(*window_);
+        LoadedMap::ShowOn(*window_, "/daten/ZWEI.GRM");
+        korvane::TObjectComboBox* combo = window_->Toolbar()->ComboBox();
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), QStringLiteral("ZWEI.GRM"));
+        window_->Core().Model().PointList().begin()->Marked = 1;
+        window_->Core().State().MarkedCount = 1;
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        // Changing the object with marks asks message 221 first; its Yes drops the marks.
+        QCOMPARE(window_->Dialogs().AnsweredCodes(), std::vector<int>{221});
+        QCOMPARE(window_->Core().State().MarkedCount, 0);
+        QCOMPARE(window_->Core().Model().ObjectList.CurrentObject()->BareFileName(), std::string("DEMO.GRM"));
+        QCOMPARE(combo->currentText(), QStringLiteral("DEMO.GRM"));
+    }
+
     void spaceZoomsUntilTheBitmapLimitAndThenSays206() {
         LoadedMap::ShowOn(*window_);
         window_->Core().State().BitmapFileName = "/karten/karte.bmp";

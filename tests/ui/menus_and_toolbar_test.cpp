@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "core/shell/command_numbers.h"
 #include "ui/shell/btn_form.h"
@@ -272,6 +273,21 @@ private slots:
         QCOMPARE(window_->StatusBar()->height(), 19);
     }
 
+    void panelTooltipsOpenFortyPixelsHigher() {
+        window_->show();
+        QLabel* panel = window_->StatusBar()->findChild<QLabel*>("Panel6");
+        const QPoint at(300, 300); // well inside the screen, so that nothing moves the tips
+        QHelpEvent help(QEvent::ToolTip, QPoint(10, 5), at);
+        QCoreApplication::sendEvent(panel, &help);
+        const QWidget* tip = TooltipLabel();
+        QVERIFY(tip != nullptr && tip->isVisible());
+        const int lifted = tip->y();
+        QToolTip::hideText();
+        QToolTip::showText(at, QStringLiteral("an der gewohnten Stelle"), panel);
+        QCOMPARE(TooltipLabel()->y() - lifted, 40);
+        QToolTip::hideText();
+    }
+
     void theMapCursorFollowsTheTool() {
         window_->RunCommand(korvane::kCmdCrosshair);
         QCOMPARE(window_->Map()->viewport()->cursor().shape(), Qt::BlankCursor);
@@ -283,6 +299,15 @@ private slots:
     }
 
 private:
+    static QWidget* TooltipLabel() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == "qtooltip_label" && widget->isVisible()) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
     QTemporaryDir directory_;
     std::unique_ptr<korvane::TBtnForm> window_;
 };
