@@ -48,7 +48,7 @@ enum class PenMode : std::uint8_t { Copy, NotXor, Not };
 
 struct Pen {
     TColor color = kBlack;
-    int width = 1; // pixels
+    int width = 1; // pixels; less than 1 paints 1 pixel wide
     PenMode mode = PenMode::Copy;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
@@ -96,10 +96,11 @@ struct BitmapView {
 // The drawing surface of the map, the tools, the rulers and the printed page.
 //
 // Pixel rules, the same on every surface: a line covers the pixels from its start up to, but
-// not including, its end; a pen w pixels wide covers w rows (or columns) around that 1-pixel
-// line, with flat ends. Ellipses and rectangles fill their box without its right column and
-// bottom row; an ellipse's outline is drawn with the pen inside that box. Coordinates may lie
-// far outside the surface; what falls outside (or outside the clip rectangle) is not drawn.
+// not including, its end. A pen w pixels wide paints w rows (columns) around a horizontal
+// (vertical) line over the same run of pixels; a slanted wide line is a band of that width
+// with flat ends. Ellipses and rectangles fill their box without its right column and bottom
+// row. Coordinates may lie far outside the surface; what falls outside it (or outside the clip
+// rectangle) is not drawn.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -111,6 +112,8 @@ public:
     virtual void Line(PixelPoint from, PixelPoint to, const Pen& pen) = 0;
     // Many lines of one pen, drawn in order; the same picture as one Line call per segment.
     virtual void Lines(std::span<const LineSegment> lines, const Pen& pen) = 0;
+    // The ellipse touching the box's sides: EllipsePixels says which pixels are outline (the
+    // pen's colour) and which fill (the brush's).
     virtual void Ellipse(const PixelRect& box, const Pen& pen, const Brush& brush) = 0;
     // Inverts the colour of every pixel in the box.
     virtual void InvertRect(const PixelRect& box) = 0;

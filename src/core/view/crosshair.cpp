@@ -7,10 +7,11 @@ namespace korvane {
 void DrawCrosshair(Canvas& canvas, PixelPoint at, PixelSize paintBox, const PixelRect& visible,
                    int penWidth) {
     const Pen pen{kBlack, penWidth, PenMode::NotXor};
-    // A wide pen reaches beyond the line's own row and column; widen the visible area by as
-    // much so the cut keeps every pixel it paints.
-    const PixelRect reach{visible.left - penWidth, visible.top - penWidth, visible.right + penWidth,
-                          visible.bottom + penWidth};
+    // A wide pen reaches half its width beyond the line's own row and column; widen the visible
+    // area by as much so the cut keeps every pixel it paints.
+    const int half = penWidth / 2;
+    const PixelRect reach{visible.left - half, visible.top - half, visible.right + half,
+                          visible.bottom + half};
     if (const auto horizontal = FullWidthLine(at.y, paintBox, reach)) {
         canvas.Line(horizontal->from, horizontal->to, pen);
     }

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "core/view/ellipse_pixels.h"
 
 namespace korvane {
 
@@ -13,8 +16,27 @@ QRect ToQRect(const PixelRect& box) {
     return QRect(box.left, box.top, box.Width(), box.Height());
 }
 
-QLine ToQLine(PixelPoint from, PixelPoint to) {
-    return QLine(from.x, from.y, to.x, to.y);
+// The rule is that a line paints its start and leaves out its end. Qt's flat ends instead
+// leave out the pixel at the lower or right end, whichever way the line runs. So a thin line
+// is drawn with square ends (both end pixels painted) to the centre of the pixel before its
+// end, on the same line; a wide line keeps flat ends and, when it runs left or up along its
+// longer axis, moves one pixel along that axis, so the left-out pixel is again its end.
+std::optional<QLineF> ToQLine(PixelPoint from, PixelPoint to, int width) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int length = std::max(std::abs(dx), std::abs(dy));
+    if (length == 0) {
+        return std::nullopt;
+    }
+    if (width > 1) {
+        const bool alongX = std::abs(dx) >= std::abs(dy);
+        const int shift = (alongX ? dx : dy) < 0 ? 1 : 0;
+        const double shiftX = alongX ? shift : 0;
+        const double shiftY = alongX ? 0 : shift;
+        return QLineF(from.x + shiftX, from.y + shiftY, to.x + shiftX, to.y + shiftY);
+    }
+    const double shortened = (length - 1.0) / length;
+    return QLineF(from.x, from.y, from.x + dx * shortened, from.y + dy * shortened);
 }
 
 QPainter::CompositionMode ModeOf(PenMode mode) {
@@ -66,9 +88,8 @@ void QtCanvas::UsePen(const Pen& pen) {
     if (pen_ == pen) {
         return;
     }
-    // Flat ends leave out the end pixel of a 1-pixel line and keep wide lines to their length.
-    painter_.setPen(
-        QPen(ToQColor(pen.color), std::max(pen.width, 1), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    const Qt::PenCapStyle cap = pen.width > 1 ? Qt::FlatCap : Qt::SquareCap;
+    painter_.setPen(QPen(ToQColor(pen.color), std::max(pen.width, 1), Qt::SolidLine, cap, Qt::MiterJoin));
     pen_ = pen;
 }
 
@@ -89,8 +110,10 @@ void QtCanvas::StretchBitmap(const PixelRect& target, const BitmapView& bitmap, 
 }
 
 void QtCanvas::Line(PixelPoint from, PixelPoint to, const Pen& pen) {
-    UsePen(pen);
-    painter_.drawLine(ToQLine(from, to));
+    if (const auto line = ToQLine(from, to, pen.width)) {
+        UsePen(pen);
+        painter_.drawLine(*line);
+    }
 }
 
 void QtCanvas::Lines(std::span<const LineSegment> lines, const Pen& pen) {
@@ -99,19 +122,78 @@ void QtCanvas::Lines(std::span<const LineSegment> lines, const Pen& pen) {
     }
     UsePen(pen);
     lineBuffer_.clear();
-    for (const LineSegment& line : lines) {
-        lineBuffer_.push_back(ToQLine(line.from, line.to));
+    for (const LineSegment& segment : lines) {
+        if (const auto line = ToQLine(segment.from, segment.to, pen.width)) {
+            lineBuffer_.push_back(*line);
+        }
     }
     painter_.drawLines(lineBuffer_.data(), static_cast<int>(lineBuffer_.size()));
 }
 
 void QtCanvas::Ellipse(const PixelRect& box, const Pen& pen, const Brush& brush) {
-    UsePen(pen);
-    painter_.setBrush(brush.clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
-    // The outline runs through the centres of the box's outer pixels, so that the pen keeps
-    // within the box, right column and bottom row excluded.
-    painter_.drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, box.Width() - 1.0, box.Height() - 1.0));
-    painter_.setBrush(Qt::NoBrush);
+    if (box.Empty()) {
+        return;
+    }
+    if (pen.mode != PenMode::Copy) {
+        EllipseBySpans(box, pen, brush);
+        return;
+    }
+    UseMode(QPainter::CompositionMode_SourceOver);
+    painter_.drawImage(QPoint(box.left, box.top), Sprite(box, pen, brush));
+}
+
+const QImage& QtCanvas::Sprite(const PixelRect& box, const Pen& pen, const Brush& brush) {
+    for (const EllipseSprite& sprite : sprites_) {
+        if (sprite.width == box.Width() && sprite.height == box.Height() && sprite.pen == pen &&
+            sprite.brush == brush) {
+            return sprite.image;
+        }
+    }
+    constexpr std::size_t kMostSprites = 32;
+    if (sprites_.size() >= kMostSprites) {
+        sprites_.clear();
+    }
+    const EllipsePixels pixels(box.Width(), box.Height(), pen.width);
+    QImage image(box.Width(), box.Height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRgb outline = ToQColor(pen.color).rgb();
+    const QRgb fill = ToQColor(brush.color).rgb();
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const EllipsePixels::Part part = pixels.At(x, y);
+            if (part == EllipsePixels::kOutline) {
+                image.setPixel(x, y, outline);
+            } else if (part == EllipsePixels::kFill && !brush.clear) {
+                image.setPixel(x, y, fill);
+            }
+        }
+    }
+    sprites_.push_back({box.Width(), box.Height(), pen, brush, std::move(image)});
+    return sprites_.back().image;
+}
+
+// In not-xor and not modes each pixel must be combined exactly once, so the ellipse goes row
+// by row in runs of outline and fill.
+void QtCanvas::EllipseBySpans(const PixelRect& box, const Pen& pen, const Brush& brush) {
+    UseMode(ModeOf(pen.mode));
+    const EllipsePixels pixels(box.Width(), box.Height(), pen.width);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        int x = 0;
+        while (x < pixels.Width()) {
+            const EllipsePixels::Part part = pixels.At(x, y);
+            int end = x + 1;
+            while (end < pixels.Width() && pixels.At(end, y) == part) {
+                ++end;
+            }
+            const bool painted =
+                part == EllipsePixels::kOutline || (part == EllipsePixels::kFill && !brush.clear);
+            if (painted) {
+                const TColor color = part == EllipsePixels::kOutline ? pen.color : brush.color;
+                painter_.fillRect(QRect(box.left + x, box.top + y, end - x, 1), ToQColor(color));
+            }
+            x = end;
+        }
+    }
 }
 
 void QtCanvas::InvertRect(const PixelRect& box) {

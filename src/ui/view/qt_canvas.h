@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 #include <optional>
@@ -37,6 +38,18 @@ private:
         QFontMetrics metrics;
     };
 
+    // A painted ellipse of one size and colours, kept while the canvas lives: the map draws
+    // the same few symbols thousands of times.
+    struct EllipseSprite {
+        int width;
+        int height;
+        Pen pen;
+        Brush brush;
+        QImage image;
+    };
+
+    const QImage& Sprite(const PixelRect& box, const Pen& pen, const Brush& brush);
+    void EllipseBySpans(const PixelRect& box, const Pen& pen, const Brush& brush);
     void UsePen(const Pen& pen);
     void UseMode(QPainter::CompositionMode mode);
     const ResolvedFont& Resolve(const FontSpec& spec);
@@ -47,7 +60,8 @@ private:
     QPainter::CompositionMode mode_;
     std::optional<ResolvedFont> font_;
     bool fontOnPainter_ = false;
-    std::vector<QLine> lineBuffer_;
+    std::vector<QLineF> lineBuffer_;
+    std::vector<EllipseSprite> sprites_;
 };
 
 QColor ToQColor(TColor color);
