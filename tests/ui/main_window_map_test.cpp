@@ -20,7 +20,7 @@ const QRgb kRed = qRgb(255, 0, 0);
 
 // The demo object drawn by the main window with the view's renderer: pixels at the places the
 // drawing rules give, not a picture compared as a whole.
-class MapRenderingTest : public QObject {
+class MainWindowMapTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -123,5 +123,5 @@ private:
     std::unique_ptr<korvane::TBtnForm> window_;
 };
 
-QTEST_MAIN(MapRenderingTest)
-#include "map_rendering_test.moc"
+QTEST_MAIN(MainWindowMapTest)
+#include "main_window_map_test.moc"
