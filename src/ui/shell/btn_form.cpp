@@ -149,6 +149,9 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
 
 TBtnForm::~TBtnForm() {
     qApp->removeEventFilter(this);
+    // The widgets that hold on to Haupt go before it does; the others go with the window.
+    mapArea_->SetPainter(nullptr);
+    delete toolbar_;
 }
 
 void TBtnForm::ShowPlaced() {
