@@ -435,6 +435,22 @@ TEST_F(HauptTest, RemovingTheLastObjectWithoutABitmapClosesEverything) {
     EXPECT_FALSE(haupt.Menu().Button(ToolbarButton::SB_Markieren).visible);
 }
 
+TEST_F(HauptTest, ClosingEverythingStopsWhenASaveLeavesTheObjectModified) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", true);
+    haupt.RefreshViewState();
+    dialogs_.Expect(204, kButtonYes, "A.TRK");
+    haupt.ExecuteCommand(kCmdCloseAll);
+    EXPECT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+
+    dialogs_.Expect(204, kButtonNo, "A.TRK");
+    haupt.ExecuteCommand(kCmdCloseAll);
+    EXPECT_TRUE(haupt.Model().ObjectList.Empty());
+    EXPECT_EQ(haupt.View().ScaleState, kMapNotScaled);
+    EXPECT_FALSE(haupt.State().mapAreaShown);
+}
+
 TEST_F(HauptTest, TheKeyboardZoomsAScaledMapAboutTheCentreWithinItsLimits) {
     Haupt& haupt = Started();
     EXPECT_FALSE(haupt.KeyDown({Key::Space})); // nothing to zoom yet
