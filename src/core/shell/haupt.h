@@ -101,14 +101,6 @@ public:
     const StatusPanels& Panels() const { return panels_; }
     MapCursor Cursor() const { return cursor_; }
     const std::string& Caption() const { return caption_; }
-    // How positions are shown (Panel5 names the system), and the map datum (always WGS 84).
-    const CoordinateFormat& Coordinates() const { return coordinates_; }
-    const TDatumRecord& CurrentDatum() const { return datum_; }
-    const SettingsFile& Settings() const { return settings_; }
-    const DisplayFacts& Display() const { return display_; }
-    const LocaleInfo& Locale() const { return locale_; }
-    // The file named on the command line, opened at the first paint; empty when none.
-    const std::string& CommandLineFile() const { return commandLineFile_; }
 
     // ObjectCommandHost: what the object commands need from the main window.
     void SwitchToMarkingTool() override { SwitchTool(kToolMarking); }
@@ -174,8 +166,8 @@ private:
     ViewState view_;
     MapOverlays overlays_; // the live position, measuring and path draw here as they arrive
     std::optional<RulerSettings> rulers_;
-    CoordinateFormat coordinates_;
-    TDatumRecord datum_ = Wgs84DatumRecord();
+    CoordinateFormat coordinates_;            // how positions are shown; Panel5 names its system
+    TDatumRecord datum_ = Wgs84DatumRecord(); // the map datum, always WGS 84
     DocumentModel model_;
     ObjectCombo combo_;
     ObjectCommands objectCommands_;

@@ -160,14 +160,4 @@ void ForEachMenuCommand(const std::function<void(const MenuItemSpec&)>& visit) {
     VisitCommands(MainMenu(), visit);
 }
 
-const MenuItemSpec* FindMenuCommand(int command) {
-    const MenuItemSpec* found = nullptr;
-    ForEachMenuCommand([&](const MenuItemSpec& item) {
-        if (item.command == command && found == nullptr) {
-            found = &item;
-        }
-    });
-    return found;
-}
-
 } // namespace korvane

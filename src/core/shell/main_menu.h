@@ -27,7 +27,4 @@ const std::vector<MenuItemSpec>& MainMenu();
 // Calls `visit` for every command item of the menu, depth first in menu order.
 void ForEachMenuCommand(const std::function<void(const MenuItemSpec&)>& visit);
 
-// The command item with that number, or nullptr.
-const MenuItemSpec* FindMenuCommand(int command);
-
 } // namespace korvane

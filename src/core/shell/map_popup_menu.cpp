@@ -34,8 +34,4 @@ std::span<const PopupItemSpec> PopupMenuItems() {
     return kItems;
 }
 
-const PopupItemSpec& PopupSpec(PopupItem item) {
-    return kItems[static_cast<std::size_t>(item)];
-}
-
 } // namespace korvane

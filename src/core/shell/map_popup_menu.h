@@ -33,6 +33,5 @@ struct PopupItemSpec {
 };
 
 std::span<const PopupItemSpec> PopupMenuItems();
-const PopupItemSpec& PopupSpec(PopupItem item);
 
 } // namespace korvane

@@ -33,8 +33,4 @@ std::span<const ToolbarButtonSpec> ToolbarButtons() {
     return kButtons;
 }
 
-const ToolbarButtonSpec& ButtonSpec(ToolbarButton button) {
-    return kButtons[static_cast<std::size_t>(button)];
-}
-
 } // namespace korvane

@@ -41,7 +41,6 @@ struct ToolbarButtonSpec {
 };
 
 std::span<const ToolbarButtonSpec> ToolbarButtons();
-const ToolbarButtonSpec& ButtonSpec(ToolbarButton button);
 
 // Layout of the toolbar and its object combo box (ComboBox1).
 constexpr int kToolbarHeight = 41;

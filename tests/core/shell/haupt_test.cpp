@@ -382,6 +382,19 @@ TEST_F(HauptTest, LeavingTheMeasuringToolGivesThePanelsBack) {
     EXPECT_TRUE(haupt.Menu().Enabled(kCmdShowTracks));
 }
 
+TEST_F(HauptTest, TheRealTimePlotSetsTheTransferAndAutopilotItems) {
+    Haupt& haupt = Started();
+    haupt.SetTransferItems(false);
+    haupt.SetAutopilotCheck(true);
+    for (const int command : {kCmdDownloadTrack, kCmdDownloadWaypoints, kCmdDownloadRoute, kCmdUploadTrack,
+                              kCmdUploadWaypoints, kCmdUploadRoute}) {
+        EXPECT_FALSE(haupt.Menu().Enabled(command)) << command;
+    }
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdAutopilot));
+    haupt.SetTransferItems(true);
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdUploadRoute));
+}
+
 TEST_F(HauptTest, ThePrintAreaToolRefusesABitmap) {
     Haupt& haupt = Started();
     haupt.State().BitmapFileName = "/karten/karte.bmp";
