@@ -479,6 +479,8 @@ std::string Haupt::MarkedCountText() const {
 void Haupt::RestoreStatusPanels() {
     panels_.SetPanelsBusy(false);
     panels_.SetText(StatusPanel::Panel6, DatumText());
+    const bool scaled = view_.ScaleState == kMapScaled;
+    panels_.SetText(StatusPanel::Panel7, scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator) : "");
     panels_.SetText(StatusPanel::Panel8, MarkedCountText());
 }
 

@@ -359,6 +359,7 @@ TEST_F(HauptTest, LeavingTheMeasuringToolGivesThePanelsBack) {
     AddLoadedObject("/daten/A.TRK", false);
     haupt.RefreshEditState();
     haupt.RefreshViewState();
+    haupt.View().ScaleNumber = 25000;
     haupt.ExecuteCommand(kCmdMeasureTool);
     EXPECT_TRUE(haupt.Panels().PanelsBusy());
     EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel6), "Gesamtstrecke");
@@ -374,6 +375,7 @@ TEST_F(HauptTest, LeavingTheMeasuringToolGivesThePanelsBack) {
     EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel7), "Kartenmaßstab");
     EXPECT_EQ(haupt.Panels().Tooltip(StatusPanel::Panel8), "Anzahl markierter Punkte");
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel6), "WGS 84");
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel7), "1:25.000");
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "0");
     EXPECT_TRUE(haupt.Menu().Checked(kCmdMarkTool));
     EXPECT_FALSE(haupt.Menu().Checked(kCmdMeasureTool));
