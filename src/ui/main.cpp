@@ -31,6 +31,8 @@ void SaveScreenshotAndClose(korvane::TBtnForm& window, const QString& path) {
     // The window system applies the maximised state through events of its own; let them arrive.
     QCoreApplication::processEvents();
     window.RunStartUp();
+    // The first paint of the map gives the rulers and the status bar their values.
+    QCoreApplication::processEvents();
     const bool saved = window.grab().save(path, "PNG");
     if (!saved) {
         std::fprintf(stderr, "Das Bild %s konnte nicht gespeichert werden.\n", qPrintable(path));

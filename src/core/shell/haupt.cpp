@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/base/progress.h"
+#include "core/editing/delete_points.h"
+#include "core/files/pcx5_reader.h"
+#include "core/files/point_file_kind.h"
 #include "core/settings/recent_files.h"
 #include "core/shell/accelerator_table.h"
 #include "core/shell/command_numbers.h"
@@ -480,7 +484,8 @@ void Haupt::RestoreStatusPanels() {
     panels_.SetPanelsBusy(false);
     panels_.SetText(StatusPanel::Panel6, DatumText());
     const bool scaled = view_.ScaleState == kMapScaled;
-    panels_.SetText(StatusPanel::Panel7, scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator) : "");
+    panels_.SetText(StatusPanel::Panel7,
+                    scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator) : "");
     panels_.SetText(StatusPanel::Panel8, MarkedCountText());
 }
 
@@ -649,11 +654,53 @@ InterfaceSettings Haupt::CurrentInterfaceSettings() const {
     return InterfaceSettings{state_.PortIndex, state_.DeviceModel, state_.portDevices};
 }
 
+// Opens a point file as a new object on an empty map, as the start does with the file named on
+// the command line. The open command of the file commands takes over with its whole sequence:
+// bitmap maps, adding to or replacing what is loaded, reloading, progress and recent files.
+void Haupt::OpenFile(const std::string& path) {
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    if (!kind) {
+        // "Datei hat kein gültiges Format!"
+        ShowMessageCode(dialogs_, 201);
+        return;
+    }
+    NullProgress progress;
+    PointFileContext context{model_, datum_, dialogs_, progress};
+    if (!ReadPointFile(*kind, path, context)) {
+        // What a failed read appended belongs to no object.
+        DeletePoints(model_, false, model_.NextObjectId);
+        model_.RecomputeExtent();
+        return;
+    }
+    const auto objectKind = static_cast<MapObjectKind>(*kind);
+    state_.mapAreaShown = true;
+    FitViewToData();
+    objectCommands_.AppendLoadedObject(path, objectKind);
+    ShowContentOf(objectKind);
+    menu_.SetChecked(kCmdRulers, state_.rulersShown);
+    menu_.SetChecked(kCmdGrid, state_.GridShown);
+    SwitchTool(kToolMarking);
+    RefreshEditState();
+    RefreshViewState();
+    panels_.SetText(StatusPanel::Panel6, DatumText());
+}
+
+// A loaded file's content switches its view on: tracks, or waypoints with their labels.
+void Haupt::ShowContentOf(MapObjectKind kind) {
+    if (KindHasTracks(kind)) {
+        state_.TracksShown = true;
+        menu_.SetChecked(kCmdShowTracks, true);
+    }
+    if (KindHasWaypoints(kind)) {
+        state_.WaypointsShown = true;
+        state_.LabelsShown = true;
+        menu_.SetChecked(kCmdShowWaypoints, true);
+        menu_.SetChecked(kCmdShowLabels, true);
+    }
+}
+
 // Hooks that the features still to come fill in. Their callers already call them where the
 // main window's sequences need them.
-
-// The open command: decides what is closed or added and runs the file readers.
-void Haupt::OpenFile(const std::string& /*path*/) {}
 
 // The save command: writes the current object, or asks for a name when it has none.
 void Haupt::SaveCurrentObject() {}

@@ -136,8 +136,10 @@ private:
     void RestoreStatusPanels();
     std::string DatumText() const;
 
-    // Hooks the features still to come fill in.
     void OpenFile(const std::string& path);
+    void ShowContentOf(MapObjectKind kind);
+
+    // Hooks the features still to come fill in.
     void StopRealTimePlot();
     void WriteCalibration();
 

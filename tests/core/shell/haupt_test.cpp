@@ -37,8 +37,9 @@ public:
 
 class HauptTest : public ::testing::Test {
 protected:
-    Haupt& Started() {
-        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, "", dialogs_, window_);
+    Haupt& Started(const std::string& commandLineFile = "") {
+        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, commandLineFile,
+                                         dialogs_, window_);
         haupt_->FormCreate();
         return *haupt_;
     }
@@ -218,6 +219,39 @@ TEST_F(HauptTest, TheFirstPaintShowsTheInformationBoxOnce) {
     EXPECT_EQ(dialogs_.WindowsShown(), std::vector<std::string>{"TInfo"});
     EXPECT_FALSE(haupt.State().startupPending);
     EXPECT_TRUE(haupt.State().firstPaintDone);
+}
+
+// Remembers how many dialog windows had been shown when each message came.
+class OrderRecordingDialogs : public ScriptedDialogs {
+public:
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        windowsBeforeMessage.push_back(WindowsShown().size());
+        return ScriptedDialogs::ShowMessageBox(request);
+    }
+    std::vector<std::size_t> windowsBeforeMessage;
+};
+
+TEST_F(HauptTest, TheCommandLineFileOpensAfterTheInformationBox) {
+    Haupt& haupt = Started(KORVANE_TEST_DATA_DIR "/pcx5/two_segments_deg.trk");
+    haupt.FormPaint();
+    EXPECT_EQ(dialogs_.WindowsShown(), std::vector<std::string>{"TInfo"});
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->BareFileName(), "two_segments_deg.trk");
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_TRUE(haupt.State().TracksShown);
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdShowTracks));
+    EXPECT_FALSE(haupt.State().WaypointsShown);
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_PunktSetzen).visible);
+
+    OrderRecordingDialogs dialogs;
+    haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, "/daten/karte.txt", dialogs,
+                                     window_);
+    haupt_->FormCreate();
+    dialogs.Expect(201, kButtonOk);
+    haupt_->FormPaint();
+    EXPECT_EQ(dialogs.windowsBeforeMessage, std::vector<std::size_t>{1});
+    EXPECT_TRUE(haupt_->Model().ObjectList.Empty());
+    haupt_.reset(); // before the dialogs it uses
 }
 
 TEST_F(HauptTest, NoThenCancelKeepsTheWindowButTheSettingsAreWritten) {
