@@ -266,8 +266,9 @@ void Haupt::SetAutopilotCheck(bool on) {
 }
 
 void Haupt::ComputePixelsPerMM() {
-    state_.PixelsPerMMX = display_.screenWidthPixels / state_.ScreenWidthMM;
-    state_.PixelsPerMMY = display_.screenHeightPixels / state_.ScreenHeightMM;
+    const ScreenMeasures screen = Screen();
+    state_.PixelsPerMMX = screen.PixelsPerMMX();
+    state_.PixelsPerMMY = screen.PixelsPerMMY();
 }
 
 void Haupt::UnmarkAll() {
