@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(Marker(false, 1, false, true), ring);
         const QStringList triangle = {
             ".................", ".................", "........#........", ".......#.#.......",
-            "......#..#.......", ".....#....#......", ".....#.....#.....", "....#......#.....",
-            "...#....#...#....", "...#.........#...", "..#..........#...", ".#............#..",
+            ".......#.#.......", "......#...#......", ".....#.....#.....", "....#......#.....",
+            "....#...#...#....", "...#.........#...", "..#...........#..", "..#...........#..",
             ".###############.", ".................", ".................",
         };
         QCOMPARE(Marker(false, 2, false, true), triangle);
@@ -134,12 +134,21 @@ private slots:
         QCOMPARE(Picture(image), plain);
     }
 
+    void thinLinesPaintTheirStartAndLeaveOutTheirEnd_data() {
+        QTest::addColumn<bool>("painterClips");
+        QTest::newRow("written into the image") << false;
+        QTest::newRow("drawn by the painter") << true; // a clipping painter leaves it to Qt
+    }
     void thinLinesPaintTheirStartAndLeaveOutTheirEnd() {
+        QFETCH(bool, painterClips);
         for (int dx = -9; dx <= 9; ++dx) {
             for (int dy = -9; dy <= 9; ++dy) {
                 QImage image = WhiteImage(21, 21);
                 {
                     QPainter painter(&image);
+                    if (painterClips) {
+                        painter.setClipRect(0, 0, 21, 21);
+                    }
                     QtCanvas canvas(painter);
                     canvas.Line({10, 10}, {10 + dx, 10 + dy}, Pen{});
                 }
