@@ -266,8 +266,20 @@ void QtCanvas::EllipseBySpans(const PixelRect& box, const Pen& pen, const Brush&
 }
 
 void QtCanvas::InvertRect(const PixelRect& box) {
-    UseMode(QPainter::RasterOp_NotDestination);
-    painter_.fillRect(ToQRect(box), Qt::black);
+    if (!direct_) {
+        UseMode(QPainter::RasterOp_NotDestination);
+        painter_.fillRect(ToQRect(box), Qt::black);
+        return;
+    }
+    const DirectPixels& direct = *direct_;
+    const PixelRect& clip = direct.clip;
+    for (int y = std::max(box.top, clip.top); y < std::min(box.bottom, clip.bottom); ++y) {
+        std::uint32_t* row = direct.bits + (y - direct.origin.y) * direct.wordsPerLine;
+        for (int x = std::max(box.left, clip.left); x < std::min(box.right, clip.right); ++x) {
+            std::uint32_t& pixel = row[x - direct.origin.x];
+            pixel = ~pixel | 0xFF000000U;
+        }
+    }
 }
 
 const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& spec) {
