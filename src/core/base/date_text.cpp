@@ -4,6 +4,9 @@ namespace korvane {
 
 namespace {
 
+// Two-digit years below this are this century's: GPS fixes began in the 1990s, so "01" is 2001.
+constexpr int kTwoDigitYearPivot = 90;
+
 // Walks a text from the front; every Read* call leaves the text behind what it read.
 class Scanner {
 public:
@@ -60,7 +63,7 @@ bool ReadDate(std::string_view text, CivilDateTime& civil) {
         return false;
     }
     if (yearDigits <= 2) {
-        civil.year += 1900;
+        civil.year += civil.year < kTwoDigitYearPivot ? 2000 : 1900;
     }
     return true;
 }

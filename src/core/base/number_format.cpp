@@ -197,6 +197,16 @@ void AppendInteger(std::string& out, std::int64_t value, int minDigits) {
     out.append(begin, digits);
 }
 
+void AppendIntegerRightAligned(std::string& out, std::int64_t value, int width) {
+    std::array<char, 24> buffer; // NOLINT: filled by to_chars
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto length = static_cast<std::size_t>(result.ptr - buffer.data());
+    if (static_cast<std::size_t>(width) > length) {
+        out.append(static_cast<std::size_t>(width) - length, ' ');
+    }
+    out.append(buffer.data(), length);
+}
+
 std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);

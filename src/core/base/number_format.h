@@ -21,6 +21,9 @@ std::string FormatFixed(double value, int decimals);
 // AppendInteger appends a whole number padded with zeros to at least `minDigits` digits.
 void AppendFixed(std::string& out, double value, int decimals, int minIntegerDigits = 1);
 void AppendInteger(std::string& out, std::int64_t value, int minDigits = 1);
+// A whole number right-aligned with blanks in a column of `width` characters (wider when the
+// number needs more), as "%5d" does.
+void AppendIntegerRightAligned(std::string& out, std::int64_t value, int width);
 
 // Pattern formatting: '0' is a digit that is always shown, '#' a digit shown only when
 // significant, '.' the decimal point, ',' anywhere in the integer part groups the integer

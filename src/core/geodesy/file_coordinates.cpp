@@ -1,10 +1,13 @@
 #include "core/geodesy/file_coordinates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/base/number_format.h"
+#include "core/base/real48.h"
 #include "core/base/text_slice.h"
 #include "core/geodesy/degree_parts.h"
 
@@ -70,9 +73,36 @@ double FractionOrZero(std::string_view digits) {
     return value;
 }
 
+// Digits between the degrees and the decimal point: none in Deg, the whole minutes in DM,
+// whole minutes and seconds in DMS.
+std::size_t DigitsAfterDegrees(FileCoordForm form) {
+    switch (form) {
+    case FileCoordForm::kDeg:
+        return 0;
+    case FileCoordForm::kDm:
+        return 2;
+    case FileCoordForm::kDms:
+        return 4;
+    }
+    return 0;
+}
+
+// Other programs write the degrees without zero padding ("N117.41800" for 1°17.418' N), so the
+// decimal point tells how many degree digits there are. Without a usable point the field is
+// taken as our own layout, with the padded width.
+std::size_t DegreeDigits(std::string_view token, FileCoordForm form, std::size_t paddedWidth) {
+    const std::size_t point = UpToBlank(token).find('.', 1);
+    const std::size_t after = DigitsAfterDegrees(form);
+    if (point == std::string_view::npos || point - 1 < after) {
+        return paddedWidth;
+    }
+    return point - 1 - after;
+}
+
 double ParseFileCoordinate(std::string_view token, FileCoordForm form, char negativeLetter,
-                           std::size_t degreeDigits) {
+                           std::size_t paddedDegreeDigits) {
     const bool negative = !token.empty() && (token.front() == '-' || token.front() == negativeLetter);
+    const std::size_t degreeDigits = DegreeDigits(token, form, paddedDegreeDigits);
     const double degrees = IntegerOrZero(TextSlice(token, 1, degreeDigits));
     const std::string_view rest = TextSlice(token, 1 + degreeDigits);
     double value = 0;
@@ -93,6 +123,46 @@ double ParseFileCoordinate(std::string_view token, FileCoordForm form, char nega
     }
     }
     return negative ? -value : value;
+}
+
+using AppendFileText = void (*)(std::string&, double, FileCoordForm);
+
+constexpr double kMillisecondsPerDegree = 3600.0 * 1000.0;
+// How far inside a thousandth of a second a moved value is put: far more than the 6-byte
+// real's rounding (below a thousandth of a thousandth at 180 degrees), far less than the
+// field's precision.
+constexpr double kInsideThousandth = 0.01;
+
+// The 6-byte real to keep for a field that read as `read`: see FileLatToStore.
+double FieldValueToStore(std::string_view token, FileCoordForm form, double read, AppendFileText append) {
+    std::string text;
+    auto writesBack = [&](double value) {
+        text.clear();
+        append(text, value, form);
+        return text == token;
+    };
+    const double stored = RoundReal48(read);
+    if (form == FileCoordForm::kDeg || writesBack(stored)) {
+        return stored; // Deg fields are written rounded and always come back as they were
+    }
+    // The text names a thousandth of a second next to the one the value read lies in; try
+    // the value nearest to `read` inside each of them.
+    const double milliseconds = std::fabs(read) * kMillisecondsPerDegree;
+    const double sign = std::signbit(read) ? -1.0 : 1.0;
+    double best = stored;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (int step = -1; step <= 1; ++step) {
+        const double first = std::floor(milliseconds) + step;
+        const double inside =
+            std::clamp(milliseconds, first + kInsideThousandth, first + 1 - kInsideThousandth);
+        const double candidate = RoundReal48(sign * inside / kMillisecondsPerDegree);
+        const double distance = std::fabs(candidate - read);
+        if (distance < bestDistance && writesBack(candidate)) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -125,6 +195,14 @@ double ParseFileLat(std::string_view token, FileCoordForm form) {
 
 double ParseFileLon(std::string_view token, FileCoordForm form) {
     return ParseFileCoordinate(token, form, 'W', 3);
+}
+
+double FileLatToStore(std::string_view token, FileCoordForm form) {
+    return FieldValueToStore(token, form, ParseFileLat(token, form), AppendFileLatText);
+}
+
+double FileLonToStore(std::string_view token, FileCoordForm form) {
+    return FieldValueToStore(token, form, ParseFileLon(token, form), AppendFileLonText);
 }
 
 } // namespace korvane

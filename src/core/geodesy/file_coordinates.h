@@ -23,10 +23,24 @@ void AppendFileLatText(std::string& line, double latitude, FileCoordForm form);
 void AppendFileLonText(std::string& line, double longitude, FileCoordForm form);
 
 // Reads a position field by character positions: the hemisphere character ("-", "S" or "W"
-// make it negative, anything else positive), then 2 (latitude) or 3 (longitude) degree digits,
-// then the rest as the form says. A part that does not read counts as 0, so these never fail;
-// the range check of the position decides about the point.
+// make it negative, anything else positive), then the degree digits, then the rest as the form
+// says. The degree digits end where the decimal point leaves room for the minutes (DM) or
+// minutes and seconds (DMS), so unpadded fields of other programs read right ("N117.41800" is
+// 1°17.418' in DM); a field without a point has 2 (latitude) or 3 (longitude) degree digits.
+// A part that does not read counts as 0, so these never fail; the range check of the position
+// decides about the point.
 double ParseFileLat(std::string_view token, FileCoordForm form);
 double ParseFileLon(std::string_view token, FileCoordForm form);
+
+// The value a point file reader keeps for a field: ParseFileLat/Lon rounded to the 6-byte real
+// of the records, moved where needed so that the field is written back exactly as it stands.
+// The DM and DMS texts are made from whole thousandths of a second cut toward zero, so a DMS
+// field read back may round to just below its thousandth, and a DM field (whose minutes are
+// finer than a thousandth) may lie in the thousandth next to the one it was written from.
+// Such a field is kept as the value nearest to the one read that gives the same text again,
+// less than two thousandths of a second away; so a file of our own comes out of every save as
+// it went in. A field that no value gives back (another program's layout) keeps its value.
+double FileLatToStore(std::string_view token, FileCoordForm form);
+double FileLonToStore(std::string_view token, FileCoordForm form);
 
 } // namespace korvane

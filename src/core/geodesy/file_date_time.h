@@ -17,8 +17,10 @@ inline constexpr std::array<std::string_view, 12> kFileMonthNames = {
 std::string FileDateTimeText(TDateTime dateTime);
 void AppendFileDateTimeText(std::string& line, TDateTime dateTime);
 
-// The date field rebuilt as "dd/mm/yy": characters 1-2, the month number of characters 4-6
-// (compared in upper case; a name that is no month gives "01") and characters 8-9.
+// The date field rebuilt as "dd/mm/yy" from its parts between hyphens: the day, the month
+// number of the name (compared in upper case by its first three letters, English or German;
+// a name that is no month gives "01") and the year. Fields of other programs with an
+// unpadded day, a four-digit year or a longer month name ("5-Juni-2001") read as well.
 std::string FileDateToSlashed(std::string_view dateToken);
 
 // The date and time fields of a point line as a day count: FileDateToSlashed, then the

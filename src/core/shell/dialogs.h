@@ -10,6 +10,9 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 // The pressed button, numbered as the standard message box answers.
 enum DialogButton : int { kButtonOk = 1, kButtonCancel = 2, kButtonRetry = 4, kButtonYes = 6, kButtonNo = 7 };
 
+// The code of a box whose text is not from the message catalogue (an error report).
+inline constexpr int kErrorTextCode = 0;
+
 // One message box as the catalogue builds it: the text (UTF-8, lines joined by "\r\n"),
 // its icon and buttons. The caption is always the program name.
 struct MessageBoxRequest {
@@ -28,6 +31,13 @@ public:
 
     // Shows the box modally and returns the pressed button (a DialogButton value).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+
+    // Reports a failure that has no catalogue message, such as a file that could not be read
+    // or written and the system's reason (German, UTF-8): an error box with OK, which
+    // ShowMessageBox shows like every other box, with the code kErrorTextCode.
+    void ShowErrorText(const std::string& text) {
+        ShowMessageBox({kErrorTextCode, text, MessageIcon::Error, MessageButtons::Ok});
+    }
 };
 
 } // namespace korvane

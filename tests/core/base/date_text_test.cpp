@@ -14,7 +14,11 @@ TEST(DateText, DayMonthYearWithTimeOfDay) {
     const Case cases[] = {
         {"05/03/97", "14:03:09", CivilDateTime{1997, 3, 5, 14, 3, 9}},
         {"25/12/96", "14:03:07", CivilDateTime{1996, 12, 25, 14, 3, 7}},
-        {"5/3/7", "1:2", CivilDateTime{1907, 3, 5, 1, 2, 0}}, // one-digit year: 1907
+        {"5/3/7", "1:2", CivilDateTime{2007, 3, 5, 1, 2, 0}}, // one-digit year: 2007
+        {"05/01/01", "", CivilDateTime{2001, 1, 5}},
+        {"31/12/89", "", CivilDateTime{2089, 12, 31}},
+        {"01/01/90", "", CivilDateTime{1990, 1, 1}},
+        {"05/03/0097", "", CivilDateTime{97, 3, 5}}, // four digits are the year as written
         {"05/03/2004", "00:00:00", CivilDateTime{2004, 3, 5}},
         {"29/02/96", "23:59:59", CivilDateTime{1996, 2, 29, 23, 59, 59}},
         {" 05/ 03/ 97", " 14: 03: 09 ", CivilDateTime{1997, 3, 5, 14, 3, 9}},

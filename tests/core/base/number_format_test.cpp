@@ -118,6 +118,23 @@ TEST(NumberFormat, AppendInteger) {
     }
 }
 
+TEST(NumberFormat, AppendIntegerRightAligned) {
+    struct Case {
+        std::int64_t value;
+        int width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {412, 5, "  412"}, {-9999, 5, "-9999"}, {-32768, 5, "-32768"}, {0, 5, "    0"},
+        {103, 3, "103"},   {7, 3, "  7"},       {12, 0, "12"},
+    };
+    for (const auto& c : cases) {
+        std::string out = ">";
+        AppendIntegerRightAligned(out, c.value, c.width);
+        EXPECT_EQ(out, std::string(">") + c.text) << c.value;
+    }
+}
+
 TEST(NumberFormat, RealField23) {
     EXPECT_EQ(FormatRealField23(2.7349e-5), " 2.73490000000000E-0005");
     EXPECT_EQ(FormatRealField23(-3.6e-5), "-3.60000000000000E-0005");

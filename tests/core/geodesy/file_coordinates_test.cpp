@@ -78,13 +78,26 @@ TEST(FileCoordinates, ReadsFieldsByPosition) {
         {"N", FileCoordForm::kDms, true, 0},
         {"Nxx.5", FileCoordForm::kDeg, true, 0.5},
         {"N47.65x", FileCoordForm::kDeg, true, 47},
-        {"N4.5000000", FileCoordForm::kDeg, true, 5000000}, // one degree digit: "4." is no number
         {"N47-5", FileCoordForm::kDeg, true, 47},
         {"N4x39.5", FileCoordForm::kDm, true, 39.5 / 60},
         {"N47.e5", FileCoordForm::kDeg, true, 47},
         {"N47e5", FileCoordForm::kDeg, true, 47},
         {"N47.1e999", FileCoordForm::kDeg, true, 47},
         {"N+4", FileCoordForm::kDeg, true, 4},
+        // Other programs leave out the zero padding of the degrees; the decimal point tells where
+        // they end, and fields of our own layout read as before.
+        {"N117.41800", FileCoordForm::kDm, true, 1 + 17.418 / 60},
+        {"E951.50000", FileCoordForm::kDm, false, 9 + 51.5 / 60},
+        {"W17.5", FileCoordForm::kDm, false, -17.5 / 60}, // no degree digits at all
+        {"N4.5000000", FileCoordForm::kDeg, true, 4.5},
+        {"E8.25", FileCoordForm::kDeg, false, 8.25},
+        {"N047.5", FileCoordForm::kDeg, true, 47.5},
+        {"N13015.5", FileCoordForm::kDms, true, 1 + 30 / 60.0 + 15.5 / 3600},
+        {"E1000000.000", FileCoordForm::kDms, false, 100},
+        {"N4760.00000", FileCoordForm::kDm, true, 48}, // 60 minutes as another writer rounded them
+        {"N.5", FileCoordForm::kDm, true, 0},          // too few digits for DM: the padded width
+        {"N.5", FileCoordForm::kDeg, true, 0.5},
+        {"N47 .5", FileCoordForm::kDeg, true, 47}, // the point of another field does not count
     };
     for (const auto& c : cases) {
         const double value = c.isLatitude ? ParseFileLat(c.token, c.form) : ParseFileLon(c.token, c.form);
@@ -111,6 +124,38 @@ TEST(FileCoordinates, WrittenFieldsReadBackWithinTheirPrecision) {
             EXPECT_NEAR(ParseFileLon(FileLonText(value, form.form), form.form), value, form.precision)
                 << value;
         }
+    }
+}
+
+// A field of our own is kept as a value that writes the field back as it stands, however the
+// 6-byte real rounds and however the DM minutes fall between thousandths of a second.
+TEST(FileCoordinates, StoredFieldsWriteBackAsTheyStand) {
+    for (const FileCoordForm form : {FileCoordForm::kDeg, FileCoordForm::kDm, FileCoordForm::kDms}) {
+        int moved = 0;
+        for (double value = -179.99999; value < 180; value += 0.0123457) {
+            const double lon = RoundReal48(value);
+            const double lat = RoundReal48(value / 2);
+            const std::string lonText = FileLonText(lon, form);
+            const std::string latText = FileLatText(lat, form);
+            const double storedLon = FileLonToStore(lonText, form);
+            const double storedLat = FileLatToStore(latText, form);
+            ASSERT_EQ(FileLonText(storedLon, form), lonText) << lon;
+            ASSERT_EQ(FileLatText(storedLat, form), latText) << lat;
+            EXPECT_EQ(storedLon, RoundReal48(storedLon));
+            EXPECT_NEAR(storedLon, ParseFileLon(lonText, form), 0.002 / 3600);
+            moved += storedLon != RoundReal48(ParseFileLon(lonText, form)) ? 1 : 0;
+        }
+        if (form == FileCoordForm::kDeg) {
+            EXPECT_EQ(moved, 0) << "Deg fields keep the value read";
+        } else {
+            EXPECT_GT(moved, 0) << "the case this is for";
+        }
+    }
+    // Fields of other layouts, which no value writes back, keep what they read.
+    for (const char* token : {"N117.41800", "N4739.2579812", "E951.5", "N47"}) {
+        EXPECT_EQ(FileLatToStore(token, FileCoordForm::kDm),
+                  RoundReal48(ParseFileLat(token, FileCoordForm::kDm)))
+            << token;
     }
 }
 

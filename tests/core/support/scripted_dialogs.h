@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane::testing {
@@ -26,6 +27,10 @@ public:
     // Expects message `code` next and answers it with `answer`. With `textPart` the message's
     // text must also contain it (UTF-8, lines joined by "\r\n").
     ScriptedDialogs& Expect(int code, int answer = kButtonOk, std::string textPart = {});
+    // Expects an error box (ShowErrorText) next whose text contains `textPart`.
+    ScriptedDialogs& ExpectErrorText(std::string textPart) {
+        return Expect(kErrorTextCode, kButtonOk, std::move(textPart));
+    }
 
     // Fails the test for every expected message that has not come yet, and forgets them.
     void Verify();

@@ -1,0 +1,48 @@
+#include "terminal_dialogs.h"
+
+#include <string>
+
+#include "core/base/number_format.h"
+
+namespace korvane {
+
+namespace {
+
+int FirstButton(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return kButtonYes;
+    case MessageButtons::RetryCancel:
+        return kButtonRetry;
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+        break;
+    }
+    return kButtonOk;
+}
+
+} // namespace
+
+int TerminalDialogs::ShowMessageBox(const MessageBoxRequest& request) {
+    std::string line;
+    if (request.code == kErrorTextCode) {
+        line = "Fehler";
+    } else {
+        AppendInteger(line, request.code);
+    }
+    line += ": ";
+    for (std::size_t i = 0; i < request.text.size(); ++i) {
+        if (request.text.compare(i, 2, "\r\n") == 0) {
+            line += ' ';
+            ++i;
+        } else {
+            line += request.text[i];
+        }
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out_);
+    return FirstButton(request.buttons);
+}
+
+} // namespace korvane

@@ -1,0 +1,49 @@
+#include "core/files/file_operation.h"
+
+#include "core/files/file_backup.h"
+#include "core/files/pcx5_reader.h"
+
+namespace korvane {
+
+FileOperationCode ReadOperationOf(PointFileKind kind) {
+    return static_cast<FileOperationCode>(static_cast<int>(kind) * 2);
+}
+
+FileOperationCode WriteOperationOf(PointFileKind kind) {
+    return static_cast<FileOperationCode>(static_cast<int>(kind) * 2 + 1);
+}
+
+bool IsWriteOperation(FileOperationCode code) {
+    return static_cast<int>(code) % 2 == 1;
+}
+
+bool RunFileOperation(const FileOperation& operation, PointFileContext& context) {
+    const auto kind = static_cast<PointFileKind>(static_cast<int>(operation.code) / 2);
+    if (IsWriteOperation(operation.code)) {
+        return WritePointFile(kind, operation.path, operation.selection, operation.form, context);
+    }
+    return ReadPointFile(kind, operation.path, context);
+}
+
+FileCoordForm WritableCoordForm(TCoordSystem system) {
+    switch (system) {
+    case TCoordSystem::kDm:
+        return FileCoordForm::kDm;
+    case TCoordSystem::kDms:
+        return FileCoordForm::kDms;
+    default:
+        return FileCoordForm::kDeg;
+    }
+}
+
+bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
+                     FileOperationRunner& runner) {
+    MakeBackup(path);
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    if (!kind) {
+        return false;
+    }
+    return runner.Run({path, WriteOperationOf(*kind), selection, form});
+}
+
+} // namespace korvane

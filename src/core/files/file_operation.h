@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/files/pcx5_writer.h"
+#include "core/files/point_file_context.h"
+#include "core/files/point_file_kind.h"
+#include "core/geodesy/coord_system.h"
+#include "core/geodesy/file_coordinates.h"
+
+namespace korvane {
+
+// The operation codes of the load and save progress window: even codes read, odd codes write,
+// and code / 2 is the file kind (0 read track file, 1 write track file, 2 read waypoint file,
+// ... 7 write route file).
+enum class FileOperationCode : int {
+    kReadTrack = 0,
+    kWriteTrack = 1,
+    kReadWaypoint = 2,
+    kWriteWaypoint = 3,
+    kReadCombined = 4,
+    kWriteCombined = 5,
+    kReadRoute = 6,
+    kWriteRoute = 7,
+};
+
+FileOperationCode ReadOperationOf(PointFileKind kind);
+FileOperationCode WriteOperationOf(PointFileKind kind);
+bool IsWriteOperation(FileOperationCode code);
+
+// One load or save as the progress window runs it. Reads ignore the selection and the form.
+struct FileOperation {
+    std::string path;
+    FileOperationCode code = FileOperationCode::kReadTrack;
+    PointSelection selection;
+    FileCoordForm form = FileCoordForm::kDeg;
+};
+
+// Runs the reader or writer of the operation's code. The result is the reader's or writer's:
+// true when the file was read or written completely.
+bool RunFileOperation(const FileOperation& operation, PointFileContext& context);
+
+// How a caller runs file operations: the application inside its progress window, which calls
+// RunFileOperation with a context whose Progress moves the window's bar; the command-line tool
+// and tests directly.
+class FileOperationRunner {
+public:
+    virtual ~FileOperationRunner() = default;
+    virtual bool Run(const FileOperation& operation) = 0;
+};
+
+class DirectFileOperationRunner final : public FileOperationRunner {
+public:
+    explicit DirectFileOperationRunner(PointFileContext& context) : context_(context) {}
+    bool Run(const FileOperation& operation) override { return RunFileOperation(operation, context_); }
+
+private:
+    PointFileContext& context_;
+};
+
+// The form positions are written in for a coordinate system: its own for Deg, DM and DMS,
+// Deg for the grid systems, which a point file cannot hold.
+FileCoordForm WritableCoordForm(TCoordSystem system);
+
+// Saves the points of objects A and B (all points when A is kAllObjects) under `path`: keeps
+// an existing file as a backup (MakeBackup), then runs the writer that the extension names
+// (compared in upper case: .TRK, .WPT, .GRM, .RTE). Another extension writes nothing and
+// gives false.
+bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
+                     FileOperationRunner& runner);
+
+} // namespace korvane

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/files/point_file_context.h"
+#include "core/files/point_file_kind.h"
+#include "core/geodesy/file_coordinates.h"
+
+namespace korvane {
+
+// Object A of a selection that takes the points of every object.
+inline constexpr std::uint16_t kAllObjects = 10000;
+
+// Which points a save writes: those of object A or object B, or all when A is kAllObjects.
+// The save commands pass the current object's id as A and kAllObjects as B.
+struct PointSelection {
+    std::uint16_t objectA = kAllObjects;
+    std::uint16_t objectB = kAllObjects;
+
+    bool Takes(const TGpsPoint& point) const {
+        return objectA == kAllObjects || ObjectIdOfTag(point.ObjectTag) == objectA ||
+               ObjectIdOfTag(point.ObjectTag) == objectB;
+    }
+};
+
+// The writers of PCX5 point files. Each writes the head block (with the current datum and
+// the "U" line of `form`), then the selected points of its kind in list order:
+//   track     before every point that starts a segment an empty line and the track header
+//   waypoint  an empty line, the waypoint header, the waypoints
+//   combined  an empty line and the track header, the track points (again an empty line and
+//             the header before every later segment), then the waypoint section
+//   route     at every change of route name an empty line, "R  nn  NAME", an empty line and
+//             the waypoint header (the first route is number 00), then its points
+// Lines end with CR LF and hold the points' Windows-1252 bytes. Progress is reported after
+// every entry of the point list, index / count (the combined writer walks the list twice and
+// reports each pass as one half).
+//
+// The file is written under a temporary name and takes the target's name only when it is
+// complete, so a failure never leaves a truncated file there. When the file cannot be
+// created, message 213; a write error shows an error box naming the system's reason. Both
+// give false and leave no file behind.
+bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection selection, FileCoordForm form,
+                    PointFileContext& context);
+
+bool WriteTrackFile(const std::string& path, PointSelection selection, FileCoordForm form,
+                    PointFileContext& context);
+bool WriteWaypointFile(const std::string& path, PointSelection selection, FileCoordForm form,
+                       PointFileContext& context);
+bool WriteCombinedFile(const std::string& path, PointSelection selection, FileCoordForm form,
+                       PointFileContext& context);
+bool WriteRouteFile(const std::string& path, PointSelection selection, FileCoordForm form,
+                    PointFileContext& context);
+
+} // namespace korvane

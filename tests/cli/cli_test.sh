@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs korvane-cli on the PCX5 fixtures and compares its output and exit status with what is
+# expected. Usage: cli_test.sh KORVANE_CLI FIXTURE_DIR
+set -u
+cli=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+expect() { # expect NAME EXPECTED_STATUS EXPECTED_OUTPUT -- COMMAND...
+    local name=$1 status=$2 expected=$3
+    shift 4
+    local output actual
+    output=$("$@" 2>&1)
+    actual=$?
+    if [ "$actual" != "$status" ] || [ "$output" != "$expected" ]; then
+        echo "FAIL $name: status $actual (expected $status)"
+        diff <(echo "$expected") <(echo "$output")
+        failures=$((failures + 1))
+    fi
+}
+
+expect "info of a track file" 0 "Datei: $data/two_segments_deg.trk
+Art: Trackdatei
+Trackpunkte: 5
+Segmente: 2
+Waypoints: 0
+Routen: 0
+Ausdehnung: Breite -33.869000 bis 47.654550, Länge -70.648300 bis 9.170400" \
+    -- "$cli" info "$data/two_segments_deg.trk"
+
+expect "info of two files, one with messages and one missing" 1 "Datei: $data/two_routes_dms.rte
+Art: Routendatei
+Trackpunkte: 0
+Segmente: 0
+Waypoints: 4
+Routen: 2
+Ausdehnung: Breite -0.000278 bis 47.654861, Länge -179.999722 bis 9.170625
+Datei: $data/other_writer_unpadded_dm.wpt
+264: Beim Bearbeiten gehen Symbolinformationen verloren! Speichern Sie die Datei unter einem anderen Namen.
+Art: Waypointdatei
+Trackpunkte: 0
+Segmente: 0
+Waypoints: 3
+Routen: 0
+Ausdehnung: Breite -1.000000 bis 47.175967, Länge -179.991667 bis 9.858333
+Datei: $work/missing.trk
+213: Datei kann nicht geöffnet werden!
+Ergebnis: nicht gelesen" \
+    -- "$cli" info "$data/two_routes_dms.rte" "$data/other_writer_unpadded_dm.wpt" "$work/missing.trk"
+
+expect "convert to the same kind in the same form gives the same bytes" 0 "" \
+    -- "$cli" convert "$data/combined_dms.grm" "$work/copy.grm" --coords dms
+cmp -s "$data/combined_dms.grm" "$work/copy.grm" || { echo "FAIL convert: bytes differ"; failures=$((failures + 1)); }
+
+expect "convert keeps an existing file as its backup" 0 "" \
+    -- "$cli" convert "$data/two_segments_deg.trk" "$work/copy.grm"
+cmp -s "$data/combined_dms.grm" "$work/copy.gr" || { echo "FAIL convert: no backup"; failures=$((failures + 1)); }
+
+expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM oder .RTE)
+Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" \
+    -- "$cli" convert "$data/two_segments_deg.trk" "$work/x.txt"
+
+expect "a wrong coordinate form" 2 "korvane-cli: --coords erwartet deg, dm oder dms
+Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" \
+    -- "$cli" convert "$data/two_segments_deg.trk" "$work/y.trk" --coords utm
+
+expect "no command" 2 "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" -- "$cli"
+
+exit $((failures > 0))

@@ -1,0 +1,109 @@
+#include "core/files/file_operation.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/files/file_backup.h"
+#include "files/point_file_test_support.h"
+
+namespace korvane {
+namespace {
+
+using testing::HeadBlock;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+class FileOperations : public testing::PointFileTest {
+protected:
+    void AddWaypoint(double lat) {
+        TGpsPoint point;
+        point.Kind = kWaypointKind;
+        point.ObjectTag = 1;
+        point.Lat = lat;
+        ASSERT_TRUE(model.AddPoint(point));
+    }
+};
+
+TEST(PointFileKind, FromTheExtensionInUpperCase) {
+    EXPECT_EQ(PointFileKindOfPath("/a/TOUR.TRK"), PointFileKind::kTrack);
+    EXPECT_EQ(PointFileKindOfPath("tour.wpt"), PointFileKind::kWaypoint);
+    EXPECT_EQ(PointFileKindOfPath("x.Grm"), PointFileKind::kCombined);
+    EXPECT_EQ(PointFileKindOfPath("x.rte"), PointFileKind::kRoute);
+    EXPECT_EQ(PointFileKindOfPath("x.bmp"), std::nullopt);
+    EXPECT_EQ(PointFileKindOfPath("x.trk.bak"), std::nullopt);
+    EXPECT_EQ(PointFileKindOfPath("dir.trk/name"), std::nullopt);
+    EXPECT_EQ(PointFileKindOfPath("TRK"), std::nullopt);
+}
+
+TEST(FileOperationCodes, EvenReadsOddWrites) {
+    EXPECT_EQ(ReadOperationOf(PointFileKind::kTrack), FileOperationCode::kReadTrack);
+    EXPECT_EQ(WriteOperationOf(PointFileKind::kWaypoint), FileOperationCode::kWriteWaypoint);
+    EXPECT_EQ(ReadOperationOf(PointFileKind::kCombined), FileOperationCode::kReadCombined);
+    EXPECT_EQ(WriteOperationOf(PointFileKind::kRoute), FileOperationCode::kWriteRoute);
+    EXPECT_FALSE(IsWriteOperation(FileOperationCode::kReadRoute));
+    EXPECT_TRUE(IsWriteOperation(FileOperationCode::kWriteTrack));
+    EXPECT_EQ(WritableCoordForm(TCoordSystem::kDms), FileCoordForm::kDms);
+    EXPECT_EQ(WritableCoordForm(TCoordSystem::kUtm), FileCoordForm::kDeg) << "a grid cannot be written";
+}
+
+TEST(FileBackup, DropsTheLastCharacter) {
+    EXPECT_EQ(BackupPath("/a/TOUR.TRK"), "/a/TOUR.TR");
+    EXPECT_EQ(BackupPath("tour.gr\xC3\xA4"), "tour.gr") << "a whole UTF-8 character";
+    EXPECT_EQ(BackupPath("tour.gr\xE2\x82\xAC"), "tour.gr");
+    EXPECT_EQ(BackupPath("tour.g\xE4"), "tour.g") << "a Windows-1252 byte is a character";
+    EXPECT_EQ(BackupPath("x\x80\x80"), "x\x80");
+    EXPECT_EQ(BackupPath(""), "");
+}
+
+TEST_F(FileOperations, RunsTheOperationOfItsCode) {
+    FileOperation read{PathOf("A.WPT"), FileOperationCode::kReadWaypoint, {}, FileCoordForm::kDeg};
+    WriteFileBytes(dir / "A.WPT", HeadBlock("DEG") + "W  X      N47.0000000 E009.0000000\r\n");
+    PointFileContext context = Context();
+    ASSERT_TRUE(RunFileOperation(read, context));
+    EXPECT_EQ(model.PointCount(), 1);
+
+    FileOperation write{PathOf("B.RTE"), FileOperationCode::kWriteRoute, {}, FileCoordForm::kDm};
+    ASSERT_TRUE(RunFileOperation(write, context));
+    EXPECT_EQ(ReadFileBytes(dir / "B.RTE").substr(0, HeadBlock("DM").size()), HeadBlock("DM"));
+}
+
+// Saving over TOUR.WPT keeps the old contents in TOUR.WP; saving again replaces that backup.
+TEST_F(FileOperations, SaveKeepsABackup) {
+    WriteFileBytes(dir / "TOUR.WPT", "old contents");
+    WriteFileBytes(dir / "TOUR.WP", "older backup");
+    AddWaypoint(47);
+    PointFileContext context = Context();
+    DirectFileOperationRunner runner(context);
+    ASSERT_TRUE(SaveByExtension(PathOf("TOUR.WPT"), {}, FileCoordForm::kDeg, runner));
+    const std::string firstSave = ReadFileBytes(dir / "TOUR.WPT");
+    EXPECT_NE(firstSave.find("N47.0000000"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir / "TOUR.WP"), "old contents");
+
+    AddWaypoint(48);
+    ASSERT_TRUE(SaveByExtension(PathOf("TOUR.WPT"), {}, FileCoordForm::kDeg, runner));
+    EXPECT_NE(ReadFileBytes(dir / "TOUR.WPT").find("N48.0000000"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir / "TOUR.WP"), firstSave);
+}
+
+TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
+    WriteFileBytes(dir / "TOUR.TXT", "text");
+    AddWaypoint(47);
+    PointFileContext context = Context();
+    DirectFileOperationRunner runner(context);
+    EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TXT"), {}, FileCoordForm::kDeg, runner));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TXT"));
+    EXPECT_EQ(ReadFileBytes(dir / "TOUR.TX"), "text") << "the backup step has run";
+}
+
+// The backup takes whatever has the name, and finds nothing to do when nothing has it.
+TEST_F(FileOperations, BackupMovesWhateverHasTheName) {
+    std::filesystem::create_directory(dir / "TOUR.TRK");
+    EXPECT_TRUE(MakeBackup(PathOf("TOUR.TRK"))) << "a directory moves as well";
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TR"));
+    EXPECT_TRUE(MakeBackup(PathOf("NEW.TRK"))) << "nothing to keep";
+}
+
+} // namespace
+} // namespace korvane
