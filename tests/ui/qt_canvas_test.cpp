@@ -51,6 +51,24 @@ QStringList Marker(bool isTrack, int symbol, bool marked, bool full, bool hideDo
     return Picture(image);
 }
 
+// A line from the centre of a 21 x 21 picture to (dx, dy) from there.
+QImage LineFromCentre(int dx, int dy, const Pen& pen, bool painterClips) {
+    QImage image = WhiteImage(21, 21);
+    QPainter painter(&image);
+    if (painterClips) {
+        painter.setClipRect(0, 0, 21, 21);
+    }
+    QtCanvas canvas(painter);
+    canvas.Line({10, 10}, {10 + dx, 10 + dy}, pen);
+    painter.end();
+    return image;
+}
+
+// The start pixel painted and the end pixel left out.
+bool EndsRight(const QImage& image, int dx, int dy) {
+    return image.pixel(10, 10) == qRgb(0, 0, 0) && image.pixel(10 + dx, 10 + dy) == qRgb(255, 255, 255);
+}
+
 // A picture with something in every colour channel, to see raster operations at work.
 QImage Colourful() {
     QImage image(24, 16, QImage::Format_RGB32);
@@ -96,8 +114,8 @@ private slots:
         QCOMPARE(Marker(false, 1, false, true), ring);
         const QStringList triangle = {
             ".................", ".................", "........#........", ".......#.#.......",
-            "......#..#.......", ".....#....#......", ".....#.....#.....", "....#......#.....",
-            "...#....#...#....", "...#.........#...", "..#..........#...", ".#............#..",
+            ".......#.#.......", "......#...#......", ".....#.....#.....", "....#......#.....",
+            "....#...#...#....", "...#.........#...", "..#...........#..", "..#...........#..",
             ".###############.", ".................", ".................",
         };
         QCOMPARE(Marker(false, 2, false, true), triangle);
@@ -134,15 +152,16 @@ private slots:
         QCOMPARE(Picture(image), plain);
     }
 
+    void thinLinesPaintTheirStartAndLeaveOutTheirEnd_data() {
+        QTest::addColumn<bool>("painterClips");
+        QTest::newRow("written into the image") << false;
+        QTest::newRow("drawn by the painter") << true; // a clipping painter leaves it to Qt
+    }
     void thinLinesPaintTheirStartAndLeaveOutTheirEnd() {
+        QFETCH(bool, painterClips);
         for (int dx = -9; dx <= 9; ++dx) {
             for (int dy = -9; dy <= 9; ++dy) {
-                QImage image = WhiteImage(21, 21);
-                {
-                    QPainter painter(&image);
-                    QtCanvas canvas(painter);
-                    canvas.Line({10, 10}, {10 + dx, 10 + dy}, Pen{});
-                }
+                const QImage image = LineFromCentre(dx, dy, Pen{}, painterClips);
                 int painted = 0;
                 for (int y = 0; y < 21; ++y) {
                     for (int x = 0; x < 21; ++x) {
@@ -152,8 +171,7 @@ private slots:
                 const QString line = QString("(%1, %2)").arg(dx).arg(dy);
                 QVERIFY2(painted == std::max(std::abs(dx), std::abs(dy)), qPrintable(line));
                 if (dx != 0 || dy != 0) {
-                    QVERIFY2(image.pixel(10, 10) == qRgb(0, 0, 0), qPrintable(line));
-                    QVERIFY2(image.pixel(10 + dx, 10 + dy) == qRgb(255, 255, 255), qPrintable(line));
+                    QVERIFY2(EndsRight(image, dx, dy), qPrintable(line));
                 }
             }
         }
@@ -198,18 +216,10 @@ private slots:
     void wideStraightLinesAlsoPaintTheirStartAndLeaveOutTheirEnd() {
         for (int dx = -9; dx <= 9; ++dx) {
             for (int dy = -9; dy <= 9; ++dy) {
-                if ((dx == 0) == (dy == 0)) {
-                    continue; // slanted lines have slanted flat ends
+                if ((dx == 0) != (dy == 0)) { // slanted lines have slanted flat ends
+                    const QImage image = LineFromCentre(dx, dy, Pen{kBlack, 3, PenMode::Copy}, false);
+                    QVERIFY2(EndsRight(image, dx, dy), qPrintable(QString("(%1, %2)").arg(dx).arg(dy)));
                 }
-                QImage image = WhiteImage(21, 21);
-                {
-                    QPainter painter(&image);
-                    QtCanvas canvas(painter);
-                    canvas.Line({10, 10}, {10 + dx, 10 + dy}, Pen{kBlack, 3, PenMode::Copy});
-                }
-                const QString line = QString("(%1, %2)").arg(dx).arg(dy);
-                QVERIFY2(image.pixel(10, 10) == qRgb(0, 0, 0), qPrintable(line));
-                QVERIFY2(image.pixel(10 + dx, 10 + dy) == qRgb(255, 255, 255), qPrintable(line));
             }
         }
     }

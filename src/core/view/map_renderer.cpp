@@ -232,6 +232,16 @@ void DrawObjects(Canvas& canvas, const MapScene& scene, PaintOutcome& outcome) {
     }
 }
 
+void DrawGridOverPicture(Canvas& canvas, const MapScene& scene) {
+    if (scene.flags.ShowCrosshair) {
+        DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
+    }
+    DrawGrid(canvas, scene.view, scene.PaintBox(), scene.VisibleArea(), scene.screen.PixelsIn30MM());
+    if (scene.flags.ShowCrosshair) {
+        DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
+    }
+}
+
 PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overlays) {
     const ViewState& view = scene.view;
     PaintOutcome outcome;

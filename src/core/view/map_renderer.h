@@ -20,6 +20,10 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overla
 // The objects with the grid over them, and the rulers' new values.
 void DrawObjects(Canvas& canvas, const MapScene& scene, PaintOutcome& outcome);
 
+// The grid drawn over the picture as it stands, when it is switched on: the crosshair is
+// taken off first and put back afterwards, so that it stays on top and can still be erased.
+void DrawGridOverPicture(Canvas& canvas, const MapScene& scene);
+
 // One pass over PointList drawing tracks with their point crosses and waypoints with symbols
 // and labels. A point whose object is not loaded ends the pass. Returns, for a pass of `Only`
 // over a list with points, the altitude of the list's last point (0 when it has none), which

@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/view/ellipse_pixels.h"
+#include "core/view/line_pixels.h"
 
 namespace korvane {
 
@@ -67,13 +69,70 @@ QFont MakeFont(const FontSpec& spec) {
 
 } // namespace
 
-QColor ToQColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
-                  static_cast<int>((color >> 16U) & 0xFFU));
+QRgb ToQRgb(TColor color) {
+    return qRgb(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
+                static_cast<int>((color >> 16U) & 0xFFU));
 }
 
-QtCanvas::QtCanvas(QPainter& painter) : painter_(painter), mode_(painter.compositionMode()) {
+QColor ToQColor(TColor color) {
+    return QColor::fromRgb(ToQRgb(color));
+}
+
+QtCanvas::QtCanvas(QPainter& painter)
+    : painter_(painter), mode_(painter.compositionMode()), direct_(DirectPixelsOf(painter)) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+std::optional<QtCanvas::DirectPixels> QtCanvas::DirectPixelsOf(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (device == nullptr || device->devType() != QInternal::Image || painter.hasClipping()) {
+        return std::nullopt;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool wordPixels = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                            format == QImage::Format_ARGB32_Premultiplied;
+    const QTransform& transform = painter.transform();
+    const bool wholePixelShift = transform.type() <= QTransform::TxTranslate &&
+                                 transform.dx() == std::round(transform.dx()) &&
+                                 transform.dy() == std::round(transform.dy());
+    if (!wordPixels || !wholePixelShift || image->isNull()) {
+        return std::nullopt;
+    }
+    const PixelPoint origin{-static_cast<int>(transform.dx()), -static_cast<int>(transform.dy())};
+    const PixelRect bounds{origin.x, origin.y, origin.x + image->width(), origin.y + image->height()};
+    // The painter began on this image, which detached it: writing to its bits changes only it.
+    return DirectPixels{reinterpret_cast<std::uint32_t*>(image->bits()), image->bytesPerLine() / 4, origin,
+                        bounds, bounds};
+}
+
+void QtCanvas::DirectLine(PixelPoint from, PixelPoint to, const Pen& pen) {
+    const DirectPixels& direct = *direct_;
+    const auto at = [&direct](int x, int y) -> std::uint32_t& {
+        return direct.bits[(y - direct.origin.y) * direct.wordsPerLine + (x - direct.origin.x)];
+    };
+    constexpr std::uint32_t kOpaque = 0xFF000000U;
+    switch (pen.mode) {
+    case PenMode::Copy: {
+        const std::uint32_t colour = ToQRgb(pen.color);
+        ForEachLinePixel(from, to, direct.clip, [&](int x, int y) { at(x, y) = colour; });
+        break;
+    }
+    case PenMode::NotXor: {
+        const std::uint32_t colour = ToQRgb(pen.color);
+        ForEachLinePixel(from, to, direct.clip, [&](int x, int y) {
+            std::uint32_t& pixel = at(x, y);
+            pixel = ~(pixel ^ colour) | kOpaque;
+        });
+        break;
+    }
+    case PenMode::Not:
+        ForEachLinePixel(from, to, direct.clip, [&](int x, int y) {
+            std::uint32_t& pixel = at(x, y);
+            pixel = ~pixel | kOpaque;
+        });
+        break;
+    }
 }
 
 void QtCanvas::UseMode(QPainter::CompositionMode mode) {
@@ -110,6 +169,10 @@ void QtCanvas::StretchBitmap(const PixelRect& target, const BitmapView& bitmap, 
 }
 
 void QtCanvas::Line(PixelPoint from, PixelPoint to, const Pen& pen) {
+    if (direct_ && pen.width <= 1) {
+        DirectLine(from, to, pen);
+        return;
+    }
     if (const auto line = ToQLine(from, to, pen.width)) {
         UsePen(pen);
         painter_.drawLine(*line);
@@ -118,6 +181,12 @@ void QtCanvas::Line(PixelPoint from, PixelPoint to, const Pen& pen) {
 
 void QtCanvas::Lines(std::span<const LineSegment> lines, const Pen& pen) {
     if (lines.empty()) {
+        return;
+    }
+    if (direct_ && pen.width <= 1) {
+        for (const LineSegment& segment : lines) {
+            DirectLine(segment.from, segment.to, pen);
+        }
         return;
     }
     UsePen(pen);
@@ -156,8 +225,8 @@ const QImage& QtCanvas::Sprite(const PixelRect& box, const Pen& pen, const Brush
     const EllipsePixels pixels(box.Width(), box.Height(), pen.width);
     QImage image(box.Width(), box.Height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const QRgb outline = ToQColor(pen.color).rgb();
-    const QRgb fill = ToQColor(brush.color).rgb();
+    const QRgb outline = ToQRgb(pen.color);
+    const QRgb fill = ToQRgb(brush.color);
     for (int y = 0; y < pixels.Height(); ++y) {
         for (int x = 0; x < pixels.Width(); ++x) {
             const EllipsePixels::Part part = pixels.At(x, y);
@@ -197,8 +266,20 @@ void QtCanvas::EllipseBySpans(const PixelRect& box, const Pen& pen, const Brush&
 }
 
 void QtCanvas::InvertRect(const PixelRect& box) {
-    UseMode(QPainter::RasterOp_NotDestination);
-    painter_.fillRect(ToQRect(box), Qt::black);
+    if (!direct_) {
+        UseMode(QPainter::RasterOp_NotDestination);
+        painter_.fillRect(ToQRect(box), Qt::black);
+        return;
+    }
+    const DirectPixels& direct = *direct_;
+    const PixelRect& clip = direct.clip;
+    for (int y = std::max(box.top, clip.top); y < std::min(box.bottom, clip.bottom); ++y) {
+        std::uint32_t* row = direct.bits + (y - direct.origin.y) * direct.wordsPerLine;
+        for (int x = std::max(box.left, clip.left); x < std::min(box.right, clip.right); ++x) {
+            std::uint32_t& pixel = row[x - direct.origin.x];
+            pixel = ~pixel | 0xFF000000U;
+        }
+    }
 }
 
 const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& spec) {
@@ -253,6 +334,13 @@ void QtCanvas::SetClipRect(const std::optional<PixelRect>& box) {
         painter_.setClipRect(ToQRect(*box));
     } else {
         painter_.setClipping(false);
+    }
+    if (direct_) {
+        const PixelRect& image = direct_->image;
+        direct_->clip =
+            box ? PixelRect{std::max(image.left, box->left), std::max(image.top, box->top),
+                            std::min(image.right, box->right), std::min(image.bottom, box->bottom)}
+                : image;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace korvane {
 // Raster operations give not-xor and not exactly, so they need a painter on a QImage of
 // Format_RGB32 (or ARGB32_Premultiplied). The painter may be translated; all coordinates
 // pass through its transform.
+//
+// On such an image, under a whole-pixel translation and no clipping of the painter's own,
+// thin lines and inverted boxes are written straight into the image's pixels: the map draws
+// a hundred thousand short lines, and a painter call for each costs more than the pixels.
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -50,6 +55,17 @@ private:
 
     const QImage& Sprite(const PixelRect& box, const Pen& pen, const Brush& brush);
     void EllipseBySpans(const PixelRect& box, const Pen& pen, const Brush& brush);
+    // The image's pixels, when they can be written directly.
+    struct DirectPixels {
+        std::uint32_t* bits;
+        qsizetype wordsPerLine;
+        PixelPoint origin; // the canvas point of the image's top left pixel
+        PixelRect image;   // the image in canvas points
+        PixelRect clip;    // the part of it that may be drawn on
+    };
+
+    static std::optional<DirectPixels> DirectPixelsOf(QPainter& painter);
+    void DirectLine(PixelPoint from, PixelPoint to, const Pen& pen);
     void UsePen(const Pen& pen);
     void UseMode(QPainter::CompositionMode mode);
     const ResolvedFont& Resolve(const FontSpec& spec);
@@ -62,8 +78,11 @@ private:
     bool fontOnPainter_ = false;
     std::vector<QLineF> lineBuffer_;
     std::vector<EllipseSprite> sprites_;
+    std::optional<DirectPixels> direct_;
 };
 
 QColor ToQColor(TColor color);
+// The same as an opaque 0xAARRGGBB word.
+QRgb ToQRgb(TColor color);
 
 } // namespace korvane

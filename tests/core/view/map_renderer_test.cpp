@@ -363,6 +363,18 @@ TEST_F(MapRendererTest, RulerValuesComeWithThePaintWhileTheRulersAreShown) {
     EXPECT_EQ(outcome.rulers->vertical.Laenge, 800);
 }
 
+TEST_F(MapRendererTest, TheGridSwitchedOnGoesUnderTheCrosshair) {
+    flags_.ShowCrosshair = true;
+    crossPos_ = {50, 60};
+    client_ = {150, 150};
+    DrawGridOverPicture(canvas_, Scene());
+    EXPECT_THAT(canvas_.Records(),
+                ElementsAre("line 0,60-150,60 000000 w1 notxor", "line 50,0-50,150 000000 w1 notxor",
+                            "line 0,0-0,150 000000 w1 copy", "line 100,0-100,150 000000 w1 copy",
+                            "line 0,100-150,100 000000 w1 copy", "line 0,0-150,0 000000 w1 copy",
+                            "line 0,60-150,60 000000 w1 notxor", "line 50,0-50,150 000000 w1 notxor"));
+}
+
 TEST(ScaleText, GroupsTheThousands) {
     EXPECT_EQ(ScaleText(1234567.5, "."), "1:1.234.568");
     EXPECT_EQ(ScaleText(999.0, ","), "1:999");
