@@ -22,8 +22,6 @@ namespace {
 class SilentDialogs final : public Dialogs {
 public:
     int ShowMessageBox(const MessageBoxRequest&) override { return kButtonOk; }
-    void ShowInfoBox() override {}
-    void ShowCreditsBox() override {}
 };
 
 struct BenchFile {

@@ -13,9 +13,6 @@ class TerminalDialogs final : public Dialogs {
 public:
     explicit TerminalDialogs(std::FILE* out) : out_(out) {}
     int ShowMessageBox(const MessageBoxRequest& request) override;
-    // A command-line run has no windows to show.
-    void ShowInfoBox() override {}
-    void ShowCreditsBox() override {}
 
 private:
     std::FILE* out_;
