@@ -219,7 +219,7 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
     for (std::size_t mode = 0; mode < kToolCommands.size(); ++mode) {
         menu_.SetChecked(kToolCommands[mode], mode == static_cast<std::size_t>(tool));
     }
-    for (const ToolbarButtonSpec& button : ToolbarButtons()) {
+    for (const ToolbarButtonEntry& button : ToolbarButtons()) {
         if (button.group == ButtonGroup::Tool) {
             menu_.Button(button.button).checked = button.tool == tool;
         }

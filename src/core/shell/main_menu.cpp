@@ -6,23 +6,23 @@ namespace korvane {
 
 namespace {
 
-using Kind = MenuItemSpec::Kind;
+using Kind = MenuEntry::Kind;
 
-MenuItemSpec Item(int command, std::string_view text) {
+MenuEntry Item(int command, std::string_view text) {
     return {Kind::Command, command, text, false, false, {}};
 }
 // Grayed at start, as most items are until something is loaded.
-MenuItemSpec Gray(int command, std::string_view text) {
+MenuEntry Gray(int command, std::string_view text) {
     return {Kind::Command, command, text, true, false, {}};
 }
-MenuItemSpec Separator() {
+MenuEntry Separator() {
     return {Kind::Separator, 0, {}, false, false, {}};
 }
-MenuItemSpec Submenu(std::string_view text, std::vector<MenuItemSpec> items) {
+MenuEntry Submenu(std::string_view text, std::vector<MenuEntry> items) {
     return {Kind::Submenu, 0, text, false, false, std::move(items)};
 }
 
-MenuItemSpec FileMenu() {
+MenuEntry FileMenu() {
     return Submenu(
         "&Datei",
         {
@@ -51,8 +51,8 @@ MenuItemSpec FileMenu() {
         });
 }
 
-MenuItemSpec EditMenu() {
-    MenuItemSpec marking = Gray(kCmdMarkTool, "&Markieren");
+MenuEntry EditMenu() {
+    MenuEntry marking = Gray(kCmdMarkTool, "&Markieren");
     marking.checkedAtStart = true;
     return Submenu("&Bearbeiten",
                    {
@@ -82,7 +82,7 @@ MenuItemSpec EditMenu() {
                    });
 }
 
-MenuItemSpec ViewMenu() {
+MenuEntry ViewMenu() {
     return Submenu(
         "&Ansicht",
         {
@@ -106,7 +106,7 @@ MenuItemSpec ViewMenu() {
         });
 }
 
-MenuItemSpec SettingsMenu() {
+MenuEntry SettingsMenu() {
     return Submenu(
         "&Einstellungen",
         {
@@ -132,14 +132,13 @@ MenuItemSpec SettingsMenu() {
         });
 }
 
-MenuItemSpec HelpMenu() {
+MenuEntry HelpMenu() {
     return Submenu("&Hilfe", {Item(kCmdHelpContents, "&Inhalt\tF1"), Separator(), Item(kCmdInfo, "Inf&o"),
                               Item(kCmdCredits, "&Credits")});
 }
 
-void VisitCommands(const std::vector<MenuItemSpec>& items,
-                   const std::function<void(const MenuItemSpec&)>& visit) {
-    for (const MenuItemSpec& item : items) {
+void VisitCommands(const std::vector<MenuEntry>& items, const std::function<void(const MenuEntry&)>& visit) {
+    for (const MenuEntry& item : items) {
         if (item.kind == Kind::Command) {
             visit(item);
         } else if (item.kind == Kind::Submenu) {
@@ -150,13 +149,13 @@ void VisitCommands(const std::vector<MenuItemSpec>& items,
 
 } // namespace
 
-const std::vector<MenuItemSpec>& MainMenu() {
-    static const std::vector<MenuItemSpec> kMenu = {FileMenu(), EditMenu(), ViewMenu(), SettingsMenu(),
-                                                    HelpMenu()};
+const std::vector<MenuEntry>& MainMenu() {
+    static const std::vector<MenuEntry> kMenu = {FileMenu(), EditMenu(), ViewMenu(), SettingsMenu(),
+                                                 HelpMenu()};
     return kMenu;
 }
 
-void ForEachMenuCommand(const std::function<void(const MenuItemSpec&)>& visit) {
+void ForEachMenuCommand(const std::function<void(const MenuEntry&)>& visit) {
     VisitCommands(MainMenu(), visit);
 }
 

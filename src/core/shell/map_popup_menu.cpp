@@ -12,7 +12,7 @@ using enum PopupItem;
 
 // The two track items keep their historical names, which say the opposite of their captions;
 // the captions decide what they do.
-constexpr std::array<PopupItemSpec, kPopupItemCount> kItems = {{
+constexpr std::array<PopupEntry, kPopupItemCount> kItems = {{
     {Rueckgaengig2, "Rueckgaengig2", "&Rückgängig\tStrg+Z", kCmdUndo, false},
     {Markierungaufheben2, "Markierungaufheben2", "Markierunge&n aufheben", kCmdUnmarkAll, false},
     {Ausschneiden1, "Ausschneiden1", "A&usschneiden\tStrg+X", kCmdCut, false},
@@ -30,7 +30,7 @@ constexpr std::array<PopupItemSpec, kPopupItemCount> kItems = {{
 
 } // namespace
 
-std::span<const PopupItemSpec> PopupMenuItems() {
+std::span<const PopupEntry> PopupMenuItems() {
     return kItems;
 }
 

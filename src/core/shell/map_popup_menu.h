@@ -24,7 +24,7 @@ enum class PopupItem {
 };
 constexpr int kPopupItemCount = 13;
 
-struct PopupItemSpec {
+struct PopupEntry {
     PopupItem item;
     std::string_view name;    // the control's name
     std::string_view caption; // with "&" and, where shown, a tab and the shortcut text
@@ -32,6 +32,6 @@ struct PopupItemSpec {
     bool inSubmenu = false;   // one of the "Markieren spezial" items
 };
 
-std::span<const PopupItemSpec> PopupMenuItems();
+std::span<const PopupEntry> PopupMenuItems();
 
 } // namespace korvane

@@ -5,7 +5,7 @@
 namespace korvane {
 
 MenuState::MenuState() {
-    ForEachMenuCommand([this](const MenuItemSpec& item) {
+    ForEachMenuCommand([this](const MenuEntry& item) {
         items_[item.command] = ItemState{!item.grayedAtStart, item.checkedAtStart, true};
     });
     Button(ToolbarButton::SB_Markieren).checked = true;

@@ -6,7 +6,7 @@ namespace {
 
 using enum StatusPanel;
 
-constexpr std::array<StatusPanelSpec, kStatusPanelCount> kPanels = {{
+constexpr std::array<StatusPanelEntry, kStatusPanelCount> kPanels = {{
     {Panel4, "Panel4", 248, 7, "Aktuelle Position", ""},
     {Panel5, "Panel5", 40, 7, "Koordinatensystem", ""},
     {Panel6, "Panel6", 168, 7, "Kartendatum", "Gesamtstrecke"},
@@ -16,21 +16,21 @@ constexpr std::array<StatusPanelSpec, kStatusPanelCount> kPanels = {{
 
 } // namespace
 
-std::span<const StatusPanelSpec> StatusPanelSpecs() {
+std::span<const StatusPanelEntry> StatusPanelEntries() {
     return kPanels;
 }
 
-const StatusPanelSpec& PanelSpec(StatusPanel panel) {
+const StatusPanelEntry& PanelEntry(StatusPanel panel) {
     return kPanels[static_cast<std::size_t>(panel)];
 }
 
 std::string_view StatusPanels::Tooltip(StatusPanel panel) const {
-    const StatusPanelSpec& spec = PanelSpec(panel);
-    if (busy_ && !spec.busyTooltip.empty()) {
-        return spec.busyTooltip;
+    const StatusPanelEntry& entry = PanelEntry(panel);
+    if (busy_ && !entry.busyTooltip.empty()) {
+        return entry.busyTooltip;
     }
     const bool needsScale = panel == Panel4 || panel == Panel7 || panel == Panel8;
-    return needsScale && !scaledTooltips_ ? std::string_view{} : spec.tooltip;
+    return needsScale && !scaledTooltips_ ? std::string_view{} : entry.tooltip;
 }
 
 } // namespace korvane

@@ -11,7 +11,7 @@ namespace korvane {
 enum class StatusPanel { Panel4, Panel5, Panel6, Panel7, Panel8 };
 constexpr int kStatusPanelCount = 5;
 
-struct StatusPanelSpec {
+struct StatusPanelEntry {
     StatusPanel panel;
     std::string_view name;
     int width = 0;
@@ -21,8 +21,8 @@ struct StatusPanelSpec {
     std::string_view busyTooltip;
 };
 
-std::span<const StatusPanelSpec> StatusPanelSpecs();
-const StatusPanelSpec& PanelSpec(StatusPanel panel);
+std::span<const StatusPanelEntry> StatusPanelEntries();
+const StatusPanelEntry& PanelEntry(StatusPanel panel);
 
 constexpr int kStatusBarHeight = 19;
 constexpr std::string_view kStatusPanelFont = "Courier";

@@ -10,7 +10,7 @@ namespace {
 
 using enum ToolbarButton;
 
-constexpr std::array<ToolbarButtonSpec, kToolbarButtonCount> kButtons = {{
+constexpr std::array<ToolbarButtonEntry, kToolbarButtonCount> kButtons = {{
     {SB_Beenden, "SB_Beenden", "Beenden", kCmdExit, ButtonGroup::None, {}},
     {SB_Oeffnen, "SB_Oeffnen", "Datei öffnen", kCmdOpen, ButtonGroup::None, {}},
     {SB_Speichern, "SB_Speichern", "Datei speichern", kCmdSave, ButtonGroup::None, {}},
@@ -29,7 +29,7 @@ constexpr std::array<ToolbarButtonSpec, kToolbarButtonCount> kButtons = {{
 
 } // namespace
 
-std::span<const ToolbarButtonSpec> ToolbarButtons() {
+std::span<const ToolbarButtonEntry> ToolbarButtons() {
     return kButtons;
 }
 

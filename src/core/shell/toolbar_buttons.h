@@ -31,7 +31,7 @@ constexpr int kToolbarButtonCount = 14;
 // the current tool; toggles stay down while their option is on.
 enum class ButtonGroup { None, Tool, Toggle };
 
-struct ToolbarButtonSpec {
+struct ToolbarButtonEntry {
     ToolbarButton button;
     std::string_view name;
     std::string_view tooltip;
@@ -40,7 +40,7 @@ struct ToolbarButtonSpec {
     std::optional<ToolModeNumber> tool; // the tool of a tool button
 };
 
-std::span<const ToolbarButtonSpec> ToolbarButtons();
+std::span<const ToolbarButtonEntry> ToolbarButtons();
 
 // Layout of the toolbar and its object combo box (ComboBox1).
 constexpr int kToolbarHeight = 41;

@@ -10,17 +10,17 @@ namespace korvane {
 
 namespace {
 
-void FillMenu(QMenu* menu, const std::vector<MenuItemSpec>& items,
+void FillMenu(QMenu* menu, const std::vector<MenuEntry>& items,
               const std::function<QAction*(QMenu*, int, const QString&)>& addCommand) {
-    for (const MenuItemSpec& item : items) {
+    for (const MenuEntry& item : items) {
         switch (item.kind) {
-        case MenuItemSpec::Kind::Command:
+        case MenuEntry::Kind::Command:
             addCommand(menu, item.command, FromUtf8(item.text));
             break;
-        case MenuItemSpec::Kind::Separator:
+        case MenuEntry::Kind::Separator:
             menu->addSeparator();
             break;
-        case MenuItemSpec::Kind::Submenu:
+        case MenuEntry::Kind::Submenu:
             FillMenu(menu->addMenu(FromUtf8(item.text)), item.items, addCommand);
             break;
         }
@@ -41,7 +41,7 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     const auto addCommand = [this](QMenu* menu, int command, const QString& text) {
         return AddCommand(menu, command, text);
     };
-    for (const MenuItemSpec& top : MainMenu()) {
+    for (const MenuEntry& top : MainMenu()) {
         QMenu* menu = addMenu(FromUtf8(top.text));
         FillMenu(menu, top.items, addCommand);
         if (fileMenu_ == nullptr) {

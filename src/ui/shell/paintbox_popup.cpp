@@ -8,25 +8,25 @@ namespace korvane {
 PaintboxPopup::PaintboxPopup(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("PaintboxPopup1"));
     QMenu* special = nullptr;
-    for (const PopupItemSpec& spec : PopupMenuItems()) {
+    for (const PopupEntry& entry : PopupMenuItems()) {
         QAction* action = nullptr;
-        if (spec.command == 0) {
-            special = addMenu(FromUtf8(spec.caption));
+        if (entry.command == 0) {
+            special = addMenu(FromUtf8(entry.caption));
             action = special->menuAction();
         } else {
-            action = (spec.inSubmenu ? special : this)->addAction(FromUtf8(spec.caption));
-            const int command = spec.command;
+            action = (entry.inSubmenu ? special : this)->addAction(FromUtf8(entry.caption));
+            const int command = entry.command;
             action->setData(command);
             connect(action, &QAction::triggered, this, [this, command] { emit commandChosen(command); });
         }
-        action->setObjectName(FromUtf8(spec.name));
-        actions_[static_cast<std::size_t>(spec.item)] = action;
+        action->setObjectName(FromUtf8(entry.name));
+        actions_[static_cast<std::size_t>(entry.item)] = action;
     }
 }
 
 void PaintboxPopup::Apply(const MenuState& menu) {
-    for (const PopupItemSpec& spec : PopupMenuItems()) {
-        ApplyItemState(Action(spec.item), menu.Popup(spec.item));
+    for (const PopupEntry& entry : PopupMenuItems()) {
+        ApplyItemState(Action(entry.item), menu.Popup(entry.item));
     }
 }
 

@@ -15,37 +15,37 @@ StatusBarPanel::StatusBarPanel(QWidget* parent) : QFrame(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const StatusPanelSpec& spec : StatusPanelSpecs()) {
+    for (const StatusPanelEntry& entry : StatusPanelEntries()) {
         auto* label = new QLabel(this);
-        label->setObjectName(FromUtf8(spec.name));
+        label->setObjectName(FromUtf8(entry.name));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(spec.width);
+        label->setFixedWidth(entry.width);
         label->setIndent(2);
         QFont font(FromUtf8(kStatusPanelFont));
         font.setStyleHint(QFont::TypeWriter);
-        font.setPixelSize(spec.fontPixels);
+        font.setPixelSize(entry.fontPixels);
         label->setFont(font);
         label->installEventFilter(this);
         new LiftedTooltip(label, kTooltipLift);
         layout->addWidget(label);
-        labels_[static_cast<std::size_t>(spec.panel)] = label;
+        labels_[static_cast<std::size_t>(entry.panel)] = label;
     }
     layout->addStretch();
 }
 
 void StatusBarPanel::Apply(const StatusPanels& panels) {
-    for (const StatusPanelSpec& spec : StatusPanelSpecs()) {
-        QLabel* label = Panel(spec.panel);
-        label->setText(FromUtf8(panels.Text(spec.panel)));
-        label->setToolTip(FromUtf8(panels.Tooltip(spec.panel)));
+    for (const StatusPanelEntry& entry : StatusPanelEntries()) {
+        QLabel* label = Panel(entry.panel);
+        label->setText(FromUtf8(panels.Text(entry.panel)));
+        label->setToolTip(FromUtf8(panels.Tooltip(entry.panel)));
     }
 }
 
 bool StatusBarPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        for (const StatusPanelSpec& spec : StatusPanelSpecs()) {
-            if (watched == Panel(spec.panel)) {
-                emit panelDoubleClicked(spec.panel);
+        for (const StatusPanelEntry& entry : StatusPanelEntries()) {
+            if (watched == Panel(entry.panel)) {
+                emit panelDoubleClicked(entry.panel);
                 return true;
             }
         }

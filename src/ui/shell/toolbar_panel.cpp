@@ -29,22 +29,22 @@ ToolbarPanel::ToolbarPanel(ObjectCombo& combo, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(1);
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        if (StartsGroup(spec.button)) {
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        if (StartsGroup(entry.button)) {
             layout->addSpacing(kGroupGap);
         }
         auto* button = new QToolButton(this);
-        button->setObjectName(FromUtf8(spec.name));
+        button->setObjectName(FromUtf8(entry.name));
         button->setFixedSize(kToolbarButtonSize, kToolbarButtonSize);
         button->setIconSize(QSize(20, 20));
-        button->setIcon(ToolbarIcon(spec.button));
-        button->setToolTip(FromUtf8(spec.tooltip));
+        button->setIcon(ToolbarIcon(entry.button));
+        button->setToolTip(FromUtf8(entry.tooltip));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setCheckable(spec.group != ButtonGroup::None);
-        const int command = spec.command;
+        button->setCheckable(entry.group != ButtonGroup::None);
+        const int command = entry.command;
         connect(button, &QToolButton::clicked, this, [this, command] { emit commandChosen(command); });
         layout->addWidget(button);
-        buttons_[static_cast<std::size_t>(spec.button)] = button;
+        buttons_[static_cast<std::size_t>(entry.button)] = button;
     }
     layout->addSpacing(kGroupGap);
     layout->addWidget(combo_);
@@ -52,9 +52,9 @@ ToolbarPanel::ToolbarPanel(ObjectCombo& combo, QWidget* parent)
 }
 
 void ToolbarPanel::Apply(const MenuState& menu) {
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        const ItemState& state = menu.Button(spec.button);
-        QToolButton* button = Button(spec.button);
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        const ItemState& state = menu.Button(entry.button);
+        QToolButton* button = Button(entry.button);
         button->setVisible(state.visible);
         button->setEnabled(state.enabled);
         button->setChecked(state.checked);

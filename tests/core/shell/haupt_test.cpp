@@ -185,11 +185,11 @@ TEST_F(HauptTest, CreationShowsTheMenuAsShippedWithTheTicksOfTheSettings) {
                           "[RECENTFILELIST]\nF1=/karten/a.grm\nF2=/daten/b.trk\n");
     const Haupt& haupt = Started();
     const MenuState& menu = haupt.Menu();
-    ForEachMenuCommand([&](const MenuItemSpec& item) {
+    ForEachMenuCommand([&](const MenuEntry& item) {
         EXPECT_EQ(menu.Enabled(item.command), !item.grayedAtStart) << item.command;
     });
     std::vector<int> ticked;
-    ForEachMenuCommand([&](const MenuItemSpec& item) {
+    ForEachMenuCommand([&](const MenuEntry& item) {
         if (menu.Checked(item.command)) {
             ticked.push_back(item.command);
         }
@@ -292,7 +292,7 @@ TEST_F(HauptTest, ASaveThatLeavesTheObjectModifiedKeepsTheWindowOpen) {
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
     Haupt& haupt = Started();
     ForEachMenuCommand(
-        [&](const MenuItemSpec& item) { EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command; });
+        [&](const MenuEntry& item) { EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command; });
     for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
         EXPECT_TRUE(haupt.HandlesCommand(command));
     }

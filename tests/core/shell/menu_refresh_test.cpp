@@ -19,7 +19,7 @@ std::set<int> EnabledCommands(const MenuFacts& facts) {
     ApplyEditRules(menu, facts);
     ApplyViewRules(menu, facts);
     std::set<int> enabled;
-    ForEachMenuCommand([&](const MenuItemSpec& item) {
+    ForEachMenuCommand([&](const MenuEntry& item) {
         if (menu.Enabled(item.command)) {
             enabled.insert(item.command);
         }
@@ -31,9 +31,9 @@ std::set<ToolbarButton> VisibleButtons(const MenuFacts& facts) {
     MenuState menu;
     ApplyViewRules(menu, facts);
     std::set<ToolbarButton> visible;
-    for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
-        if (menu.Button(spec.button).visible) {
-            visible.insert(spec.button);
+    for (const ToolbarButtonEntry& entry : ToolbarButtons()) {
+        if (menu.Button(entry.button).visible) {
+            visible.insert(entry.button);
         }
     }
     return visible;
