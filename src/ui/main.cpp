@@ -30,6 +30,9 @@ std::vector<std::string> ProgramArguments() {
 void SaveScreenshotAndClose(korvane::TBtnForm& window, const QString& path) {
     // The window system applies the maximised state through events of its own; let them arrive.
     QCoreApplication::processEvents();
+    window.RunStartUp();
+    // The first paint of the map gives the rulers and the status bar their values.
+    QCoreApplication::processEvents();
     const bool saved = window.grab().save(path, "PNG");
     if (!saved) {
         std::fprintf(stderr, "Das Bild %s konnte nicht gespeichert werden.\n", qPrintable(path));
@@ -57,7 +60,8 @@ int main(int argc, char* argv[]) {
     korvane::InstallQtGermanTexts(qtGerman);
 
     korvane::TBtnForm window(korvane::SettingsFilePathFromEnvironment(options.iniPath),
-                             korvane::LocaleInfoFrom(QLocale::system()), options.filePath);
+                             korvane::LocaleInfoFrom(QLocale::system()), options.filePath,
+                             !options.screenshotPath.empty());
     window.ShowPlaced();
     if (!options.screenshotPath.empty()) {
         QApplication::setQuitOnLastWindowClosed(false);

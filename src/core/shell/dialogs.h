@@ -36,6 +36,12 @@ public:
     // Shows the box modally and returns the pressed button (a DialogButton value).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
 
+    // The information box (a picture, the program's name and version, "OK"), shown at start
+    // and by the "Info" command, and the credits box (a read-only text and "OK"). They only
+    // inform, so a run without windows (the command-line tool) leaves them out.
+    virtual void ShowInfoBox() {}
+    virtual void ShowCreditsBox() {}
+
     // Reports a failure that has no catalogue message, such as a file that could not be read
     // or written and the system's reason (German, UTF-8): an error box with OK, which
     // ShowMessageBox shows like every other box, with the code kErrorTextCode.

@@ -1,42 +1,125 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "core/base/locale_info.h"
+#include "core/geodesy/coordinate_format.h"
+#include "core/geodesy/datum_record.h"
+#include "core/model/document_model.h"
+#include "core/model/object_combo.h"
+#include "core/model/object_command_host.h"
+#include "core/model/object_commands.h"
 #include "core/settings/settings_file.h"
+#include "core/shell/dialogs.h"
 #include "core/shell/display_facts.h"
+#include "core/shell/key_press.h"
+#include "core/shell/main_window_port.h"
 #include "core/shell/main_window_state.h"
+#include "core/shell/map_cursor.h"
+#include "core/shell/menu_refresh.h"
+#include "core/shell/menu_state.h"
+#include "core/shell/status_panels.h"
+#include "core/view/map_scene.h"
+#include "core/view/ruler_values.h"
+#include "core/view/view_state.h"
+#include "core/view/zoom_operations.h"
 
 namespace korvane {
 
-// The core of the main window: its state and what happens when it is created and when it is
-// asked to close. The Qt window (TBtnForm) owns one, hands it the display's figures and the
-// window's place, and shows what it holds.
-class Haupt {
+// The core of the main window: its state, what happens when it is created, first painted and
+// asked to close, the command dispatcher and the rules that keep menus, toolbar, status panels
+// and cursor up to date. It coordinates; the features live in the classes it owns. The Qt window
+// (TBtnForm) owns one, passes user input in and shows the state after every call.
+class Haupt final : public ObjectCommandHost {
 public:
-    Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile);
+    Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
+          Dialogs& dialogs, MainWindowPort& window);
+    Haupt(const Haupt&) = delete;
+    Haupt& operator=(const Haupt&) = delete;
 
-    // Reads the settings and applies them to the state: the interface, the view options, the
-    // system options (which writes "SA" and "Datum" back at once) and the recent files; then
-    // the screen measures.
+    // Reads the settings and applies them to the state, the menu ticks and the status panels.
     void FormCreate();
-    // Writes the settings the window carries before anything may still refuse the close, then,
-    // when it closes, the recent files and the interface. True when the window may close.
+    // The start-up actions of the first paint, once: the information box, then the file named on
+    // the command line.
+    void FormPaint();
+    // Writes the settings the window carries before anything may still refuse the close, asks
+    // about an unfinished scaling and about every modified object, and, when the window closes,
+    // writes the recent files and the interface. True when the window may close.
     bool FormCloseQuery();
+
+    // The dispatcher: menu items, accelerators, toolbar buttons and pop-up items all come here.
+    // A number no command has is ignored.
+    void ExecuteCommand(int command);
+    bool HandlesCommand(int command) const { return handlers_.contains(command); }
+    // A key pressed while the main window is active: the accelerator table first, then the
+    // keyboard zoom of a scaled map. True when the key was used.
+    bool KeyDown(const KeyPress& press);
+
+    // Paints the visible part of the map (the paint box's paint event) and takes over what the
+    // paint says for the scale panel and the rulers.
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client);
+    // The map area changed its size: a plain map of points at zoom 1 is fitted again.
+    void MapAreaResized();
+    // The rulers are shown while the "Koordinaten" button is down on a scaled, shown map; their
+    // values come from the last paint.
+    bool RulersVisible() const;
+    const std::optional<RulerSettings>& Rulers() const { return rulers_; }
+    // The user picked the item at `index` in the object combo box.
+    void ObjectComboPicked(int index);
+    // A double click on a status panel opens the dialog of what it shows; the datum and the
+    // scale only while the panels show their own texts.
+    void PanelDoubleClicked(StatusPanel panel);
+
+    // The tool switch: panels, unfinished measurements and paths, the tool, cursor and ticks.
+    void SwitchTool(ToolModeNumber tool);
+    void RefreshEditState() override;
+    void RefreshViewState() override;
+    void UpdateCursor();
+    // Enables or grays the download and upload commands.
+    void SetTransferItems(bool enabled);
+    // Enables the track and waypoint view items.
+    void SetTrackWaypointItems();
+    void SetSearchItem(bool enabled) override;
+    void SetAutopilotCheck(bool on);
 
     // Pixels per millimetre from the screen's pixels and its size in millimetres; again after
     // the user gives a new screen size.
     void ComputePixelsPerMM();
 
+    ViewState& View() { return view_; }
+    const ViewState& View() const { return view_; }
+    // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
+    ScreenMeasures Screen() const;
     MainWindowState& State() { return state_; }
     const MainWindowState& State() const { return state_; }
-    const SettingsFile& Settings() const { return settings_; }
-    const DisplayFacts& Display() const { return display_; }
-    const LocaleInfo& Locale() const { return locale_; }
-    // The file named on the command line, opened at the first paint; empty when none.
-    const std::string& CommandLineFile() const { return commandLineFile_; }
+    DocumentModel& Model() { return model_; }
+    const DocumentModel& Model() const { return model_; }
+    ObjectCombo& Combo() { return combo_; }
+    const MenuState& Menu() const { return menu_; }
+    const StatusPanels& Panels() const { return panels_; }
+    MapCursor Cursor() const { return cursor_; }
+    const std::string& Caption() const { return caption_; }
+
+    // ObjectCommandHost: what the object commands need from the main window.
+    void SwitchToMarkingTool() override { SwitchTool(kToolMarking); }
+    void RepaintMap() override { window_.RepaintMap(); }
+    void RedrawCurrentObject() override { window_.RepaintMap(); }
+    void FitViewToData() override;
+    bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
+    bool BitmapOpen() const override { return state_.BitmapOpen; }
+    int MarkedCount() const override { return state_.MarkedCount; }
+    void UnmarkAll() override;
+    void FinishPath() override;
+    bool FileExistsInCurrentDirectory(const std::string& fileName) const override;
+    void SaveCurrentObject() override;
+    void CloseAll() override;
 
 private:
+    void RegisterCommands();
+    void On(int command, std::function<void()> handler);
+    void ApplyStartTicks();
     void ApplyInterfaceSettings(const InterfaceSettings& settings);
     void ApplyViewSettings(const ViewSettings& view);
     void ApplySystemSettings(const SystemSettings& system);
@@ -44,12 +127,57 @@ private:
     SystemSettings CurrentSystemSettings() const;
     ViewSettings CurrentViewSettings() const;
     InterfaceSettings CurrentInterfaceSettings() const;
+    MenuFacts Facts() const;
+    // Asks message 204 for every modified object in list order, making it current first; Yes
+    // saves it. False when the user cancelled, or cancelled the save itself.
+    bool AskToSaveModifiedObjects();
+    void RebuildRecentFileMenu();
+    std::string MarkedCountText() const;
+    void RestoreStatusPanels();
+    std::string DatumText() const;
+
+    void OpenFile(const std::string& path);
+    void ShowContentOf(MapObjectKind kind);
+
+    // Hooks the features still to come fill in.
+    void StopRealTimePlot();
+    void WriteCalibration();
+
+    // Command handlers of the main window's own commands.
+    void SetPointTool();
+    void PrintAreaTool();
+    void ToggleGrid();
+    void ToggleRulers();
+    void ToggleView(bool& shown, int command);
+    void ToggleTrackDots();
+    void ToggleToolbar();
+    void ToggleCrosshair();
+    void SetDistanceUnit(int unit);
+    void SetSpeedUnit(int unit);
+    // Repaints at the outcome's scroll position when the zoom was accepted; message 206 when
+    // it was refused.
+    void ShowZoom(const ZoomOutcome& outcome);
 
     SettingsFile settings_;
     DisplayFacts display_;
     LocaleInfo locale_;
     std::string commandLineFile_;
+    Dialogs& dialogs_;
+    MainWindowPort& window_;
     MainWindowState state_;
+    ViewState view_;
+    MapOverlays overlays_; // the live position, measuring and path draw here as they arrive
+    std::optional<RulerSettings> rulers_;
+    CoordinateFormat coordinates_;            // how positions are shown; Panel5 names its system
+    TDatumRecord datum_ = Wgs84DatumRecord(); // the map datum, always WGS 84
+    DocumentModel model_;
+    ObjectCombo combo_;
+    ObjectCommands objectCommands_;
+    MenuState menu_;
+    StatusPanels panels_;
+    MapCursor cursor_ = MapCursor::Arrow;
+    std::string caption_;
+    std::unordered_map<int, std::function<void()>> handlers_;
 };
 
 } // namespace korvane

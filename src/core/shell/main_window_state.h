@@ -1,18 +1,37 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/editing/tool_mode.h"
 #include "core/gps/port_names.h"
 #include "core/settings/window_value.h"
+#include "core/view/crosshair.h"
 
 namespace korvane {
 
-// The main window's state that the settings file feeds, with its values before the settings
-// are read. Haupt fills it at start and writes it back at shutdown; the commands change it in
-// between.
+// The main window's state with its values after start-up, before the settings are read (the
+// view state, ScaleState and ZoomFactor among it, is the view's). Haupt fills it at start and
+// writes the settings part back at shutdown; the commands change it in between.
 struct MainWindowState {
+    ToolModeNumber ToolMode = kToolMarking;
+    std::string BitmapFileName; // the bitmap map, empty when none is named
+    bool BitmapOpen = false;    // its image is held in memory
+    bool TracksShown = false;
+    bool WaypointsShown = false;
+    bool LabelsShown = false;
+    PixelPoint CrossPos = kNoCrossPos; // where the crosshair was last drawn
+    std::int32_t MarkedCount = 0;
+    bool RealTimeRunning = false; // the live NMEA plot is on
+    bool mapAreaShown = false;    // the scroll box with the map, hidden until something is shown
+
+    // The first paint shows the information box and opens the command-line file once.
+    bool showInfoAtStart = true;
+    bool startupPending = true;
+    bool firstPaintDone = false;
+
     // View options.
     bool GridShown = false;
     bool rulersShown = false; // the "Koordinaten" button is down

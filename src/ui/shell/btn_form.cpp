@@ -1,9 +1,27 @@
 #include "ui/shell/btn_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include "core/view/map_area_geometry.h"
+
+#include "ui/base/qt_text.h"
+#include "ui/controls/g_ruler.h"
+#include "ui/resources/korvane_emblem.h"
+#include "ui/resources/map_cursors.h"
+#include "ui/shell/help_window.h"
+#include "ui/shell/main_menu_bar.h"
+#include "ui/shell/object_combo_box.h"
+#include "ui/shell/paintbox_popup.h"
+#include "ui/shell/status_bar_panel.h"
+#include "ui/shell/toolbar_panel.h"
 #include "ui/shell/window_placement.h"
 
 namespace korvane {
@@ -32,16 +50,108 @@ QList<QRect> AvailableScreenAreas() {
     return areas;
 }
 
+Key CoreKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_A:
+        return Key::A;
+    case Qt::Key_C:
+        return Key::C;
+    case Qt::Key_N:
+        return Key::N;
+    case Qt::Key_O:
+        return Key::O;
+    case Qt::Key_P:
+        return Key::P;
+    case Qt::Key_S:
+        return Key::S;
+    case Qt::Key_V:
+        return Key::V;
+    case Qt::Key_X:
+        return Key::X;
+    case Qt::Key_Z:
+        return Key::Z;
+    case Qt::Key_F1:
+        return Key::F1;
+    case Qt::Key_F4:
+        return Key::F4;
+    case Qt::Key_Delete:
+        return Key::Delete;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    default:
+        return Key::Other;
+    }
+}
+
+KeyPress CorePress(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {CoreKey(event.key()), modifiers.testFlag(Qt::ShiftModifier),
+            modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
+}
+
 } // namespace
 
 TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-                   const std::string& commandLineFile, QWidget* parent)
-    : QMainWindow(parent), haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile) {
-    setObjectName("BtnForm");
-    setWindowTitle(QStringLiteral("Korvane 1.02 "));
+                   const std::string& commandLineFile, bool unattended, QWidget* parent)
+    : QMainWindow(parent), dialogs_(this, unattended),
+      haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this),
+      menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
+      toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),
+      ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)) {
+    setObjectName(QStringLiteral("BtnForm"));
+    setWindowIcon(QIcon(KorvaneEmblem(64)));
     setMinimumSize(465, 410);
-    setCentralWidget(new QWidget(this));
+    setMenuBar(menuBar_);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(ruler1_);
+    layout->addWidget(CreateMapRow(), 1);
+    layout->addWidget(statusBar_);
+    setCentralWidget(central);
+    mapArea_->SetPainter(this);
+    mapArea_->installEventFilter(this);
+
+    connect(menuBar_, &MainMenuBar::commandChosen, this, &TBtnForm::RunCommand);
+    connect(popup_, &PaintboxPopup::commandChosen, this, &TBtnForm::RunCommand);
+    connect(toolbar_, &ToolbarPanel::commandChosen, this, &TBtnForm::RunCommand);
+    connect(toolbar_->ComboBox(), &TObjectComboBox::activated, this, [this](int index) {
+        haupt_.ObjectComboPicked(index);
+        ShowState();
+    });
+    connect(statusBar_, &StatusBarPanel::panelDoubleClicked, this, &TBtnForm::PanelDoubleClicked);
+    // Coming back to Korvane from another program repaints the map.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            RepaintMap();
+        }
+    });
+    qApp->installEventFilter(this);
+
     haupt_.FormCreate();
+    ShowState();
+}
+
+TBtnForm::~TBtnForm() {
+    qApp->removeEventFilter(this);
+    // The widgets that hold on to Haupt go before it does; the others go with the window.
+    mapArea_->SetPainter(nullptr);
+    delete toolbar_;
 }
 
 void TBtnForm::ShowPlaced() {
@@ -58,6 +168,49 @@ void TBtnForm::ShowPlaced() {
     }
 }
 
+void TBtnForm::RunStartUp() {
+    if (haupt_.State().startupPending) {
+        haupt_.FormPaint();
+        ShowState();
+    }
+}
+
+void TBtnForm::RunCommand(int command) {
+    haupt_.ExecuteCommand(command);
+    ShowState();
+}
+
+void TBtnForm::RepaintMap() {
+    mapArea_->RepaintMap();
+}
+
+MapViewport TBtnForm::Viewport() const {
+    return {mapArea_->Scroll(), mapArea_->ClientSize(), {mapArea_->width(), mapArea_->height()}};
+}
+
+void TBtnForm::ShowMapAt(PixelPoint scroll) {
+    mapArea_->SetPaintBoxSize(PaintBoxSize(haupt_.View(), mapArea_->ClientSize()));
+    mapArea_->SetScroll(scroll);
+    mapArea_->RepaintMap();
+}
+
+void TBtnForm::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
+    haupt_.PaintMapArea(canvas, scroll, client);
+    statusBar_->Apply(haupt_.Panels());
+    ShowRulerValues();
+}
+
+void TBtnForm::CloseMainWindow() {
+    close();
+}
+
+void TBtnForm::OpenHelp(int contextNumber) {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    help_->ShowTopic(contextNumber);
+}
+
 WindowPlacement TBtnForm::CurrentPlacement() const {
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
     return {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
@@ -65,7 +218,109 @@ WindowPlacement TBtnForm::CurrentPlacement() const {
 
 void TBtnForm::closeEvent(QCloseEvent* event) {
     haupt_.State().windowPlacement = CurrentPlacement();
-    event->setAccepted(haupt_.FormCloseQuery());
+    const bool closes = haupt_.FormCloseQuery();
+    event->setAccepted(closes);
+    if (closes && help_ != nullptr) {
+        help_->close();
+    }
+    ShowState();
+}
+
+void TBtnForm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (haupt_.State().startupPending) {
+        // Modal boxes must not open inside a paint event; right after it they may.
+        QTimer::singleShot(0, this, &TBtnForm::RunStartUp);
+    }
+}
+
+bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
+    // A key reaches the window system's window first, then the focus widget and its parents;
+    // at the window it passes here exactly once, and before any widget sees it.
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
+        return HandleKey(*static_cast<QKeyEvent*>(event));
+    }
+    if (watched == mapArea_ && event->type() == QEvent::Resize) {
+        haupt_.MapAreaResized();
+        ShowState();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Keys the main window does not use also reach the map, so that the arrows scroll it wherever
+// the focus is; F4 goes no further.
+bool TBtnForm::HandleKey(const QKeyEvent& event) {
+    const KeyPress press = CorePress(event);
+    if (press.key == Key::Other) {
+        return false;
+    }
+    if (haupt_.KeyDown(press)) {
+        ShowState();
+        return true;
+    }
+    const bool arrow =
+        press.key == Key::Left || press.key == Key::Right || press.key == Key::Up || press.key == Key::Down;
+    if (arrow && QApplication::focusWidget() != mapArea_) {
+        QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.text());
+        QCoreApplication::sendEvent(mapArea_, &copy);
+    }
+    return press.key == Key::F4;
+}
+
+QWidget* TBtnForm::CreateMapRow() {
+    ruler1_->setObjectName(QStringLiteral("GRuler1"));
+    ruler1_->setFixedHeight(30);
+    ruler1_->SetLeftDist(31);
+    ruler1_->SetLaenge(500);
+    ruler2_->setObjectName(QStringLiteral("GRuler2"));
+    ruler2_->setFixedWidth(30);
+    ruler2_->SetLeftDist(1);
+    ruler2_->SetLaenge(500);
+    ruler1_->hide();
+    ruler2_->hide();
+
+    // Both pages of the stack share one geometry, so the map area knows its size before it is
+    // first shown.
+    auto* stack = new QWidget(this);
+    mapStack_ = new QStackedLayout(stack);
+    mapStack_->addWidget(new QWidget(stack));
+    mapStack_->addWidget(mapArea_);
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ruler2_);
+    layout->addWidget(stack, 1);
+    return row;
+}
+
+// The rulers label what the last paint of the map showed.
+void TBtnForm::ShowRulerValues() {
+    if (const std::optional<RulerSettings>& rulers = haupt_.Rulers()) {
+        ruler1_->ApplySetting(rulers->horizontal);
+        ruler2_->ApplySetting(rulers->vertical);
+    }
+}
+
+void TBtnForm::PanelDoubleClicked(StatusPanel panel) {
+    haupt_.PanelDoubleClicked(panel);
+    ShowState();
+}
+
+void TBtnForm::ShowState() {
+    menuBar_->Apply(haupt_.Menu());
+    popup_->Apply(haupt_.Menu());
+    toolbar_->Apply(haupt_.Menu());
+    statusBar_->Apply(haupt_.Panels());
+    mapArea_->viewport()->setCursor(MapCursorShape(haupt_.Cursor()));
+    mapStack_->setCurrentIndex(haupt_.State().mapAreaShown ? 1 : 0);
+    const PixelSize paintBox = PaintBoxSize(haupt_.View(), mapArea_->ClientSize());
+    if (mapArea_->PaintBoxSize() != paintBox) {
+        mapArea_->SetPaintBoxSize(paintBox);
+    }
+    ruler1_->setVisible(haupt_.RulersVisible());
+    ruler2_->setVisible(haupt_.RulersVisible());
+    setWindowTitle(FromUtf8(haupt_.Caption()));
 }
 
 } // namespace korvane

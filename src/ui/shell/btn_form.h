@@ -1,33 +1,93 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStackedLayout>
 
 #include <filesystem>
 #include <string>
 
 #include "core/shell/haupt.h"
+#include "ui/shell/qt_dialogs.h"
+#include "ui/view/map_area.h"
 
 namespace korvane {
 
+class HelpWindow;
+class MainMenuBar;
+class PaintboxPopup;
+class StatusBarPanel;
+class TGRuler;
+class ToolbarPanel;
+
 // The main window: menus, toolbar, rulers, the map and the status bar. Its state and rules
-// live in Haupt; the window measures the display for it, places itself where the settings
-// say and reports its place back when it is closed.
-class TBtnForm : public QMainWindow {
+// live in Haupt; the window passes the user's input in and shows Haupt's state after every
+// call. It measures the display for Haupt, places itself where the settings say and reports
+// its place back when it is closed.
+class TBtnForm : public QMainWindow, public MainWindowPort, public MapAreaPainter {
     Q_OBJECT
 public:
+    // `unattended`: nothing modal is ever shown (the information box is skipped, every message
+    // is answered with its first button), for the screenshot mode and the tests.
     TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-             const std::string& commandLineFile, QWidget* parent = nullptr);
+             const std::string& commandLineFile, bool unattended = false, QWidget* parent = nullptr);
+    ~TBtnForm() override;
 
     // Shows the window at its stored place, or maximised when none is stored.
     void ShowPlaced();
+    // The start-up actions of the first paint (information box, command-line file), unless
+    // they have run already.
+    void RunStartUp();
+    // Runs a command as its menu item does.
+    void RunCommand(int command);
+    // Shows menus, toolbar, status panels, map area, rulers, cursor and caption as Haupt holds
+    // them.
+    void ShowState();
+
+    Haupt& Core() { return haupt_; }
+    const QtDialogs& Dialogs() const { return dialogs_; }
+    MainMenuBar* MainMenu() const { return menuBar_; }
+    PaintboxPopup* Popup() const { return popup_; }
+    ToolbarPanel* Toolbar() const { return toolbar_; }
+    StatusBarPanel* StatusBar() const { return statusBar_; }
+    HelpWindow* Help() const { return help_; }
+    MapArea* Map() const { return mapArea_; }
+    TGRuler* HorizontalRuler() const { return ruler1_; }
+    TGRuler* VerticalRuler() const { return ruler2_; }
+
+    // MainWindowPort.
+    void RepaintMap() override;
+    MapViewport Viewport() const override;
+    void ShowMapAt(PixelPoint scroll) override;
+    void CloseMainWindow() override;
+    void OpenHelp(int contextNumber) override;
+
+    // MapAreaPainter.
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Every key of the window passes the accelerator table and the keyboard zoom first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowPlacement CurrentPlacement() const;
+    bool HandleKey(const QKeyEvent& event);
+    QWidget* CreateMapRow();
+    void ShowRulerValues();
+    void PanelDoubleClicked(StatusPanel panel);
 
+    QtDialogs dialogs_;
     Haupt haupt_;
+    MainMenuBar* menuBar_;
+    PaintboxPopup* popup_;
+    ToolbarPanel* toolbar_;
+    StatusBarPanel* statusBar_;
+    TGRuler* ruler1_;
+    TGRuler* ruler2_;
+    MapArea* mapArea_;
+    QStackedLayout* mapStack_ = nullptr; // the map area, or the empty window before anything is shown
+    HelpWindow* help_ = nullptr;
 };
 
 } // namespace korvane

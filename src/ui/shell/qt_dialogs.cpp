@@ -8,6 +8,7 @@
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/shell/info_box.h"
 
 namespace korvane {
 
@@ -94,6 +95,7 @@ int Answer(QMessageBox::StandardButton button) {
 int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     const ButtonSet buttons = QtButtons(request.buttons);
     if (answerWithFirstButton_) {
+        answered_.push_back(request.code);
         return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
     }
     KorvaneMessageBox box(
@@ -140,6 +142,22 @@ void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 
 void QtDialogs::Beep() {
     QApplication::beep();
+}
+
+void QtDialogs::ShowInfoBox() {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    TInfo box(parent_);
+    box.exec();
+}
+
+void QtDialogs::ShowCreditsBox() {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    TCredit box(parent_);
+    box.exec();
 }
 
 } // namespace korvane

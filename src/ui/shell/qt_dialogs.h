@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/shell/dialogs.h"
 
@@ -14,15 +15,21 @@ namespace korvane {
 // loads at start.
 class QtDialogs : public Dialogs {
 public:
-    // With `answerWithFirstButton` nothing is shown and every box is answered with its first
+    // With `answerWithFirstButton` nothing is shown: every box is answered with its first
     // button (OK or Yes; Retry/Cancel boxes with Cancel, so an unattended run cannot retry
-    // forever), and every dialog window with Cancel. The screenshot mode runs that way.
+    // forever), every dialog window with Cancel, the information and credits boxes are skipped,
+    // and the codes of the messages answered are kept. The screenshot mode runs that way.
     explicit QtDialogs(QWidget* parent, bool answerWithFirstButton = false)
         : parent_(parent), answerWithFirstButton_(answerWithFirstButton) {}
 
     // Escape (and the window's close button) means Cancel where the box has Cancel and OK in an
     // OK-only box; a Yes/No box can only be answered with its buttons.
     int ShowMessageBox(const MessageBoxRequest& request) override;
+    void ShowInfoBox() override;
+    void ShowCreditsBox() override;
+
+    // The messages answered without being shown, in order.
+    const std::vector<int>& AnsweredCodes() const { return answered_; }
 
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
@@ -39,6 +46,7 @@ private:
     QWidget* parent_;
     std::function<void(int)> helpHandler_;
     bool answerWithFirstButton_;
+    std::vector<int> answered_;
 };
 
 } // namespace korvane

@@ -84,6 +84,11 @@ public:
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     void Beep() override { ++beeps_; }
+    void ShowInfoBox() override { windowsShown_.emplace_back("TInfo"); }
+    void ShowCreditsBox() override { windowsShown_.emplace_back("TCredit"); }
+
+    // The information and credits boxes shown so far, by form name, in order.
+    const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
     enum class Window { Scaling, Scale, ScreenSize };
@@ -104,6 +109,7 @@ private:
     std::deque<Expectation> expected_;
     std::vector<MessageBoxRequest> shown_;
     std::deque<WindowScript> windows_;
+    std::vector<std::string> windowsShown_;
     std::vector<int> helpRequests_;
     int beeps_ = 0;
 };

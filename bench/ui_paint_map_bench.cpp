@@ -1,0 +1,195 @@
+// A full paint of the map must feel instant: a list filled to its limit of 32 767 points
+// (30 767 track points in 8 segments and 2 000 labelled waypoints) into a 1920 x 1080 visible
+// area, at zoom 1 (everything on screen) and zoomed in eight times (most points off screen).
+// The bare loop draws the same lines, crosses, symbols and labels with QPainter directly; the
+// paint through the Canvas should cost at most 1.5 times as much.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include "core/calibration/screen_measures.h"
+#include "core/geodesy/datum_record.h"
+#include "core/view/map_renderer.h"
+#include "core/view/view_transform.h"
+#include "ui/view/qt_canvas.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kTrackPoints = 30767;
+constexpr int kSegments = 8;
+constexpr int kWaypoints = 2000;
+constexpr PixelSize kClient{1920, 1080};
+constexpr ScreenMeasures kScreen{1920, 1080, 508.0, 286.0};
+
+TMapObject ObjectFields(std::uint16_t id, MapObjectKind kind) {
+    TMapObject fields;
+    fields.ObjectId = id;
+    fields.ObjectKind = kind;
+    fields.LineColor = RgbColor(200, 0, 0);
+    fields.LineWidth = 10;
+    fields.SymbolNumber = 1;
+    fields.FontName = "ARIAL";
+    fields.FontSize = 8;
+    fields.WaypointColor = RgbColor(0, 0, 160);
+    return fields;
+}
+
+// A track that wanders like a day of hiking over about 1.6 by 0.9 degrees, and waypoints
+// scattered over the same area.
+struct BenchMap {
+    DocumentModel model;
+    ViewState view;
+
+    BenchMap() {
+        std::mt19937 random(1996);
+        std::uniform_real_distribution<double> turn(-0.3, 0.3);
+        model.ObjectList.SetCurrentObject(
+            &model.ObjectList.AppendObject(ObjectFields(10, MapObjectKind::Track)));
+        model.ObjectList.AppendObject(ObjectFields(20, MapObjectKind::Waypoint));
+        double lon = 8.0;
+        double lat = 47.5;
+        double heading = 0.0;
+        for (int i = 0; i < kTrackPoints; ++i) {
+            heading += turn(random);
+            lon = std::clamp(lon + 0.0009 * std::cos(heading), 7.2, 8.8);
+            lat = std::clamp(lat + 0.0006 * std::sin(heading), 47.05, 47.95);
+            TGpsPoint point;
+            point.Lon = lon;
+            point.Lat = lat;
+            const bool segmentStart = i % (kTrackPoints / kSegments) == 0;
+            point.ObjectTag = segmentStart ? 11 : 10;
+            model.AddPoint(point);
+        }
+        std::uniform_real_distribution<double> lons(7.2, 8.8);
+        std::uniform_real_distribution<double> lats(47.05, 47.95);
+        for (int i = 0; i < kWaypoints; ++i) {
+            TGpsPoint point;
+            point.Kind = kWaypointKind;
+            point.Ident = "WP" + std::to_string(i);
+            point.Lon = lons(random);
+            point.Lat = lats(random);
+            point.ObjectTag = 21;
+            model.AddPoint(point);
+        }
+        model.RecomputeExtent();
+        FitToData(view, model.DataExtent, {kClient.width + 32, kClient.height + 32}, kScreen,
+                  Wgs84DatumRecord());
+        ZoomBy(view, 1.0, false);
+    }
+
+    // The visible area at `zoom`, centred on the map.
+    PixelPoint ScrollAt(double zoom) {
+        ViewState zoomed = view;
+        zoomed.ZoomFactor = 1.0;
+        ZoomBy(zoomed, zoom, false);
+        view = zoomed;
+        return {(view.ViewWidth - kClient.width) / 2 > 0 ? (view.ViewWidth - kClient.width) / 2 : 0,
+                (view.ViewHeight - kClient.height) / 2 > 0 ? (view.ViewHeight - kClient.height) / 2 : 0};
+    }
+};
+
+BenchMap& Map() {
+    static BenchMap map;
+    return map;
+}
+
+MapViewFlags Flags() {
+    MapViewFlags flags;
+    flags.TracksShown = true;
+    flags.WaypointsShown = true;
+    flags.LabelsShown = true;
+    return flags;
+}
+
+void BM_PaintMap(benchmark::State& state) {
+    BenchMap& map = Map();
+    const PixelPoint scroll = map.ScrollAt(static_cast<double>(state.range(0)));
+    QImage image(kClient.width, kClient.height, QImage::Format_RGB32);
+    MapOverlays overlays;
+    const MapScene scene{.model = map.model,
+                         .view = map.view,
+                         .flags = Flags(),
+                         .scroll = scroll,
+                         .client = kClient,
+                         .screen = kScreen};
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.translate(-scroll.x, -scroll.y);
+        QtCanvas canvas(painter);
+        benchmark::DoNotOptimize(PaintMap(canvas, scene, overlays));
+    }
+}
+BENCHMARK(BM_PaintMap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The same figures in the same order, straight to QPainter, with no Canvas and no culling.
+void BM_BareQPainterLoop(benchmark::State& state) {
+    BenchMap& map = Map();
+    const PixelPoint scroll = map.ScrollAt(static_cast<double>(state.range(0)));
+    const ViewState& view = map.view;
+    QImage image(kClient.width, kClient.height, QImage::Format_RGB32);
+    const QPen trackPen(QColor(200, 0, 0), 1, Qt::SolidLine, Qt::FlatCap);
+    const QPen black(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
+    const QFont font("ARIAL", 8);
+    const auto cross = [&](QPainter& painter, QPoint at) {
+        painter.setPen(black);
+        painter.drawLine(at.x() - 2, at.y(), at.x() + 3, at.y());
+        painter.drawLine(at.x(), at.y() - 2, at.x(), at.y() + 3);
+    };
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.translate(-scroll.x, -scroll.y);
+        painter.fillRect(QRect(scroll.x, scroll.y, kClient.width, kClient.height), Qt::white);
+        painter.setFont(font);
+        QPoint last;
+        for (const TGpsPoint& point : map.model.PointList()) {
+            const QPoint at(
+                static_cast<int>(std::lround((point.Lon - view.MapBox.west) / view.DegX + view.OffsetX)),
+                static_cast<int>(std::lround((point.Lat - view.MapBox.north) / view.DegY + view.OffsetY)));
+            if (point.Kind == kTrackPointKind) {
+                if (!BeginsSegment(point.ObjectTag)) {
+                    painter.setPen(trackPen);
+                    painter.drawLine(last, at);
+                    cross(painter, last);
+                }
+                cross(painter, at);
+                last = at;
+            } else {
+                painter.setPen(black);
+                painter.setBrush(Qt::white);
+                painter.drawEllipse(QRectF(at.x() - 3.5, at.y() - 3.5, 9, 9));
+                painter.setBrush(Qt::black);
+                painter.drawEllipse(QRectF(at.x() - 0.5, at.y() - 0.5, 3, 3));
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(QColor(0, 0, 160));
+                painter.drawText(at + QPoint(5, 5 + 10),
+                                 QString::fromLatin1(point.Ident.view().data(),
+                                                     static_cast<qsizetype>(point.Ident.size())));
+            }
+        }
+    }
+}
+BENCHMARK(BM_BareQPainterLoop)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace korvane
+
+// Fonts need a GUI application; it must outlive every benchmark and go before Qt's own statics.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

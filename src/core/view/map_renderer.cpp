@@ -1,0 +1,283 @@
+#include "core/view/map_renderer.h"
+
+#include <algorithm>
+
+#include "core/base/cp1252.h"
+#include "core/base/number_format.h"
+#include "core/base/rounding.h"
+#include "core/calibration/map_scale.h"
+#include "core/editing/tool_mode.h"
+#include "core/view/grid.h"
+#include "core/view/map_area_geometry.h"
+#include "core/view/zeichnen.h"
+
+namespace korvane {
+
+namespace {
+
+// Points whose pixel lies beyond this are not drawn at all.
+constexpr double kPixelLimit = 30000.0;
+// Waypoints are drawn only this close to the visible area.
+constexpr int kWaypointMargin = 100;
+// The object id that no object has.
+constexpr std::uint16_t kNoObjectId = 10000;
+
+bool WithinPixelLimit(double x, double y) {
+    return x >= -kPixelLimit && x <= kPixelLimit && y >= -kPixelLimit && y <= kPixelLimit;
+}
+
+PixelRect Widened(const PixelRect& box, int by) {
+    return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+}
+
+// The box a line with a pen of `width` may paint in.
+PixelRect LineReach(PixelPoint from, PixelPoint to, int width) {
+    return Widened({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
+                    std::max(from.y, to.y) + 1},
+                   width);
+}
+
+FontSpec LabelFont(const TMapObject& object) {
+    return {object.FontName.str(), object.FontSize, FontUnit::Points, object.FontStyle, object.WaypointColor};
+}
+
+// One pass of DrawPoints: the pen, the last point of the line being drawn and a segment start
+// that has no line yet. Everything it draws outside the visible area (and a little around it)
+// is skipped, which gives the same picture as drawing it clipped.
+class PointPainter {
+public:
+    PointPainter(Canvas& canvas, const MapScene& scene)
+        : canvas_(canvas), scene_(scene), view_(scene.view), flags_(scene.flags),
+          visible_(scene.VisibleArea()), markerArea_(Widened(visible_, kMarkerReach)),
+          pixelsPerMMX_(scene.screen.PixelsPerMMX()) {}
+
+    void Run(std::uint16_t passId, PointPass pass) {
+        std::uint16_t previousId = kNoObjectId;
+        for (const TGpsPoint& point : scene_.model.PointList()) {
+            const std::uint16_t id = ObjectIdOfTag(point.ObjectTag);
+            if (id != previousId) {
+                DrawPendingLonePoint();
+                const TMapObject* object = scene_.model.ObjectList.FindObjectById(id);
+                if (object == nullptr) {
+                    return;
+                }
+                StartObject(*object);
+                previousId = id;
+            }
+            if ((id == passId) != (pass == PointPass::Only)) {
+                continue;
+            }
+            if (point.Kind == kTrackPointKind && flags_.TracksShown) {
+                DrawTrackPoint(point);
+            } else if (point.Kind == kWaypointKind && flags_.WaypointsShown) {
+                DrawWaypoint(point);
+            }
+        }
+        DrawPendingLonePoint();
+    }
+
+private:
+    struct LinePoint {
+        PixelPoint at;
+        bool marked = false;
+    };
+
+    void StartObject(const TMapObject& object) {
+        object_ = &object;
+        penDown_ = false;
+        trackPen_ =
+            Pen{object.LineColor, flags_.ShowLineWidths ? MmToPixels(pixelsPerMMX_, object.LineWidth) : 1,
+                PenMode::Copy};
+        labelFont_.reset();
+    }
+
+    double PixelX(const TGpsPoint& point) const {
+        return (point.Lon - view_.MapBox.west) / view_.DegX + view_.OffsetX;
+    }
+    double PixelY(const TGpsPoint& point) const {
+        return (point.Lat - view_.MapBox.north) / view_.DegY + view_.OffsetY;
+    }
+
+    void DrawTrackPoint(const TGpsPoint& point) {
+        const double x = PixelX(point);
+        const double y = PixelY(point);
+        if (!WithinPixelLimit(x, y)) {
+            penDown_ = false;
+            return;
+        }
+        const LinePoint current{{static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y))},
+                                point.Marked != 0};
+        if (BeginsSegment(point.ObjectTag) || !penDown_) {
+            DrawPendingLonePoint();
+            penDown_ = true;
+            lonePoint_ = current;
+        } else {
+            DrawLine(last_.at, current.at, trackPen_);
+            lonePoint_.reset();
+            // The line has run over the last point's cross; draw it again on top.
+            DrawTrackMarker(last_);
+        }
+        DrawTrackMarker(current);
+        last_ = current;
+    }
+
+    void DrawWaypoint(const TGpsPoint& point) {
+        const double x = PixelX(point);
+        const double y = PixelY(point);
+        if (!WithinPixelLimit(x, y)) {
+            return;
+        }
+        const int X = static_cast<int>(RoundHalfEven(x));
+        const int Y = static_cast<int>(RoundHalfEven(y));
+        const bool nearVisibleArea =
+            X > visible_.left - kWaypointMargin && X < visible_.right + kWaypointMargin &&
+            Y > visible_.top - kWaypointMargin && Y < visible_.bottom + kWaypointMargin;
+        if (!nearVisibleArea) {
+            return;
+        }
+        zeichnen_.DrawPoint(canvas_, X, Y, false, object_->SymbolNumber, point.Marked != 0, true,
+                            flags_.TrackDotsHidden);
+        if (flags_.LabelsShown) {
+            if (!labelFont_) {
+                labelFont_ = LabelFont(*object_);
+            }
+            const Brush background{kWhite, !flags_.OpaqueLabels};
+            canvas_.TextOut({X + 5, Y + 5}, Cp1252ToUtf8(point.Ident.view()), *labelFont_, TextAlign::TopLeft,
+                            background);
+        }
+    }
+
+    // A segment start with no line after it shows as a one-pixel stroke with its cross.
+    void DrawPendingLonePoint() {
+        if (!lonePoint_) {
+            return;
+        }
+        const PixelPoint at = lonePoint_->at;
+        DrawLine({at.x + 1, at.y}, at, trackPen_);
+        DrawTrackMarker(*lonePoint_);
+        lonePoint_.reset();
+    }
+
+    void DrawLine(PixelPoint from, PixelPoint to, const Pen& pen) {
+        if (LineReach(from, to, pen.width).Intersects(visible_)) {
+            canvas_.Line(from, to, pen);
+        }
+    }
+
+    void DrawTrackMarker(const LinePoint& point) {
+        if (point.at.x >= markerArea_.left && point.at.x < markerArea_.right &&
+            point.at.y >= markerArea_.top && point.at.y < markerArea_.bottom) {
+            zeichnen_.DrawPoint(canvas_, point.at.x, point.at.y, true, 0, point.marked, false,
+                                flags_.TrackDotsHidden);
+        }
+    }
+
+    Canvas& canvas_;
+    const MapScene& scene_;
+    const ViewState& view_;
+    const MapViewFlags& flags_;
+    const PixelRect visible_;
+    const PixelRect markerArea_;
+    const double pixelsPerMMX_;
+    const TZeichnen zeichnen_{};
+
+    const TMapObject* object_ = nullptr;
+    Pen trackPen_;
+    std::optional<FontSpec> labelFont_;
+    bool penDown_ = false;
+    LinePoint last_;
+    std::optional<LinePoint> lonePoint_;
+};
+
+std::uint16_t CurrentObjectId(const DocumentModel& model) {
+    const TMapObject* current = model.ObjectList.CurrentObject();
+    return current != nullptr ? current->ObjectId : kNoObjectId;
+}
+
+std::int16_t DefaultAltitudeFrom(const TGpsPoint& last) {
+    return last.Alt == kMissingAltitude ? std::int16_t{0} : last.Alt;
+}
+
+} // namespace
+
+PixelSize MapScene::PaintBox() const {
+    return PaintBoxSize(view, client);
+}
+
+std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator) {
+    return "1:" + FormatPattern(scaleNumber, "#,###,###,###", thousandsSeparator);
+}
+
+std::optional<std::int16_t> DrawPoints(Canvas& canvas, const MapScene& scene, std::uint16_t objectId,
+                                       PointPass pass) {
+    PointPainter(canvas, scene).Run(objectId, pass);
+    const auto* last = scene.model.PointList().Tail();
+    if (pass == PointPass::Only && last != nullptr) {
+        return DefaultAltitudeFrom(last->Item());
+    }
+    return std::nullopt;
+}
+
+void DrawObjects(Canvas& canvas, const MapScene& scene, PaintOutcome& outcome) {
+    const std::uint16_t current = CurrentObjectId(scene.model);
+    DrawPoints(canvas, scene, current, PointPass::Others);
+    outcome.defaultAltitude = DrawPoints(canvas, scene, current, PointPass::Only);
+    const bool scaled = scene.view.ScaleState == kMapScaled;
+    if (scene.flags.GridShown && scaled) {
+        DrawGrid(canvas, scene.view, scene.PaintBox(), scene.VisibleArea(), scene.screen.PixelsIn30MM());
+    }
+    if (scene.flags.RulersShown && scaled) {
+        outcome.rulers =
+            ComputeRulerSettings(scene.view, scene.scroll, scene.client, scene.screen.PixelsIn30MM());
+    }
+}
+
+void DrawGridOverPicture(Canvas& canvas, const MapScene& scene) {
+    if (scene.flags.ShowCrosshair) {
+        DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
+    }
+    DrawGrid(canvas, scene.view, scene.PaintBox(), scene.VisibleArea(), scene.screen.PixelsIn30MM());
+    if (scene.flags.ShowCrosshair) {
+        DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
+    }
+}
+
+PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overlays) {
+    const ViewState& view = scene.view;
+    PaintOutcome outcome;
+    outcome.ScaleNumber = view.ScaleAtZoom1 / view.ZoomFactor;
+
+    // The paint box and the scroll box behind it are both white: the whole visible area starts
+    // white.
+    canvas.FillRect(scene.VisibleArea(), kWhite);
+    if (scene.bitmapNamed && scene.bitmap) {
+        const PixelRect target{0, 0, static_cast<int>(RoundHalfEven(view.ZoomFactor * view.BaseWidth)),
+                               static_cast<int>(RoundHalfEven(view.ZoomFactor * view.BaseHeight))};
+        canvas.StretchBitmap(target, *scene.bitmap, {0, 0, scene.bitmap->width, scene.bitmap->height});
+    }
+    DrawObjects(canvas, scene, outcome);
+    if (scene.ToolMode != kToolMeasuring && !scene.pathInProgress && view.ScaleState == kMapScaled) {
+        outcome.Panel7 = ScaleText(outcome.ScaleNumber, scene.thousandsSeparator);
+    }
+    if (scene.flags.ShowCrosshair) {
+        DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
+    }
+    if (scene.realTimeRunning) {
+        overlays.DrawLivePosition(canvas);
+    }
+    // The measuring legs stay while zooming; the path stays while zooming or setting points.
+    const int tool = scene.ToolMode;
+    if ((tool >= kToolZoomArea && tool <= kToolZoomOut) || tool == kToolMeasuring) {
+        overlays.RedrawMeasuring(canvas);
+    } else {
+        overlays.ForgetMeasuring();
+    }
+    if (tool >= kToolSetPoints && tool <= kToolZoomOut) {
+        overlays.RedrawPath(canvas);
+    } else {
+        overlays.ForgetPath();
+    }
+    return outcome;
+}
+
+} // namespace korvane

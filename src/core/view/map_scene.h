@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/calibration/screen_measures.h"
+#include "core/model/document_model.h"
+#include "core/view/canvas.h"
+#include "core/view/crosshair.h"
+#include "core/view/ruler_values.h"
+#include "core/view/view_state.h"
+
+namespace korvane {
+
+// The main window's view switches that decide what the map shows.
+struct MapViewFlags {
+    bool TracksShown = false;
+    bool WaypointsShown = false;
+    bool LabelsShown = false;
+    bool TrackDotsHidden = false;
+    bool GridShown = false;   // the "Netz" button is down
+    bool RulersShown = false; // the "Koordinaten" button is down
+    bool ShowCrosshair = false;
+    bool ShowLineWidths = false;
+    bool OpaqueLabels = false;
+};
+
+// Everything one paint of the map reads, gathered by the main window. The canvas covers the
+// visible area only: `scroll` is the paint-box pixel at its top left and `client` its size;
+// all drawing is in paint-box pixels.
+struct MapScene {
+    const DocumentModel& model;
+    const ViewState& view;
+    MapViewFlags flags;
+    PixelPoint CrossPos = kNoCrossPos;
+    int ToolMode = 0;
+    bool pathInProgress = false;  // the path tool holds an unfinished path
+    bool realTimeRunning = false; // the real-time plot runs
+    PixelPoint scroll;
+    PixelSize client;
+    ScreenMeasures screen;
+    std::string thousandsSeparator = ".";
+    bool bitmapNamed = false;
+    std::optional<BitmapView> bitmap; // the pixels of the bitmap map, while it is held
+
+    PixelRect VisibleArea() const {
+        return {scroll.x, scroll.y, scroll.x + client.width, scroll.y + client.height};
+    }
+    PixelSize PaintBox() const;
+};
+
+// What the features of later work draw over the map at the end of a paint; each does nothing
+// until its feature overrides it.
+class MapOverlays {
+public:
+    virtual ~MapOverlays() = default;
+    virtual void DrawLivePosition(Canvas& /*canvas*/) {}
+    virtual void RedrawMeasuring(Canvas& /*canvas*/) {}
+    virtual void ForgetMeasuring() {}
+    virtual void RedrawPath(Canvas& /*canvas*/) {}
+    virtual void ForgetPath() {}
+};
+
+// What a paint leaves for the main window to apply.
+struct PaintOutcome {
+    double ScaleNumber = 0.0;
+    std::optional<std::string> Panel7;           // the scale text, when the paint sets it
+    std::optional<RulerSettings> rulers;         // new ruler values, while the rulers are shown
+    std::optional<std::int16_t> defaultAltitude; // for the point-setting tool
+};
+
+} // namespace korvane

@@ -1,0 +1,119 @@
+#include "core/view/view_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+#include "core/base/rounding.h"
+#include "core/calibration/map_scale.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kMaxZoomedPixels = 30000.0;
+
+std::int32_t ClampToPixel(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t RoundToPixel(double value) {
+    return ClampToPixel(RoundHalfEven(value));
+}
+
+// The offset plus the rounded distance from the edge; far-off positions stay within 32 bits.
+std::int32_t OffsetPixel(std::int32_t offset, double pixelsFromEdge) {
+    return ClampToPixel(std::int64_t{offset} + RoundToPixel(pixelsFromEdge));
+}
+
+struct Span {
+    double smallest;
+    double largest;
+};
+
+// Widens a span of no size by `margin` on both sides, within +-limit.
+Span WidenedIfFlat(Span span, double margin, double limit) {
+    if (span.largest - span.smallest != 0.0) {
+        return span;
+    }
+    return {std::max(span.smallest - margin, -limit), std::min(span.largest + margin, limit)};
+}
+
+} // namespace
+
+PixelPoint MapToPixel(const ViewState& view, double lon, double lat) {
+    return {OffsetPixel(view.OffsetX, (lon - view.MapBox.west) / view.DegX),
+            OffsetPixel(view.OffsetY, (lat - view.MapBox.north) / view.DegY)};
+}
+
+MapPosition PixelToMap(const ViewState& view, double x, double y) {
+    return {view.MapBox.west + (x - view.OffsetX) * view.DegX,
+            view.MapBox.north + (y - view.OffsetY) * view.DegY};
+}
+
+void FitToData(ViewState& view, const MapExtent& extent, PixelSize scrollBoxSize,
+               const ScreenMeasures& screen, const TDatumRecord& datum) {
+    const Span lon = WidenedIfFlat({extent.MinLon, extent.MaxLon}, 6.0, 180.0);
+    const Span lat = WidenedIfFlat({extent.MinLat, extent.MaxLat}, 2.0, 90.0);
+    const double lonMargin = std::abs(lon.largest - lon.smallest) * 0.05;
+    const double latMargin = std::abs(lat.largest - lat.smallest) * 0.05;
+    MapBoxEdges& box = view.MapBox;
+    box.west = std::max(lon.smallest - lonMargin, -180.0);
+    box.south = std::max(lat.smallest - latMargin, -90.0);
+    box.east = std::min(lon.largest + lonMargin, 180.0);
+    box.north = std::min(lat.largest + latMargin, 90.0);
+
+    const double middleLatitude = std::cos((box.north + box.south) / 2.0 * std::numbers::pi / 180.0);
+    // A scroll box too small to leave a pixel for the map still gets a one-pixel map rather
+    // than a division by zero.
+    std::int32_t right = std::max(scrollBoxSize.width - 32, 1);
+    view.BaseOffsetX = 0;
+    view.BaseDegX = (box.east - box.west) / right;
+    view.BaseDegY = -middleLatitude * view.BaseDegX;
+    view.BaseOffsetY = 0;
+    std::int32_t bottom = RoundToPixel((box.south - box.north) / view.BaseDegY);
+    if (bottom > scrollBoxSize.height - 32) {
+        bottom = std::max(scrollBoxSize.height - 32, 1);
+        view.BaseDegY = (box.south - box.north) / bottom;
+        view.BaseDegX = -view.BaseDegY / middleLatitude;
+        right = RoundToPixel((box.east - box.west) / view.BaseDegX);
+    }
+
+    view.BaseWidth = right;
+    view.BaseHeight = bottom;
+    view.ViewWidth = scrollBoxSize.width - 2;
+    view.ViewHeight = scrollBoxSize.height - 2;
+    view.DegX = view.BaseDegX / view.ZoomFactor;
+    view.DegY = view.BaseDegY / view.ZoomFactor;
+    // The scale is measured through PixelToMap, so the offsets must already be those of the
+    // new view.
+    view.OffsetX = RoundToPixel(view.ZoomFactor * view.BaseOffsetX);
+    view.OffsetY = RoundToPixel(view.ZoomFactor * view.BaseOffsetY);
+    view.ScaleAtZoom1 = view.ZoomFactor * ComputeMapScale(view, screen, datum);
+    view.ScaleState = kMapScaled;
+}
+
+bool ZoomBy(ViewState& view, double factor, bool bitmapNamed) {
+    const double zoom = view.ZoomFactor * factor;
+    const bool withinFreeRange = zoom > 0.2 && zoom < 3.0;
+    if (!withinFreeRange) {
+        const bool staysBelowLimit = view.ViewWidth < kMaxZoomedPixels / factor &&
+                                     view.ViewHeight < kMaxZoomedPixels / factor && zoom > 0.2;
+        if (bitmapNamed || !staysBelowLimit) {
+            return false;
+        }
+    }
+    view.ZoomFactor = zoom;
+    view.DegX = view.BaseDegX / zoom;
+    view.DegY = view.BaseDegY / zoom;
+    view.OffsetX = RoundToPixel(zoom * view.BaseOffsetX);
+    view.OffsetY = RoundToPixel(zoom * view.BaseOffsetY);
+    view.ViewWidth = RoundToPixel(zoom * view.BaseWidth);
+    view.ViewHeight = RoundToPixel(zoom * view.BaseHeight);
+    return true;
+}
+
+} // namespace korvane

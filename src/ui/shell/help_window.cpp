@@ -1,0 +1,39 @@
+#include "ui/shell/help_window.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// The pages live in a static library, whose resources register only when asked to.
+static void RegisterHelpPages() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace korvane {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    RegisterHelpPages();
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Korvane Hilfe"));
+    browser_->setOpenLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 480);
+}
+
+void HelpWindow::ShowTopic(int contextNumber) {
+    const QString topic = QStringLiteral(":/help/%1.html").arg(contextNumber);
+    const QString page =
+        contextNumber != 0 && QFile::exists(topic) ? topic : QStringLiteral(":/help/index.html");
+    browser_->setSource(QUrl(QStringLiteral("qrc") + page));
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl HelpWindow::CurrentPage() const {
+    return browser_->source();
+}
+
+} // namespace korvane

@@ -1,0 +1,169 @@
+#include <QtTest>
+
+#include <QScrollBar>
+
+#include "core/view/crosshair.h"
+#include "ui/controls/g_ruler.h"
+#include "ui/view/map_area.h"
+
+using korvane::Canvas;
+using korvane::MapArea;
+using korvane::PixelPoint;
+using korvane::PixelSize;
+
+namespace {
+
+// Paints a black square at a fixed map position and writes down every visible area it paints.
+class SquarePainter : public korvane::MapAreaPainter {
+public:
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override {
+        areas.push_back({scroll.x, scroll.y, client.width, client.height});
+        canvas.FillRect({scroll.x, scroll.y, scroll.x + client.width, scroll.y + client.height},
+                        korvane::kWhite);
+        canvas.FillRect({500, 400, 510, 410}, korvane::kBlack);
+    }
+    std::vector<QRect> areas;
+};
+
+} // namespace
+
+class MapAreaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        area_ = std::make_unique<MapArea>();
+        area_->resize(300, 200);
+        area_->SetPainter(&painter_);
+        area_->SetPaintBoxSize({3000, 2000});
+        area_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+        painter_.areas.clear();
+    }
+    void cleanup() {
+        area_.reset();
+        painter_.areas.clear();
+    }
+
+    void paintsOnlyTheVisibleAreaWhereverItIsScrolledTo() {
+        const PixelSize client = area_->ClientSize();
+        area_->SetScroll({450, 350});
+        const QImage& image = area_->VisibleImage();
+        QCOMPARE(image.size(), QSize(client.width, client.height));
+        QCOMPARE(painter_.areas.size(), size_t{1});
+        QCOMPARE(painter_.areas.back(), QRect(450, 350, client.width, client.height));
+        QCOMPARE(image.pixel(50, 50), qRgb(0, 0, 0)); // map pixel (500, 400)
+        QCOMPARE(image.pixel(49, 50), qRgb(255, 255, 255));
+        // Painting again without a change takes the picture as it is.
+        area_->VisibleImage();
+        QCOMPARE(painter_.areas.size(), size_t{1});
+        area_->RepaintMap();
+        area_->VisibleImage();
+        QCOMPARE(painter_.areas.size(), size_t{2});
+    }
+
+    void scrollsAsFarAsThePaintBoxReaches() {
+        const PixelSize client = area_->ClientSize();
+        area_->SetScroll({100000, 100000});
+        QCOMPARE(area_->Scroll(), (PixelPoint{3000 - client.width, 2000 - client.height}));
+        area_->SetPaintBoxSize(client);
+        QCOMPARE(area_->Scroll(), (PixelPoint{0, 0}));
+    }
+
+    void arrowKeysScrollByATenthAndPageKeysByNineTenthsOnRelease() {
+        const PixelSize client = area_->ClientSize();
+        area_->SetScroll({500, 500});
+        QTest::keyClick(area_.get(), Qt::Key_Right);
+        QTest::keyClick(area_.get(), Qt::Key_Down);
+        QCOMPARE(area_->Scroll(), (PixelPoint{500 + client.width / 10, 500 + client.height / 10}));
+        QTest::keyClick(area_.get(), Qt::Key_Left);
+        QTest::keyClick(area_.get(), Qt::Key_Up);
+        QCOMPARE(area_->Scroll(), (PixelPoint{500, 500}));
+
+        QTest::keyPress(area_.get(), Qt::Key_PageDown);
+        QCOMPARE(area_->Scroll(), (PixelPoint{500, 500})); // nothing until the key is let go
+        QTest::keyRelease(area_.get(), Qt::Key_PageDown);
+        QCOMPARE(area_->Scroll(), (PixelPoint{500, 500 + 180})); // 90 % of 200
+        QTest::keyClick(area_.get(), Qt::Key_PageUp);
+        QCOMPARE(area_->Scroll(), (PixelPoint{500, 500}));
+    }
+
+    void everyScrollRequestIsReportedBeforeTheBarMoves() {
+        QList<QPair<int, bool>> reports;
+        QList<int> valuesWhenReported;
+        QScrollBar* horizontal = area_->horizontalScrollBar();
+        connect(area_.get(), &korvane::TScrollBoxE::OnScroll, this, [&](int code, bool isHorizontal) {
+            reports.append({code, isHorizontal});
+            valuesWhenReported.append(horizontal->value());
+        });
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        area_->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        horizontal->setSliderDown(true);
+        horizontal->setSliderPosition(700); // dragging the thumb
+        QCOMPARE(horizontal->value(), 700); // the map follows the thumb at once
+        horizontal->setSliderDown(false);
+        const QList<QPair<int, bool>> expected = {{korvane::TScrollBoxE::kLineDown, true},
+                                                  {korvane::TScrollBoxE::kPageDown, false},
+                                                  {korvane::TScrollBoxE::kThumbTrack, true},
+                                                  {korvane::TScrollBoxE::kThumbPosition, true}};
+        QCOMPARE(reports, expected);
+        QCOMPARE(valuesWhenReported.first(), 0);
+    }
+
+    void drawOnMapDrawsOverThePictureWithoutPaintingItAgain() {
+        area_->SetScroll({450, 350});
+        area_->VisibleImage();
+        const int paints = static_cast<int>(painter_.areas.size());
+        const PixelSize client = area_->ClientSize();
+        const korvane::PixelRect visible{450, 350, 450 + client.width, 350 + client.height};
+        area_->DrawOnMap([&](Canvas& canvas) {
+            korvane::DrawCrosshair(canvas, {505, 380}, {3000, 2000}, visible);
+        });
+        const QImage& image = area_->VisibleImage();
+        QCOMPARE(static_cast<int>(painter_.areas.size()), paints);
+        QCOMPARE(image.pixel(55, 10), qRgb(0, 0, 0)); // the crosshair in not-xor on white,
+        QCOMPARE(image.pixel(10, 30), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(55, 55), qRgb(255, 255, 255)); // inverted over the black square
+        QCOMPARE(image.pixel(55, 30), qRgb(255, 255, 255)); // and twice where its lines cross
+    }
+
+    void mouseEventsComeInPaintBoxPixels() {
+        area_->SetScroll({450, 350});
+        QPoint pressed;
+        connect(area_.get(), &MapArea::MapMousePressed, this,
+                [&](QPoint at, Qt::MouseButton, Qt::KeyboardModifiers) { pressed = at; });
+        QTest::mousePress(area_->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+        QCOMPARE(pressed, QPoint(470, 380));
+    }
+
+    void rulerWritesItsLabels() {
+        korvane::TGRuler ruler;
+        ruler.resize(600, 30);
+        ruler.SetLeftDist(31);
+        ruler.ApplySetting({0.0, 0.0, 0.01, 600, 10.3, 13.0, 11.5});
+        QCOMPARE(ruler.Fields().StartValue, 10.3);
+        const QImage image = ruler.grab().toImage();
+        // Labels "11°", "12°", "13°" centred at x = 101, 201, 301, standing on y = 26.
+        for (const int x : {101, 201, 301}) {
+            bool dark = false;
+            for (int y = 14; y <= 26; ++y) {
+                for (int dx = -12; dx <= 12; ++dx) {
+                    dark = dark || qGray(image.pixel(x + dx, y)) < 100;
+                }
+            }
+            QVERIFY2(dark, qPrintable(QString("label at %1").arg(x)));
+        }
+        bool blankBetween = true;
+        for (int y = 3; y < 27; ++y) {
+            blankBetween = blankBetween && qGray(image.pixel(151, y)) > 100;
+        }
+        QVERIFY(blankBetween);
+        QCOMPARE(ruler.Fields().LabelStep, 3600);
+    }
+
+private:
+    SquarePainter painter_;
+    std::unique_ptr<MapArea> area_;
+};
+
+QTEST_MAIN(MapAreaTest)
+#include "map_area_test.moc"
