@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/files/pcx5_writer.h"
 #include "core/files/point_file_context.h"
@@ -59,6 +60,28 @@ public:
 private:
     PointFileContext& context_;
 };
+
+// The application's way: every operation inside the load and save progress window.
+class ProgressWindowRunner final : public FileOperationRunner {
+public:
+    explicit ProgressWindowRunner(PointFileContext& context) : context_(context) {}
+    bool Run(const FileOperation& operation) override {
+        return context_.dialogs.RunFileOperationWindow(operation, context_);
+    }
+
+private:
+    PointFileContext& context_;
+};
+
+// The texts of the progress window: its caption while reading and while writing, and the
+// label before the file's name.
+inline constexpr std::string_view kLoadingCaption = "Datei Laden";
+inline constexpr std::string_view kSavingCaption = "Datei Speichern";
+inline constexpr std::string_view kProgressFileLabel = "Datei:";
+
+inline std::string_view ProgressWindowCaption(FileOperationCode code) {
+    return IsWriteOperation(code) ? kSavingCaption : kLoadingCaption;
+}
 
 // The form positions are written in for a coordinate system: its own for Deg, DM and DMS,
 // Deg for the grid systems, which a point file cannot hold.

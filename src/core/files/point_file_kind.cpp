@@ -3,37 +3,37 @@
 #include <array>
 
 #include "core/base/german_case.h"
+#include "core/base/path_parts.h"
 
 namespace korvane {
 
 namespace {
 
-struct KindExtension {
-    std::string_view extension;
-    PointFileKind kind;
-};
-
-constexpr std::array<KindExtension, 4> kExtensions = {{
-    {".TRK", PointFileKind::kTrack},
-    {".WPT", PointFileKind::kWaypoint},
-    {".GRM", PointFileKind::kCombined},
-    {".RTE", PointFileKind::kRoute},
-}};
+// Indexed by PointFileKind.
+constexpr std::array<std::string_view, 4> kExtensions = {".TRK", ".WPT", ".GRM", ".RTE"};
 
 } // namespace
 
 std::optional<PointFileKind> PointFileKindOfPath(std::string_view path) {
-    const std::size_t dot = path.find_last_of("./");
-    if (dot == std::string_view::npos || path[dot] != '.') {
-        return std::nullopt;
-    }
-    const std::string extension = UpperCaseGerman(path.substr(dot));
-    for (const KindExtension& entry : kExtensions) {
-        if (extension == entry.extension) {
-            return entry.kind;
+    const std::string extension = UpperCaseGerman(PathExtension(path));
+    for (std::size_t kind = 0; kind < kExtensions.size(); ++kind) {
+        if (extension == kExtensions[kind]) {
+            return static_cast<PointFileKind>(kind);
         }
     }
     return std::nullopt;
+}
+
+int KindFromExtension(std::string_view path) {
+    if (PathExtension(path).empty()) {
+        return kNoExtensionKind;
+    }
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    return kind ? static_cast<int>(*kind) : kOtherExtensionKind;
+}
+
+std::string_view ExtensionOfKind(PointFileKind kind) {
+    return kExtensions[static_cast<std::size_t>(kind)];
 }
 
 } // namespace korvane

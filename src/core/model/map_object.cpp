@@ -1,11 +1,11 @@
 #include "core/model/map_object.h"
 
+#include "core/base/path_parts.h"
+
 namespace korvane {
 
 std::string TMapObject::BareFileName() const {
-    const std::string_view path = FileName.view();
-    const std::size_t slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return std::string(PathFileName(FileName.view()));
 }
 
 void RestyleObject(TMapObject& object, const TMapObject& fields) {

@@ -12,15 +12,6 @@ namespace {
 
 constexpr int kLastNonameNumber = 98;
 
-// Each object with tracks takes the next of the 16 line styles, each object with waypoints the
-// next of the 10 waypoint styles; the 8-bit counters wrap as they always have.
-int NextLineStyle(DocumentModel& model) {
-    return ++model.TrackStyleCounter % 16;
-}
-int NextWaypointStyle(DocumentModel& model) {
-    return ++model.WaypointStyleCounter % 10;
-}
-
 std::string NonameFileName(int number, const char* extension) {
     return "NONAME" + std::to_string(number) + extension;
 }
@@ -43,9 +34,7 @@ TEditRecord ObjectRemovalRecord(const TMapObject& object) {
 } // namespace
 
 TMapObject& ObjectCommands::AppendLoadedObject(const std::string& path, MapObjectKind kind) {
-    const int lineStyle = KindHasTracks(kind) ? NextLineStyle(model_) : 0;
-    const int waypointStyle = KindHasWaypoints(kind) ? NextWaypointStyle(model_) : 0;
-    TMapObject fields = StyledObject(styles_, kind, lineStyle, waypointStyle);
+    TMapObject fields = NextStyledObject(styles_, model_, kind);
     fields.FileName = path;
     fields.ObjectId = model_.NextObjectId;
     fields.Unnamed = false;
@@ -77,9 +66,7 @@ bool ObjectCommands::AddObject() {
         return false;
     }
 
-    const int lineStyle = NextLineStyle(model_);
-    const int waypointStyle = NextWaypointStyle(model_);
-    TMapObject fields = StyledObject(styles_, MapObjectKind::Combined, lineStyle, waypointStyle);
+    TMapObject fields = NextStyledObject(styles_, model_, MapObjectKind::Combined);
     fields.FileName = *name;
     fields.ObjectId = model_.NextObjectId;
     fields.Unnamed = true;

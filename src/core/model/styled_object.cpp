@@ -23,4 +23,10 @@ TMapObject StyledObject(const StyleSource& styles, MapObjectKind kind, int lineS
     return object;
 }
 
+TMapObject NextStyledObject(const StyleSource& styles, DocumentModel& model, MapObjectKind kind) {
+    const int lineStyle = KindHasTracks(kind) ? ++model.TrackStyleCounter % 16 : 0;
+    const int waypointStyle = KindHasWaypoints(kind) ? ++model.WaypointStyleCounter % 10 : 0;
+    return StyledObject(styles, kind, lineStyle, waypointStyle);
+}
+
 } // namespace korvane

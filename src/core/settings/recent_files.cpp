@@ -1,29 +1,28 @@
 #include "core/settings/recent_files.h"
 
+#include <algorithm>
+
+#include "core/base/path_parts.h"
+
 namespace korvane {
 
-namespace {
-
-// A directory without its trailing separators; the root stays "/".
-std::string_view WithoutTrailingSlash(std::string_view directory) {
-    while (directory.size() > 1 && directory.back() == '/') {
-        directory.remove_suffix(1);
-    }
-    return directory;
-}
-
-} // namespace
-
 std::string RecentFileMenuText(std::string_view path, std::string_view mapDirectory) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) {
+    if (PathDirectory(path).empty() || !SameDirectory(PathDirectory(path), mapDirectory)) {
         return std::string(path);
     }
-    const std::string_view directory = slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
-    if (WithoutTrailingSlash(directory) == WithoutTrailingSlash(mapDirectory)) {
-        return std::string(path.substr(slash + 1));
+    return std::string(PathFileName(path));
+}
+
+void RemoveRecentFile(std::vector<std::string>& paths, std::string_view path) {
+    std::erase(paths, path);
+}
+
+void PutRecentFileInFront(std::vector<std::string>& paths, const std::string& path, int listLength) {
+    RemoveRecentFile(paths, path);
+    paths.insert(paths.begin(), path);
+    if (static_cast<int>(paths.size()) > listLength) {
+        paths.resize(static_cast<std::size_t>(std::max(listLength, 0)));
     }
-    return std::string(path);
 }
 
 } // namespace korvane

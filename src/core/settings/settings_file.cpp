@@ -1,5 +1,6 @@
 #include "core/settings/settings_file.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -123,6 +124,10 @@ RecentFileSettings SettingsFile::LoadRecentFiles() const {
         if (!path.empty() && path != "Error") {
             recent.paths.push_back(std::move(path));
         }
+    }
+    recent.listLength = std::min(recent.listLength, kMaxRecentFiles);
+    if (recent.paths.size() > static_cast<std::size_t>(recent.listLength)) {
+        recent.paths.resize(static_cast<std::size_t>(recent.listLength));
     }
     return recent;
 }

@@ -70,6 +70,7 @@ public:
     // The measured screen stands in when SCREENSIZE is missing or unusable. Writes "SA" and
     // "Datum" back at once: the map datum is always WGS 84, and SA always exists afterwards.
     SystemSettings LoadSystemSettings(const ScreenSizeMM& measuredScreen) const;
+    // At most kMaxRecentFiles entries, however long FILELISTLENGTH says the list is.
     RecentFileSettings LoadRecentFiles() const;
 
     // Shutdown, in this order: the first as soon as closing is asked for, before any question;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
+struct FileOperation;
+struct PointFileContext;
 class ScalingDialogModel;
 class ScaleDialogModel;
 class ScreenSizeDialogModel;
@@ -24,6 +28,24 @@ struct MessageBoxRequest {
     std::string text;
     MessageIcon icon = MessageIcon::Warning;
     MessageButtons buttons = MessageButtons::Ok;
+};
+
+// One entry of a file dialog's type list: the text shown and the pattern of the names it
+// lists ("Track Dateien (*.trk)", "*.trk"). Patterns match names in any letter case.
+struct FileFilter {
+    std::string text;
+    std::string pattern;
+    friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+
+// What an open or save dialog shows when it opens. Paths are the system's bytes.
+struct FileDialogRequest {
+    std::string title;
+    std::vector<FileFilter> filters;
+    int filterIndex = 1; // the type chosen at first, counting from 1
+    std::string initialDirectory;
+    std::string fileName;         // the name proposed
+    std::string defaultExtension; // added to a name typed without one ("BMP"); empty: none
 };
 
 // Everything modal that core asks of the user. The Qt application shows real windows;
@@ -56,6 +78,18 @@ public:
     virtual void RunScalingDialog(ScalingDialogModel& model);       // "Karte skalieren"
     virtual void RunScaleDialog(ScaleDialogModel& model);           // "Maßstabseinstellung"
     virtual void RunScreenSizeDialog(ScreenSizeDialogModel& model); // "Bildschirmgröße"
+
+    // The standard file dialogs: the path the user chose, nothing when the dialog was
+    // cancelled. The save dialog itself asks before a file is overwritten. Where nobody can
+    // choose (a command-line run) they are cancelled.
+    virtual std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request);
+    virtual std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request);
+
+    // Runs a point file's reader or writer inside the load and save progress window
+    // "Datei Laden" / "Datei Speichern", which shows the file's name and how far the operation
+    // is and closes itself when it has returned. The result is the operation's. Where no
+    // window can be shown, the operation runs directly.
+    virtual bool RunFileOperationWindow(const FileOperation& operation, PointFileContext& context);
 
     // The warning beep with which some dialogs refuse an input instead of a message; silent
     // unless overridden.

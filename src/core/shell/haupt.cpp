@@ -4,11 +4,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/base/progress.h"
-#include "core/editing/delete_points.h"
-#include "core/files/pcx5_reader.h"
-#include "core/files/point_file_kind.h"
-#include "core/settings/recent_files.h"
+#include "core/calibration/map_scale.h"
+#include "core/calibration/scale_dialog_model.h"
+#include "core/calibration/screen_size_dialog_model.h"
 #include "core/shell/accelerator_table.h"
 #include "core/shell/command_numbers.h"
 #include "core/shell/message_catalogue.h"
@@ -19,8 +17,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr const char* kMainCaption = "Korvane 1.02 ";
 
 // The menu items of the distance units 0 feet, 1 miles, 2 nautical miles, 3 metres,
 // 4 kilometres and of the speed units 0 m/s, 1 km/h, 2 knots, 3 mph.
@@ -33,17 +29,14 @@ constexpr std::array kSpeedUnitCommands = {kCmdSpeedMetresPerSecond, kCmdSpeedKi
 constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoomAreaTool, kCmdZoomInTool,
                                       kCmdZoomOutTool, kCmdScalingTool,  kCmdPrintArea,    kCmdMeasureTool};
 
-// The most recent files the menu offers: the dispatcher opens entries 1 to 10.
-constexpr int kMaxRecentFileItems = kCmdRecentFileLast - kCmdRecentFileFirst;
-
 } // namespace
 
 Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-             Dialogs& dialogs, MainWindowPort& window)
+             Dialogs& dialogs, MainWindowPort& window, BitmapImages& images)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)),
       commandLineFile_(std::move(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
-      caption_(kMainCaption) {
+      fileCommands_(*this, images), scaling_(*this) {
     RegisterCommands();
 }
 
@@ -71,7 +64,7 @@ void Haupt::FormPaint() {
         dialogs_.ShowInfoBox();
     }
     if (!commandLineFile_.empty()) {
-        OpenFile(commandLineFile_);
+        fileCommands_.OpenFromCommandLine(commandLineFile_);
     }
     state_.startupPending = false;
     state_.firstPaintDone = true;
@@ -90,8 +83,8 @@ bool Haupt::FormCloseQuery() {
     if (!AskToSaveModifiedObjects()) {
         return false;
     }
-    if (BitmapNamed() && view_.ScaleState != 0) {
-        WriteCalibration();
+    if (BitmapNamed() && view_.ScaleState != kMapNotScaled) {
+        fileCommands_.WriteCalibration();
     }
     settings_.SaveRecentFiles(state_.recentFileLength, state_.RecentFiles);
     settings_.SaveInterfaceSettings(CurrentInterfaceSettings());
@@ -146,7 +139,8 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .screen = Screen(),
         .thousandsSeparator = locale_.thousandsSeparator,
         .bitmapNamed = BitmapNamed(),
-        .bitmap = std::nullopt,
+        .bitmap =
+            fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
     const PaintOutcome outcome = PaintMap(canvas, scene, overlays_);
     view_.ScaleNumber = outcome.ScaleNumber;
@@ -177,6 +171,25 @@ bool Haupt::RulersVisible() const {
 ScreenMeasures Haupt::Screen() const {
     return {display_.screenWidthPixels, display_.screenHeightPixels, state_.ScreenWidthMM,
             state_.ScreenHeightMM};
+}
+
+void Haupt::MapMouseDown(MouseButton button, PixelPoint at) {
+    if (button != MouseButton::Left) {
+        return;
+    }
+    switch (state_.ToolMode) {
+    case kToolZoomIn:
+        ShowZoom(ZoomInAt(view_, at, window_.Viewport().client, BitmapNamed()));
+        break;
+    case kToolZoomOut:
+        ShowZoom(ZoomOutAt(view_, at, window_.Viewport().client, BitmapNamed()));
+        break;
+    case kToolScaling:
+        scaling_.ScalingClick(at);
+        break;
+    default:
+        break;
+    }
 }
 
 void Haupt::ObjectComboPicked(int index) {
@@ -286,46 +299,28 @@ bool Haupt::FileExistsInCurrentDirectory(const std::string& fileName) const {
 }
 
 void Haupt::CloseAll() {
-    StopRealTimePlot();
-    if (!AskToSaveModifiedObjects()) {
-        return;
-    }
-    if (view_.ScaleState != 0) {
-        WriteCalibration();
-    }
-    state_.BitmapOpen = false;
-    state_.mapAreaShown = false;
-    view_ = ViewState{}; // not scaled, at zoom 1
-    state_.BitmapFileName.clear();
-    state_.LabelsShown = false;
-    model_.DataExtent = MapExtent{};
-    model_.ObjectList.FreeAllObjects();
-    model_.ClearPoints();
-    model_.ClearUndo();
-    for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {
-        panels_.SetText(panel, {});
-    }
-    SwitchTool(kToolMarking);
-    model_.NextObjectId = 0;
-    caption_ = kMainCaption;
-    for (const int command : {kCmdShowTracks, kCmdShowWaypoints, kCmdShowLabels}) {
-        menu_.SetChecked(command, false);
-    }
-    combo_.Fill();
-    combo_.SyncCurrent();
-    model_.NonameCounter = 0;
-    model_.TrackStyleCounter = 0;
-    model_.WaypointStyleCounter = 0;
-    state_.MarkedCount = 0;
-    RefreshEditState();
-    RefreshViewState();
-    RepaintMap();
+    fileCommands_.CloseAll();
+}
+
+void Haupt::SaveCurrentObject() {
+    fileCommands_.SaveObject();
 }
 
 void Haupt::RegisterCommands() {
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
-    On(kCmdClose, [this] { CloseAll(); });
-    On(kCmdCloseAll, [this] { CloseAll(); });
+    On(kCmdNew, [this] { fileCommands_.NewMap(); });
+    On(kCmdOpen, [this] { fileCommands_.Open(); });
+    On(kCmdClose, [this] { fileCommands_.CloseAll(); });
+    On(kCmdCloseAll, [this] { fileCommands_.CloseAll(); });
+    On(kCmdSave, [this] { fileCommands_.SaveObject(); });
+    On(kCmdSaveAs, [this] { fileCommands_.SaveObjectAs(); });
+    for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
+        On(command, [this, command] { fileCommands_.OpenRecentFile(command); });
+    }
+    On(kCmdClipboardMap, [this] { fileCommands_.MapFromClipboard(); });
+    On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
+    On(kCmdScaleDialog, [this] { ScaleDialog(); });
+    On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
     On(kCmdAddObject, [this] {
         SwitchTool(kToolMarking);
         objectCommands_.AddObject();
@@ -365,11 +360,7 @@ void Haupt::RegisterCommands() {
 
     // Commands of features still to come: they are known, and do nothing visible until their
     // features fill them in.
-    for (const int command : {kCmdNew,
-                              kCmdOpen,
-                              kCmdSave,
-                              kCmdSaveAs,
-                              kCmdDownloadTrack,
+    for (const int command : {kCmdDownloadTrack,
                               kCmdDownloadWaypoints,
                               kCmdDownloadRoute,
                               kCmdUploadTrack,
@@ -386,24 +377,15 @@ void Haupt::RegisterCommands() {
                               kCmdMarkObject,
                               kCmdMarkSegment,
                               kCmdMarkEndPoints,
-                              kCmdClipboardMap,
                               kCmdJoinTracks,
                               kCmdSplitTrack,
                               kCmdCalculate,
                               kCmdAutopilot,
-                              kCmdRealSize,
-                              kCmdBitmapFullView,
-                              kCmdScaleDialog,
                               kCmdDatumDialog,
                               kCmdCoordSystemDialog,
                               kCmdInterfaceDialog,
-                              kCmdScalingTool,
                               kCmdObjectProperties,
-                              kCmdScreenSizeDialog,
                               kCmdRecordingDialog}) {
-        On(command, [] {});
-    }
-    for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
         On(command, [] {});
     }
 }
@@ -426,19 +408,7 @@ void Haupt::ApplyStartTicks() {
         menu_.SetChecked(kCmdCrosshair, true);
         state_.CrossPos = kNoCrossPos;
     }
-    RebuildRecentFileMenu();
-}
-
-void Haupt::RebuildRecentFileMenu() {
-    std::vector<RecentFileItem> items;
-    for (const std::string& path : state_.RecentFiles) {
-        if (static_cast<int>(items.size()) == kMaxRecentFileItems) {
-            break;
-        }
-        items.push_back({kCmdRecentFileFirst + 1 + static_cast<int>(items.size()),
-                         RecentFileMenuText(path, state_.mapDirectory)});
-    }
-    menu_.SetRecentFiles(std::move(items));
+    fileCommands_.RebuildRecentFileMenu();
 }
 
 MenuFacts Haupt::Facts() const {
@@ -523,18 +493,62 @@ void Haupt::PrintAreaTool() {
 }
 
 void Haupt::ToggleGrid() {
-    state_.GridShown = !state_.GridShown;
-    menu_.Button(ToolbarButton::SB_Netz).checked = state_.GridShown;
-    menu_.SetChecked(kCmdGrid, state_.GridShown);
-    RepaintMap();
+    SetGridShown(!state_.GridShown);
 }
 
 void Haupt::ToggleRulers() {
-    state_.rulersShown = !state_.rulersShown;
-    // At zoom 1 the map grows to fill the scroll box, so the rulers have something to label.
-    RaiseViewForRulers(view_, window_.Viewport().scrollBox, std::nullopt);
-    menu_.Button(ToolbarButton::SB_Skalierung).checked = state_.rulersShown;
-    menu_.SetChecked(kCmdRulers, state_.rulersShown);
+    SetRulersShown(!state_.rulersShown);
+}
+
+void Haupt::SetGridShown(bool shown) {
+    const bool changed = state_.GridShown != shown;
+    state_.GridShown = shown;
+    menu_.Button(ToolbarButton::SB_Netz).checked = shown;
+    menu_.SetChecked(kCmdGrid, shown);
+    if (changed) {
+        RepaintMap();
+    }
+}
+
+void Haupt::SetRulersShown(bool shown) {
+    const bool changed = state_.rulersShown != shown;
+    state_.rulersShown = shown;
+    menu_.Button(ToolbarButton::SB_Skalierung).checked = shown;
+    menu_.SetChecked(kCmdRulers, shown);
+    if (changed) {
+        // At zoom 1 the map grows to fill the scroll box, so the rulers have something to label.
+        RaiseViewForRulers(view_, window_.Viewport().scrollBox, NamedBitmapSize());
+        RepaintMap();
+    }
+}
+
+std::optional<PixelSize> Haupt::NamedBitmapSize() const {
+    if (!BitmapNamed() || fileCommands_.Bitmap() == nullptr) {
+        return std::nullopt;
+    }
+    return fileCommands_.Bitmap()->Size();
+}
+
+void Haupt::ScaleDialog() {
+    const double oldScale = view_.ScaleNumber;
+    double scale = oldScale;
+    const bool changed = RunScaleDialog(dialogs_, settings_.Path(), locale_, scale);
+    if (changed && view_.ScaleState == kMapScaled) {
+        const MapViewport viewport = window_.Viewport();
+        ShowZoom(ZoomToScale(view_, oldScale, scale, viewport.scroll, viewport.client, BitmapNamed()));
+    }
+}
+
+void Haupt::ScreenSizeDialog() {
+    double width = state_.ScreenWidthMM;
+    double height = state_.ScreenHeightMM;
+    if (!RunScreenSizeDialog(dialogs_, locale_, width, height)) {
+        return;
+    }
+    state_.ScreenWidthMM = width;
+    state_.ScreenHeightMM = height;
+    ComputePixelsPerMM();
+    view_.ScaleAtZoom1 = ComputeMapScale(view_, Screen(), datum_) * view_.ZoomFactor;
     RepaintMap();
 }
 
@@ -655,64 +669,13 @@ InterfaceSettings Haupt::CurrentInterfaceSettings() const {
     return InterfaceSettings{state_.PortIndex, state_.DeviceModel, state_.portDevices};
 }
 
-// Opens a point file as a new object on an empty map, as the start does with the file named on
-// the command line. The open command of the file commands takes over with its whole sequence:
-// bitmap maps, adding to or replacing what is loaded, reloading, progress and recent files.
-void Haupt::OpenFile(const std::string& path) {
-    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
-    if (!kind) {
-        // "Datei hat kein gültiges Format!"
-        ShowMessageCode(dialogs_, 201);
-        return;
-    }
-    NullProgress progress;
-    PointFileContext context{model_, datum_, dialogs_, progress};
-    if (!ReadPointFile(*kind, path, context)) {
-        // What a failed read appended belongs to no object.
-        DeletePoints(model_, false, model_.NextObjectId);
-        model_.RecomputeExtent();
-        return;
-    }
-    const auto objectKind = static_cast<MapObjectKind>(*kind);
-    state_.mapAreaShown = true;
-    FitViewToData();
-    objectCommands_.AppendLoadedObject(path, objectKind);
-    ShowContentOf(objectKind);
-    menu_.SetChecked(kCmdRulers, state_.rulersShown);
-    menu_.SetChecked(kCmdGrid, state_.GridShown);
-    SwitchTool(kToolMarking);
-    RefreshEditState();
-    RefreshViewState();
-    panels_.SetText(StatusPanel::Panel6, DatumText());
-}
-
-// A loaded file's content switches its view on: tracks, or waypoints with their labels.
-void Haupt::ShowContentOf(MapObjectKind kind) {
-    if (KindHasTracks(kind)) {
-        state_.TracksShown = true;
-        menu_.SetChecked(kCmdShowTracks, true);
-    }
-    if (KindHasWaypoints(kind)) {
-        state_.WaypointsShown = true;
-        state_.LabelsShown = true;
-        menu_.SetChecked(kCmdShowWaypoints, true);
-        menu_.SetChecked(kCmdShowLabels, true);
-    }
-}
-
 // Hooks that the features still to come fill in. Their callers already call them where the
 // main window's sequences need them.
-
-// The save command: writes the current object, or asks for a name when it has none.
-void Haupt::SaveCurrentObject() {}
 
 // The point-setting tool: ends the path it is drawing.
 void Haupt::FinishPath() {}
 
 // The live NMEA plot: stops its timer, closes the port and the real-time window.
 void Haupt::StopRealTimePlot() {}
-
-// Bitmap maps: writes the calibration file beside the bitmap.
-void Haupt::WriteCalibration() {}
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/base/locale_info.h"
+#include "core/editing/mouse_button.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
@@ -14,13 +15,16 @@
 #include "core/settings/settings_file.h"
 #include "core/shell/dialogs.h"
 #include "core/shell/display_facts.h"
+#include "core/shell/file_commands.h"
 #include "core/shell/key_press.h"
 #include "core/shell/main_window_port.h"
 #include "core/shell/main_window_state.h"
 #include "core/shell/map_cursor.h"
+#include "core/shell/map_scaling.h"
 #include "core/shell/menu_refresh.h"
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
+#include "core/view/bitmap_images.h"
 #include "core/view/map_scene.h"
 #include "core/view/ruler_values.h"
 #include "core/view/view_state.h"
@@ -30,12 +34,14 @@ namespace korvane {
 
 // The core of the main window: its state, what happens when it is created, first painted and
 // asked to close, the command dispatcher and the rules that keep menus, toolbar, status panels
-// and cursor up to date. It coordinates; the features live in the classes it owns. The Qt window
-// (TBtnForm) owns one, passes user input in and shows the state after every call.
+// and cursor up to date. It coordinates; the features live in the classes it owns, and the
+// file commands and the map scaling, parts of the main window themselves, work on its state
+// directly. The Qt window (TBtnForm) owns one, passes user input in and shows the state after
+// every call.
 class Haupt final : public ObjectCommandHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-          Dialogs& dialogs, MainWindowPort& window);
+          Dialogs& dialogs, MainWindowPort& window, BitmapImages& images);
     Haupt(const Haupt&) = delete;
     Haupt& operator=(const Haupt&) = delete;
 
@@ -66,6 +72,9 @@ public:
     // values come from the last paint.
     bool RulersVisible() const;
     const std::optional<RulerSettings>& Rulers() const { return rulers_; }
+    // A mouse button pressed on the map, at a paint-box pixel: a left click zooms with the zoom
+    // tools and sets a reference point with the scaling tool.
+    void MapMouseDown(MouseButton button, PixelPoint at);
     // The user picked the item at `index` in the object combo box.
     void ObjectComboPicked(int index);
     // A double click on a status panel opens the dialog of what it shows; the datum and the
@@ -100,7 +109,7 @@ public:
     const MenuState& Menu() const { return menu_; }
     const StatusPanels& Panels() const { return panels_; }
     MapCursor Cursor() const { return cursor_; }
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return fileCommands_.Caption(); }
 
     // ObjectCommandHost: what the object commands need from the main window.
     void SwitchToMarkingTool() override { SwitchTool(kToolMarking); }
@@ -117,6 +126,9 @@ public:
     void CloseAll() override;
 
 private:
+    friend class FileCommands;
+    friend class MapScaling;
+
     void RegisterCommands();
     void On(int command, std::function<void()> handler);
     void ApplyStartTicks();
@@ -131,23 +143,27 @@ private:
     // Asks message 204 for every modified object in list order, making it current first; Yes
     // saves it. False when the user cancelled, or cancelled the save itself.
     bool AskToSaveModifiedObjects();
-    void RebuildRecentFileMenu();
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
     std::string DatumText() const;
 
-    void OpenFile(const std::string& path);
-    void ShowContentOf(MapObjectKind kind);
-
     // Hooks the features still to come fill in.
     void StopRealTimePlot();
-    void WriteCalibration();
 
     // Command handlers of the main window's own commands.
     void SetPointTool();
     void PrintAreaTool();
     void ToggleGrid();
     void ToggleRulers();
+    // The grid and the rulers ("Koordinaten") on or off, with their button and tick.
+    void SetGridShown(bool shown);
+    void SetRulersShown(bool shown);
+    // The bitmap map's size while one is named and held.
+    std::optional<PixelSize> NamedBitmapSize() const;
+    // The scale dialog: a new scale zooms the scaled map about the centre of the view.
+    void ScaleDialog();
+    // The screen size dialog: a new size changes the pixels per millimetre and the scale.
+    void ScreenSizeDialog();
     void ToggleView(bool& shown, int command);
     void ToggleTrackDots();
     void ToggleToolbar();
@@ -176,8 +192,9 @@ private:
     MenuState menu_;
     StatusPanels panels_;
     MapCursor cursor_ = MapCursor::Arrow;
-    std::string caption_;
     std::unordered_map<int, std::function<void()>> handlers_;
+    FileCommands fileCommands_;
+    MapScaling scaling_;
 };
 
 } // namespace korvane

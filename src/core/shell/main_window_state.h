@@ -19,6 +19,8 @@ struct MainWindowState {
     ToolModeNumber ToolMode = kToolMarking;
     std::string BitmapFileName; // the bitmap map, empty when none is named
     bool BitmapOpen = false;    // its image is held in memory
+    // A bitmap map opened without a calibration: it joins the recent files once it is scaled.
+    std::string bitmapAwaitingCalibration;
     bool TracksShown = false;
     bool WaypointsShown = false;
     bool LabelsShown = false;

@@ -30,6 +30,9 @@ constexpr std::string_view kStatusPanelFont = "Courier";
 // they do not cover the panel they explain.
 constexpr int kTooltipLift = 40;
 
+// What the position panel shows over a bitmap map opened without a calibration.
+constexpr std::string_view kInvalidScalingText = "ungültige Skalierung";
+
 // The texts of the status panels and which tooltip each offers. While the measuring or the
 // path-drawing tool runs (PanelsBusy) panels 6-8 show that tool's results under its tooltips.
 class StatusPanels {

@@ -1,6 +1,7 @@
 #include "core/view/map_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/base/cp1252.h"
 #include "core/base/number_format.h"
@@ -242,6 +243,42 @@ void DrawGridOverPicture(Canvas& canvas, const MapScene& scene) {
     }
 }
 
+namespace {
+
+// The bitmap map is stretched over the zoomed map, (0, 0) to the zoom times its size at zoom 1.
+// Only the bitmap's pixels under the visible area are scaled, widened to whole pixels, so a
+// large map costs what the window shows rather than what the map holds.
+void DrawVisibleBitmap(Canvas& canvas, const MapScene& scene, const BitmapView& bitmap) {
+    const int width = static_cast<int>(RoundHalfEven(scene.view.ZoomFactor * scene.view.BaseWidth));
+    const int height = static_cast<int>(RoundHalfEven(scene.view.ZoomFactor * scene.view.BaseHeight));
+    if (width <= 0 || height <= 0 || bitmap.width <= 0 || bitmap.height <= 0) {
+        return;
+    }
+    const double scaleX = static_cast<double>(width) / bitmap.width;
+    const double scaleY = static_cast<double>(height) / bitmap.height;
+    const PixelRect visible = scene.VisibleArea();
+    const auto firstPixel = [](int edge, double scale, int count) {
+        return std::clamp(static_cast<int>(std::floor(edge / scale)), 0, count);
+    };
+    const auto endPixel = [](int edge, double scale, int count) {
+        return std::clamp(static_cast<int>(std::ceil(edge / scale)), 0, count);
+    };
+    const PixelRect source{
+        firstPixel(visible.left, scaleX, bitmap.width), firstPixel(visible.top, scaleY, bitmap.height),
+        endPixel(visible.right, scaleX, bitmap.width), endPixel(visible.bottom, scaleY, bitmap.height)};
+    if (source.Empty()) {
+        return;
+    }
+    const auto scaled = [](int pixel, double scale) {
+        return static_cast<int>(RoundHalfEven(pixel * scale));
+    };
+    const PixelRect target{scaled(source.left, scaleX), scaled(source.top, scaleY),
+                           scaled(source.right, scaleX), scaled(source.bottom, scaleY)};
+    canvas.StretchBitmap(target, bitmap, source);
+}
+
+} // namespace
+
 PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overlays) {
     const ViewState& view = scene.view;
     PaintOutcome outcome;
@@ -251,9 +288,7 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overla
     // white.
     canvas.FillRect(scene.VisibleArea(), kWhite);
     if (scene.bitmapNamed && scene.bitmap) {
-        const PixelRect target{0, 0, static_cast<int>(RoundHalfEven(view.ZoomFactor * view.BaseWidth)),
-                               static_cast<int>(RoundHalfEven(view.ZoomFactor * view.BaseHeight))};
-        canvas.StretchBitmap(target, *scene.bitmap, {0, 0, scene.bitmap->width, scene.bitmap->height});
+        DrawVisibleBitmap(canvas, scene, *scene.bitmap);
     }
     DrawObjects(canvas, scene, outcome);
     if (scene.ToolMode != kToolMeasuring && !scene.pathInProgress && view.ScaleState == kMapScaled) {

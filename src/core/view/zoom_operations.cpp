@@ -83,6 +83,12 @@ ZoomOutcome RealSize(ViewState& view, PixelPoint scroll, bool bitmapNamed) {
     return Zoomed(view, 1.0, bitmapNamed, newScroll);
 }
 
+ZoomOutcome ZoomToScale(ViewState& view, double oldScale, double newScale, PixelPoint scroll,
+                        PixelSize client, bool bitmapNamed) {
+    const double factor = oldScale / newScale;
+    return Zoomed(view, factor, bitmapNamed, Centred(CentreOf(scroll, client), factor, client));
+}
+
 ZoomOutcome BitmapFullView(ViewState& view, PixelSize scrollBoxSize, bool bitmapNamed) {
     if (view.ViewWidth == 0 || view.ViewHeight == 0) {
         return {}; // no map to fit yet

@@ -39,6 +39,11 @@ ZoomOutcome ZoomToArea(ViewState& view, const ZoomRectangle& area, PixelSize scr
 // one the view goes back to the top left.
 ZoomOutcome RealSize(ViewState& view, PixelPoint scroll, bool bitmapNamed);
 
+// A new scale number chosen for the map: zooms by old / new scale, and the centre of the
+// visible area stays the centre.
+ZoomOutcome ZoomToScale(ViewState& view, double oldScale, double newScale, PixelPoint scroll,
+                        PixelSize client, bool bitmapNamed);
+
 // Command "Bitmap Vollbild": the whole map fits into the scroll box (less its 2-pixel frame);
 // the view goes to the scaled top left of ZoomArea.
 ZoomOutcome BitmapFullView(ViewState& view, PixelSize scrollBoxSize, bool bitmapNamed);

@@ -5,12 +5,14 @@
 #include "core/shell/command_numbers.h"
 #include "core/shell/main_menu.h"
 
+#include "support/memory_bitmap_images.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace korvane {
 namespace {
 
+using testing::MemoryBitmapImages;
 using testing::ReadFileBytes;
 using testing::ScriptedDialogs;
 using testing::TempDir;
@@ -39,7 +41,7 @@ class HauptTest : public ::testing::Test {
 protected:
     Haupt& Started(const std::string& commandLineFile = "") {
         haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, commandLineFile,
-                                         dialogs_, window_);
+                                         dialogs_, window_, images_);
         haupt_->FormCreate();
         return *haupt_;
     }
@@ -67,6 +69,7 @@ protected:
     std::filesystem::path path_ = dir_ / "Korvane.INI";
     ScriptedDialogs dialogs_;
     RecordingWindow window_;
+    MemoryBitmapImages images_;
     std::unique_ptr<Haupt> haupt_;
 };
 
@@ -245,7 +248,7 @@ TEST_F(HauptTest, TheCommandLineFileOpensAfterTheInformationBox) {
 
     OrderRecordingDialogs dialogs;
     haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, "/daten/karte.txt", dialogs,
-                                     window_);
+                                     window_, images_);
     haupt_->FormCreate();
     dialogs.Expect(201, kButtonOk);
     haupt_->FormPaint();
@@ -282,11 +285,13 @@ TEST_F(HauptTest, AnUnfinishedScalingIsAskedAboutBeforeAnySaveQuestion) {
     EXPECT_FALSE(haupt.FormCloseQuery());
 }
 
-TEST_F(HauptTest, ASaveThatLeavesTheObjectModifiedKeepsTheWindowOpen) {
+TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
     Haupt& haupt = Started();
-    AddLoadedObject("/daten/A.TRK", true);
-    dialogs_.Expect(204, kButtonYes, "A.TRK");
+    AddLoadedObject("/nirgends/A.TRK", true);
+    // "Datei kann nicht geöffnet werden!": the directory does not exist.
+    dialogs_.Expect(204, kButtonYes, "A.TRK").Expect(213);
     EXPECT_FALSE(haupt.FormCloseQuery());
+    EXPECT_TRUE(haupt.Model().ObjectList.CurrentObject()->Modified);
 }
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
@@ -486,9 +491,9 @@ TEST_F(HauptTest, RemovingTheLastObjectWithoutABitmapClosesEverything) {
 
 TEST_F(HauptTest, ClosingEverythingStopsWhenASaveLeavesTheObjectModified) {
     Haupt& haupt = Started();
-    AddLoadedObject("/daten/A.TRK", true);
+    AddLoadedObject("/nirgends/A.TRK", true);
     haupt.RefreshViewState();
-    dialogs_.Expect(204, kButtonYes, "A.TRK");
+    dialogs_.Expect(204, kButtonYes, "A.TRK").Expect(213);
     haupt.ExecuteCommand(kCmdCloseAll);
     EXPECT_EQ(haupt.Model().ObjectList.Count(), 1);
     EXPECT_EQ(haupt.View().ScaleState, kMapScaled);

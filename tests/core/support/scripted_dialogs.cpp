@@ -47,17 +47,27 @@ ScriptedDialogs& ScriptedDialogs::Expect(int code, int answer, std::string textP
 }
 
 ScriptedDialogs& ScriptedDialogs::ExpectScalingDialog(std::vector<DialogStep> steps) {
-    windows_.push_back({Window::Scaling, std::move(steps)});
+    windows_.push_back({Window::Scaling, std::move(steps), {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::ExpectScaleDialog(std::vector<DialogStep> steps) {
-    windows_.push_back({Window::Scale, std::move(steps)});
+    windows_.push_back({Window::Scale, std::move(steps), {}});
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep> steps) {
-    windows_.push_back({Window::ScreenSize, std::move(steps)});
+    windows_.push_back({Window::ScreenSize, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectOpenDialog(std::optional<std::string> choice) {
+    windows_.push_back({Window::Open, {}, std::move(choice)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectSaveDialog(std::optional<std::string> choice) {
+    windows_.push_back({Window::Save, {}, std::move(choice)});
     return *this;
 }
 
@@ -100,23 +110,23 @@ int ScriptedDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     return next.answer;
 }
 
-std::optional<std::vector<DialogStep>> ScriptedDialogs::NextWindowSteps(Window window, const char* name) {
+std::optional<ScriptedDialogs::WindowScript> ScriptedDialogs::NextWindow(Window window, const char* name) {
     if (windows_.empty() || windows_.front().window != window) {
         ADD_FAILURE() << "Unexpected dialog window " << name;
         return std::nullopt;
     }
-    std::vector<DialogStep> steps = std::move(windows_.front().steps);
+    WindowScript script = std::move(windows_.front());
     windows_.pop_front();
-    return steps;
+    return script;
 }
 
 template <typename Model> void ScriptedDialogs::Play(Model& model, Window window, const char* name) {
-    const auto script = NextWindowSteps(window, name);
+    const auto script = NextWindow(window, name);
     if (!script) {
         model.Cancel();
         return;
     }
-    const std::vector<DialogStep>& steps = *script;
+    const std::vector<DialogStep>& steps = script->steps;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const DialogStep& step = steps[i];
         bool closed = false;
@@ -162,6 +172,49 @@ void ScriptedDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Play(model, Window::ScreenSize, "\"Bildschirmgröße\"");
+}
+
+std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,
+                                                       const FileDialogRequest& request) {
+    fileDialogs_.push_back(request);
+    const auto script = NextWindow(window, name);
+    return script ? script->choice : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::ShowOpenDialog(const FileDialogRequest& request) {
+    return FileDialog(Window::Open, "open dialog", request);
+}
+
+std::optional<std::string> ScriptedDialogs::ShowSaveDialog(const FileDialogRequest& request) {
+    return FileDialog(Window::Save, "save dialog", request);
+}
+
+namespace {
+
+// The bar of the progress window: it takes each new percentage once.
+class RecordingBar final : public Progress {
+public:
+    explicit RecordingBar(std::vector<int>& percents) : percents_(percents) {}
+    void Report(ProgressStep step) override {
+        const int percent = ProgressPercent(step);
+        if (percents_.empty() || percents_.back() != percent) {
+            percents_.push_back(percent);
+        }
+    }
+
+private:
+    std::vector<int>& percents_;
+};
+
+} // namespace
+
+bool ScriptedDialogs::RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) {
+    ProgressWindow window{std::string(ProgressWindowCaption(operation.code)), operation.path, {0}, false};
+    RecordingBar bar(window.percents);
+    PointFileContext windowContext{context.model, context.datum, context.dialogs, bar};
+    window.ok = RunFileOperation(operation, windowContext);
+    progressWindows_.push_back(std::move(window));
+    return progressWindows_.back().ok;
 }
 
 } // namespace korvane::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/file_operation.h"
 #include "core/shell/dialogs.h"
 
 #include <deque>
@@ -47,6 +48,13 @@ struct DialogStep {
 //
 // The steps run against the real form model, so the messages its OK shows come through the
 // message queue. A window left open when its steps run out fails the test and is cancelled.
+//
+// The open and save dialogs join the same queue with the path the user chooses (nothing:
+// Cancel); what each was asked to show is kept:
+//
+//     dialogs.ExpectOpenDialog(dir / "TOUR.TRK").ExpectSaveDialog(std::nullopt);
+//
+// The progress window runs its operation at once and keeps what it showed.
 class ScriptedDialogs : public Dialogs {
 public:
     ScriptedDialogs() = default;
@@ -65,6 +73,8 @@ public:
     ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
+    ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
     // Fails the test for every expected message or window that has not come yet, and forgets
     // them.
@@ -79,10 +89,26 @@ public:
     int Beeps() const { return beeps_; }
     const std::vector<int>& HelpRequests() const { return helpRequests_; }
 
+    // What the open and save dialogs shown so far were asked to show, in order.
+    const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+
+    // One run of the progress window: its caption, the file it showed and the percentages its
+    // bar went through (each once, as the bar repaints only when it changes).
+    struct ProgressWindow {
+        std::string caption;
+        std::string path;
+        std::vector<int> percents;
+        bool ok = false;
+    };
+    const std::vector<ProgressWindow>& ProgressWindows() const { return progressWindows_; }
+
     int ShowMessageBox(const MessageBoxRequest& request) override;
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
+    bool RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) override;
     void Beep() override { ++beeps_; }
     void ShowInfoBox() override { windowsShown_.emplace_back("TInfo"); }
     void ShowCreditsBox() override { windowsShown_.emplace_back("TCredit"); }
@@ -91,14 +117,16 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize };
+    enum class Window { Scaling, Scale, ScreenSize, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
+        std::optional<std::string> choice; // of a file dialog
     };
+    std::optional<std::string> FileDialog(Window window, const char* name, const FileDialogRequest& request);
     // The steps of the next expected window, which must be `window`; nothing (and a failure)
     // when another or none is expected.
-    std::optional<std::vector<DialogStep>> NextWindowSteps(Window window, const char* name);
+    std::optional<WindowScript> NextWindow(Window window, const char* name);
     template <typename Model> void Play(Model& model, Window window, const char* name);
 
     struct Expectation {
@@ -111,6 +139,8 @@ private:
     std::deque<WindowScript> windows_;
     std::vector<std::string> windowsShown_;
     std::vector<int> helpRequests_;
+    std::vector<FileDialogRequest> fileDialogs_;
+    std::vector<ProgressWindow> progressWindows_;
     int beeps_ = 0;
 };
 

@@ -1,0 +1,165 @@
+#include "core/shell/save_as_conversion.h"
+
+#include <filesystem>
+
+#include "core/base/number_format.h"
+#include "core/base/path_parts.h"
+#include "core/files/point_file_kind.h"
+#include "core/model/styled_object.h"
+#include "core/shell/message_catalogue.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMessageFileExists = 231;
+constexpr int kMessageUnknownFormat = 232;
+constexpr int kMessageIdentsLost = 233;
+
+// The object's points in list order.
+template <typename Visit> void ForEachPointOf(DocumentModel& model, std::uint16_t objectId, Visit visit) {
+    for (TGpsPoint& point : model.PointList()) {
+        if (ObjectIdOfTag(point.ObjectTag) == objectId) {
+            visit(point);
+        }
+    }
+}
+
+// Track points become waypoints named by their position in the track: "001", "002", …
+void MakeWaypoints(DocumentModel& model, std::uint16_t objectId) {
+    int number = 0;
+    ForEachPointOf(model, objectId, [&](TGpsPoint& point) {
+        std::string ident;
+        AppendInteger(ident, ++number, 3);
+        point.Kind = kWaypointKind;
+        point.Ident = ident;
+        point.Note1 = "";
+        point.Comment = "";
+        point.Note2 = "";
+        point.RouteName = "";
+        point.ObjectTag = WithSegmentDigit(objectId, kSegmentStart);
+    });
+}
+
+// Waypoints become track points, each starting a segment of its own.
+void MakeTrackPoints(DocumentModel& model, std::uint16_t objectId) {
+    ForEachPointOf(model, objectId, [&](TGpsPoint& point) {
+        point.Kind = kTrackPointKind;
+        point.ObjectTag = WithSegmentDigit(point.ObjectTag, kSegmentStart);
+        point.Ident = "";
+        point.Note1 = "";
+        point.Note2 = "";
+        point.Comment = "";
+        point.RouteName = "";
+        point.Proximity = 0.0;
+    });
+}
+
+void Restyle(TMapObject& object, int kind, DocumentModel& model, const StyleSource& styles) {
+    if (kind == static_cast<int>(PointFileKind::kTrack) ||
+        kind == static_cast<int>(PointFileKind::kWaypoint) ||
+        kind == static_cast<int>(PointFileKind::kCombined)) {
+        TMapObject fields = NextStyledObject(styles, model, static_cast<MapObjectKind>(kind));
+        fields.FileName = object.FileName;
+        fields.ObjectId = object.ObjectId;
+        RestyleObject(object, fields);
+    }
+    object.Unnamed = false;
+}
+
+ConvertAnswer AnswerOfUnknownFormat(Dialogs& dialogs) {
+    // "Unbekanntes Dateiformat!"
+    return ShowMessageCode(dialogs, kMessageUnknownFormat) == kButtonCancel ? ConvertAnswer::Stop
+                                                                            : ConvertAnswer::AskAgain;
+}
+
+} // namespace
+
+std::string_view ExtensionForObject(const DocumentModel& model, std::uint16_t objectId) {
+    bool tracks = false;
+    bool waypoints = false;
+    for (const TGpsPoint& point : model.PointList()) {
+        if (ObjectIdOfTag(point.ObjectTag) == objectId) {
+            tracks = tracks || point.Kind == kTrackPointKind;
+            waypoints = waypoints || point.Kind == kWaypointKind;
+        }
+    }
+    if (tracks && waypoints) {
+        return ExtensionOfKind(PointFileKind::kCombined);
+    }
+    if (tracks) {
+        return ExtensionOfKind(PointFileKind::kTrack);
+    }
+    return waypoints ? ExtensionOfKind(PointFileKind::kWaypoint) : std::string_view();
+}
+
+SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentModel& model,
+                              const StyleSource& styles, Dialogs& dialogs) {
+    SaveConversion conversion;
+    int kind = KindFromExtension(name);
+    if (kind == kNoExtensionKind) {
+        name += ExtensionForObject(model, object.ObjectId);
+        kind = KindFromExtension(name);
+        if (kind == kNoExtensionKind) {
+            kind = kOtherExtensionKind;
+        } else if (std::error_code error; std::filesystem::exists(name, error)) {
+            // "<name> besteht bereits. Möchten Sie, daß diese Datei überschrieben wird?"
+            switch (ShowMessageCode(dialogs, kMessageFileExists, PathFileName(name))) {
+            case kButtonYes:
+                break;
+            case kButtonNo:
+                conversion.answer = ConvertAnswer::AskAgain;
+                return conversion;
+            default:
+                conversion.answer = ConvertAnswer::Stop;
+                return conversion;
+            }
+        }
+    }
+    if (kind == kOtherExtensionKind) {
+        conversion.answer = AnswerOfUnknownFormat(dialogs);
+        return conversion;
+    }
+
+    const MapObjectKind objectKind = object.ObjectKind;
+    if (kind == static_cast<int>(PointFileKind::kWaypoint) && objectKind == MapObjectKind::Track) {
+        model.ClearUndo();
+        MakeWaypoints(model, object.ObjectId);
+        conversion.tracksBecameWaypoints = true;
+    } else if (kind == static_cast<int>(PointFileKind::kTrack) && objectKind == MapObjectKind::Waypoint) {
+        // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
+        if (ShowMessageCode(dialogs, kMessageIdentsLost) == kButtonCancel) {
+            conversion.answer = ConvertAnswer::Stop;
+            return conversion;
+        }
+        model.ClearUndo();
+        MakeTrackPoints(model, object.ObjectId);
+        conversion.waypointsBecameTracks = true;
+    }
+    Restyle(object, kind, model, styles);
+    return conversion;
+}
+
+ObjectSnapshot::ObjectSnapshot(const DocumentModel& model, const TMapObject& object)
+    : object_(object), trackStyleCounter_(model.TrackStyleCounter),
+      waypointStyleCounter_(model.WaypointStyleCounter) {
+    for (const TGpsPoint& point : model.PointList()) {
+        if (ObjectIdOfTag(point.ObjectTag) == object.ObjectId) {
+            points_.push_back(point);
+        }
+    }
+}
+
+void ObjectSnapshot::Restore(DocumentModel& model, TMapObject& object) const {
+    auto next = points_.begin();
+    ForEachPointOf(model, object_.ObjectId, [&](TGpsPoint& point) {
+        if (next != points_.end()) {
+            point = *next++;
+        }
+    });
+    object = object_;
+    model.TrackStyleCounter = trackStyleCounter_;
+    model.WaypointStyleCounter = waypointStyleCounter_;
+}
+
+} // namespace korvane
