@@ -59,6 +59,8 @@ void Haupt::FormPaint() {
     if (!state_.startupPending) {
         return;
     }
+    // Cleared first: the modal windows below let paints through, and none may start again.
+    state_.startupPending = false;
     if (state_.showInfoAtStart) {
         state_.showInfoAtStart = false;
         dialogs_.ShowInfoBox();
@@ -66,7 +68,6 @@ void Haupt::FormPaint() {
     if (!commandLineFile_.empty()) {
         fileCommands_.OpenFromCommandLine(commandLineFile_);
     }
-    state_.startupPending = false;
     state_.firstPaintDone = true;
 }
 

@@ -106,7 +106,7 @@ KeyPress CorePress(const QKeyEvent& event) {
 TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
                    const std::string& commandLineFile, bool unattended, QWidget* parent)
     : QMainWindow(parent), dialogs_(this, unattended),
-      haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this),
+      haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this, images_),
       menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
       toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),
       ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)) {
@@ -135,6 +135,8 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
         ShowState();
     });
     connect(statusBar_, &StatusBarPanel::panelDoubleClicked, this, &TBtnForm::PanelDoubleClicked);
+    connect(mapArea_, &MapArea::MapMousePressed, this,
+            [this](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) { MapMousePressed(at, button); });
     // Coming back to Korvane from another program repaints the map.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) {
@@ -304,6 +306,14 @@ void TBtnForm::ShowRulerValues() {
 
 void TBtnForm::PanelDoubleClicked(StatusPanel panel) {
     haupt_.PanelDoubleClicked(panel);
+    ShowState();
+}
+
+void TBtnForm::MapMousePressed(QPoint at, Qt::MouseButton button) {
+    const MouseButton pressed = button == Qt::LeftButton    ? MouseButton::Left
+                                : button == Qt::RightButton ? MouseButton::Right
+                                                            : MouseButton::Middle;
+    haupt_.MapMouseDown(pressed, {at.x(), at.y()});
     ShowState();
 }
 

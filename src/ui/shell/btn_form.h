@@ -9,6 +9,7 @@
 #include "core/shell/haupt.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/view/map_area.h"
+#include "ui/view/qt_bitmap_images.h"
 
 namespace korvane {
 
@@ -76,8 +77,10 @@ private:
     QWidget* CreateMapRow();
     void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
+    void MapMousePressed(QPoint at, Qt::MouseButton button);
 
     QtDialogs dialogs_;
+    QtBitmapImages images_;
     Haupt haupt_;
     MainMenuBar* menuBar_;
     PaintboxPopup* popup_;

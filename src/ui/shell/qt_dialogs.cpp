@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/base/qt_text.h"
+#include "ui/files/btn_datei_laden.h"
 #include "ui/shell/info_box.h"
 
 namespace korvane {
@@ -138,6 +142,51 @@ void QtDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Run<ScreenSizeDialog>(model);
+}
+
+std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {
+    return ShowFileDialog(request, false);
+}
+
+std::optional<std::string> QtDialogs::ShowSaveDialog(const FileDialogRequest& request) {
+    return ShowFileDialog(request, true);
+}
+
+std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& request, bool save) {
+    if (answerWithFirstButton_) {
+        return std::nullopt;
+    }
+    const auto path = [](const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); };
+    QFileDialog dialog(parent_, FromUtf8(request.title), path(request.initialDirectory));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) {
+        // The text names its pattern already, as in "Track Dateien (*.trk)".
+        filters.append(FromUtf8(filter.text));
+    }
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    }
+    if (!request.defaultExtension.empty()) {
+        dialog.setDefaultSuffix(FromUtf8(request.defaultExtension));
+    }
+    if (!request.fileName.empty()) {
+        dialog.selectFile(path(request.fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+bool QtDialogs::RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) {
+    TBtnDateiLaden window(operation, context, parent_);
+    window.exec();
+    return window.Ok();
 }
 
 void QtDialogs::Beep() {

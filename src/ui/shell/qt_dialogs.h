@@ -34,6 +34,12 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
+    // Unattended, they are cancelled.
+    std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
+    // The progress window TBtnDateiLaden; it needs no answer, so it shows unattended too.
+    bool RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) override;
     void Beep() override;
 
     // Where the dialog windows' help requests (help button, F1) go, with the topic's context
@@ -42,6 +48,7 @@ public:
 
 private:
     template <typename Window, typename Model> void Run(Model& model);
+    std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* parent_;
     std::function<void(int)> helpHandler_;
