@@ -320,7 +320,7 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
         opening = BitmapOpening::ScaleNow;
     }
 
-    TakeBitmap(std::move(image), path);
+    HoldBitmap(std::move(image), path);
     if (opening == BitmapOpening::Calibrated) {
         view.ScaleState = kMapScaled;
         main.combo_.Refresh(false, 0);
@@ -335,6 +335,7 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
             main.panels_.SetText(StatusPanel::Panel4, std::string(kInvalidScalingText));
         }
     }
+    SizeViewToBitmap();
     view.ScaleAtZoom1 = ComputeMapScale(view, main.Screen(), main.datum_) * view.ZoomFactor;
     main.window_.ShowMapAt({});
     return opening;
@@ -361,14 +362,18 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
     }
 }
 
-// The picture becomes the map's, shown at its own size at zoom 1.
-void FileCommands::TakeBitmap(std::unique_ptr<BitmapImage> image, const std::string& path) {
-    ViewState& view = main_.view_;
+// The picture becomes the map's.
+void FileCommands::HoldBitmap(std::unique_ptr<BitmapImage> image, const std::string& path) {
     MainWindowState& state = main_.state_;
     bitmap_ = std::move(image);
     state.BitmapFileName = path;
     state.BitmapOpen = true;
     state.mapAreaShown = true;
+}
+
+// The map shows the bitmap at its own size at zoom 1.
+void FileCommands::SizeViewToBitmap() {
+    ViewState& view = main_.view_;
     const PixelSize size = bitmap_->Size();
     view.BaseWidth = view.ViewWidth = size.width;
     view.BaseHeight = view.ViewHeight = size.height;
@@ -534,7 +539,6 @@ void FileCommands::NewMap() {
 
 void FileCommands::MapFromClipboard() {
     Haupt& main = main_;
-    ViewState& view = main.view_;
     if (!images_.ClipboardHasBitmap()) {
         // "Es befindet sich kein Bitmap in der Zwischenablage!"
         ShowMessageCode(main.dialogs_, kMessageNoClipboardBitmap);
@@ -555,8 +559,8 @@ void FileCommands::MapFromClipboard() {
         ShowMessageCode(main.dialogs_, kMessageCannotOpen);
         return;
     }
-    TakeBitmap(std::move(image), path);
-    view.ScaleState = kMapNotScaled;
+    HoldBitmap(std::move(image), path);
+    main.view_.ScaleState = kMapNotScaled;
     main.state_.bitmapAwaitingCalibration = path;
     // A calibration file of an earlier map of that name does not belong to this one.
     std::error_code ignored;
@@ -564,6 +568,7 @@ void FileCommands::MapFromClipboard() {
     main.SetGridShown(false);
     main.SetRulersShown(false);
     main.scaling_.StartScaling();
+    SizeViewToBitmap();
     main.RefreshEditState();
     main.RefreshViewState();
     main.UpdateCursor();

@@ -64,7 +64,8 @@ private:
     bool LoadPointFile(PointFileKind kind, const std::string& path);
     BitmapOpening OpenBitmapMap(const std::string& path);
     void LoadLinkedFiles(const std::vector<std::string>& paths);
-    void TakeBitmap(std::unique_ptr<BitmapImage> image, const std::string& path);
+    void HoldBitmap(std::unique_ptr<BitmapImage> image, const std::string& path);
+    void SizeViewToBitmap();
     void ShowContentOf(MapObjectKind kind);
     void ShowOpenedMap(bool keepZoom, bool bitmap);
     bool WriteObject(const std::string& path, const TMapObject& object);

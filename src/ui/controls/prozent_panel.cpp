@@ -53,7 +53,8 @@ void TProzentPanel::paintEvent(QPaintEvent* /*event*/) {
         const QString text = QString::number(prozent_) + QLatin1Char('%');
         const QFontMetrics metrics(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QPoint(w / 2 - metrics.horizontalAdvance(text) / 2, kTextTop + metrics.ascent()), text);
+        painter.drawText(QPoint(w / 2 - metrics.horizontalAdvance(text) / 2, kTextTop + metrics.ascent()),
+                         text);
     }
 }
 

@@ -135,8 +135,9 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
         ShowState();
     });
     connect(statusBar_, &StatusBarPanel::panelDoubleClicked, this, &TBtnForm::PanelDoubleClicked);
-    connect(mapArea_, &MapArea::MapMousePressed, this,
-            [this](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) { MapMousePressed(at, button); });
+    connect(
+        mapArea_, &MapArea::MapMousePressed, this,
+        [this](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) { MapMousePressed(at, button); });
     // Coming back to Korvane from another program repaints the map.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) {

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "ui/base/qt_text.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
-#include "ui/base/qt_text.h"
 #include "ui/files/btn_datei_laden.h"
 #include "ui/shell/info_box.h"
 
@@ -156,7 +156,9 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
     if (answerWithFirstButton_) {
         return std::nullopt;
     }
-    const auto path = [](const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); };
+    const auto path = [](const std::string& bytes) {
+        return QFile::decodeName(QByteArray::fromStdString(bytes));
+    };
     QFileDialog dialog(parent_, FromUtf8(request.title), path(request.initialDirectory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);

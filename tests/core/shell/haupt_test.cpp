@@ -5,47 +5,18 @@
 #include "core/shell/command_numbers.h"
 #include "core/shell/main_menu.h"
 
-#include "support/memory_bitmap_images.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_dir.h"
+#include "support/haupt_fixture.h"
 
 namespace korvane {
 namespace {
 
-using testing::MemoryBitmapImages;
 using testing::ReadFileBytes;
 using testing::ScriptedDialogs;
 using testing::TempDir;
 using testing::WriteFileBytes;
 
-constexpr DisplayFacts kDisplay{1280, 1024, 96.0, 96.0};
-
-class RecordingWindow : public MainWindowPort {
-public:
-    void RepaintMap() override { ++repaints; }
-    MapViewport Viewport() const override { return viewport; }
-    void ShowMapAt(PixelPoint scroll) override {
-        viewport.scroll = scroll;
-        ++repaints;
-    }
-    void CloseMainWindow() override { ++closeRequests; }
-    void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
-
-    MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
-    int repaints = 0;
-    int closeRequests = 0;
-    std::vector<int> helpTopics;
-};
-
-class HauptTest : public ::testing::Test {
+class HauptTest : public testing::HauptFixture {
 protected:
-    Haupt& Started(const std::string& commandLineFile = "") {
-        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, commandLineFile,
-                                         dialogs_, window_, images_);
-        haupt_->FormCreate();
-        return *haupt_;
-    }
-
     // An object with one track point, as if its file had been loaded onto a scaled map.
     TMapObject& AddLoadedObject(const std::string& path, bool modified) {
         DocumentModel& model = haupt_->Model();
@@ -64,13 +35,6 @@ protected:
         haupt_->Combo().Refresh(true, 0);
         return object;
     }
-
-    TempDir dir_;
-    std::filesystem::path path_ = dir_ / "Korvane.INI";
-    ScriptedDialogs dialogs_;
-    RecordingWindow window_;
-    MemoryBitmapImages images_;
-    std::unique_ptr<Haupt> haupt_;
 };
 
 TEST_F(HauptTest, CreationAppliesTheSettings) {
@@ -247,8 +211,8 @@ TEST_F(HauptTest, TheCommandLineFileOpensAfterTheInformationBox) {
     EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_PunktSetzen).visible);
 
     OrderRecordingDialogs dialogs;
-    haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kDisplay, LocaleInfo{}, "/daten/karte.txt", dialogs,
-                                     window_, images_);
+    haupt_ = std::make_unique<Haupt>(SettingsFile(path_), testing::kTestDisplay, LocaleInfo{},
+                                     "/daten/karte.txt", dialogs, window_, images_);
     haupt_->FormCreate();
     dialogs.Expect(201, kButtonOk);
     haupt_->FormPaint();

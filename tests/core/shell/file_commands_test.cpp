@@ -1,0 +1,610 @@
+#include "core/shell/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/calibration/calibration_file.h"
+#include "core/calibration/scaling_dialog_model.h"
+#include "core/calibration/screen_size_dialog_model.h"
+#include "core/model/point_list.h"
+#include "core/shell/command_numbers.h"
+
+#include "files/point_file_test_support.h"
+#include "support/haupt_fixture.h"
+
+namespace korvane {
+namespace {
+
+using testing::DialogStep;
+using testing::HeadBlock;
+using testing::kTrackHeader;
+using testing::kWaypointHeader;
+using testing::ReadFileBytes;
+using testing::WriteBitmapFile;
+using testing::WriteFileBytes;
+
+// Three track points near Konstanz, in one segment.
+const std::string kTrackLines = "T  N47.6543000 E009.1701000 25-DEC-96 14:03:07   412\r\n"
+                                "T  N47.6544000 E009.1702500 25-DEC-96 14:03:17   413\r\n"
+                                "T  N47.6545500 E009.1704000 25-DEC-96 14:03:27   415\r\n";
+// Two waypoints within the track's extent.
+const std::string kWaypointLines =
+    "W  KIRCHE N47.6543500 E009.1702000 25-DEC-96 14:03:07   412 Kirche am Seeufer                        "
+    "0.00000e+00\r\n"
+    "W  HAFEN  N47.6545000 E009.1703000 25-DEC-96 14:03:07   410 Hafen                                    "
+    "0.00000e+00\r\n";
+
+class FileCommandsTest : public testing::HauptFixture {
+protected:
+    // Starts with the temporary directory as the map directory.
+    Haupt& StartedInMapDirectory(const std::string& moreSettings = "") {
+        WriteFileBytes(path_, "[SYSTEM]\nMAPDIR=" + Dir() + "\n" + moreSettings);
+        return Started();
+    }
+
+    std::string Dir() const { return dir_.Path().string(); }
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string WriteTrack(const std::string& name, const std::string& lines = kTrackLines) {
+        WriteFileBytes(dir_ / name, HeadBlock("DEG") + "\r\n" + kTrackHeader + lines);
+        return PathOf(name);
+    }
+    std::string WriteWaypoints(const std::string& name) {
+        WriteFileBytes(dir_ / name, HeadBlock("DEG") + "\r\n" + kWaypointHeader + kWaypointLines);
+        return PathOf(name);
+    }
+
+    // The open command with `path` chosen in its dialog.
+    void Open(const std::string& path) {
+        dialogs_.ExpectOpenDialog(path);
+        haupt_->ExecuteCommand(kCmdOpen);
+    }
+    void SaveAs(const std::string& path) {
+        dialogs_.ExpectSaveDialog(path);
+        haupt_->ExecuteCommand(kCmdSaveAs);
+    }
+
+    // A bitmap map of 800 by 600 pixels in the map directory, opened and scaled by two clicks:
+    // (100, 100) is 9.5° E 47.5° N, (500, 400) is 9.9° E 47.2° N.
+    std::string OpenAndScaleBitmap() {
+        const std::string bitmap = PathOf("karte.bmp");
+        WriteBitmapFile(bitmap, {800, 600});
+        // "Koordinatensystem ist noch nicht installiert! Soll die Karte skaliert werden?"
+        dialogs_.Expect(205, kButtonYes);
+        Open(bitmap);
+        dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47.5"),
+                                      DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
+        haupt_->MapMouseDown(MouseButton::Left, {100, 100});
+        dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
+                                      DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
+        haupt_->MapMouseDown(MouseButton::Left, {500, 400});
+        return bitmap;
+    }
+
+    std::vector<std::string> Idents() const {
+        std::vector<std::string> idents;
+        for (const TGpsPoint& point : haupt_->Model().PointList()) {
+            idents.emplace_back(point.Ident.view());
+        }
+        return idents;
+    }
+
+    const TMapObject& Current() const { return *haupt_->Model().ObjectList.CurrentObject(); }
+};
+
+TEST_F(FileCommandsTest, OpeningATrackShowsItThroughTheProgressWindowAndRemembersIt) {
+    Haupt& haupt = StartedInMapDirectory("DEFAULTEXT=3\n");
+    // On Linux the extension's letter case does not matter.
+    const std::string track = WriteTrack("tour.trk");
+    Open(track);
+
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+    const FileDialogRequest& request = dialogs_.FileDialogs()[0];
+    EXPECT_EQ(request.title, "Datei Öffnen");
+    EXPECT_EQ(request.filters, (std::vector<FileFilter>{{"Bitmap Dateien (*.bmp)", "*.bmp"},
+                                                        {"Track Dateien (*.trk)", "*.trk"},
+                                                        {"Waypoint Dateien (*.wpt)", "*.wpt"},
+                                                        {"Garmin Dateien (*.grm)", "*.grm"},
+                                                        {"Alle Dateien (*.*)", "*.*"}}));
+    EXPECT_EQ(request.filterIndex, 3);
+    EXPECT_EQ(request.initialDirectory, Dir());
+    EXPECT_EQ(request.fileName, "");
+
+    ASSERT_EQ(dialogs_.ProgressWindows().size(), 1u);
+    const auto& progress = dialogs_.ProgressWindows()[0];
+    EXPECT_EQ(progress.caption, "Datei Laden");
+    EXPECT_EQ(progress.path, track);
+    EXPECT_TRUE(progress.ok);
+    EXPECT_EQ(progress.percents.back(), 100);
+
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().BareFileName(), "tour.trk");
+    EXPECT_EQ(Current().ObjectKind, MapObjectKind::Track);
+    EXPECT_EQ(haupt.Model().PointCount(), 3);
+    EXPECT_EQ(haupt.Combo().Items(), std::vector<std::string>{"tour.trk"});
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_TRUE(haupt.State().mapAreaShown);
+    EXPECT_TRUE(haupt.State().TracksShown);
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdShowTracks));
+    EXPECT_EQ(haupt.State().defaultExtension, 2);
+    EXPECT_EQ(haupt.State().mapDirectory, Dir());
+    EXPECT_EQ(haupt.State().RecentFiles.front(), track);
+    EXPECT_EQ(haupt.Menu().RecentFiles().front(), (RecentFileItem{151, "tour.trk"}));
+    EXPECT_EQ(haupt.Caption(), "Korvane 1.02 ");
+}
+
+TEST_F(FileCommandsTest, OnlyPointFilesAndBitmapsOpen) {
+    Haupt& haupt = StartedInMapDirectory();
+    WriteFileBytes(dir_ / "notiz.txt", "Hallo");
+    // "Datei hat kein gültiges Format!"
+    dialogs_.Expect(201);
+    Open(PathOf("notiz.txt"));
+    EXPECT_TRUE(haupt.Model().ObjectList.Empty());
+
+    dialogs_.ExpectOpenDialog(std::nullopt);
+    haupt.ExecuteCommand(kCmdOpen);
+    EXPECT_TRUE(dialogs_.ProgressWindows().empty());
+}
+
+TEST_F(FileCommandsTest, AFileOnAScaledMapIsAddedOrReplacesWhatIsLoaded) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK"));
+    const MapExtent trackExtent = haupt.Model().DataExtent;
+    const double zoom = 1.5;
+    haupt.View().ZoomFactor = zoom;
+
+    // "Eine Datei ist bereits geladen, soll die Datei hinzugefügt werden?"
+    dialogs_.Expect(222, kButtonYes);
+    Open(WriteWaypoints("ORTE.WPT"));
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 2);
+    EXPECT_EQ(Current().BareFileName(), "ORTE.WPT");
+    EXPECT_EQ(Current().ObjectId, 10);
+    EXPECT_EQ(Current().WaypointStyleIndex, 1);
+    EXPECT_TRUE(haupt.State().WaypointsShown);
+    EXPECT_TRUE(haupt.State().LabelsShown);
+    // Within what was shown already, the new object joins the map at its zoom.
+    EXPECT_EQ(haupt.Model().DataExtent, trackExtent);
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, zoom);
+
+    const std::string other = WriteTrack("ANDERE.TRK");
+    dialogs_.Expect(222, kButtonCancel);
+    Open(other);
+    EXPECT_EQ(haupt.Model().ObjectList.Count(), 2);
+
+    haupt.Model().ObjectList.At(0)->Modified = true;
+    dialogs_.Expect(222, kButtonNo).Expect(204, kButtonNo, "TOUR.TRK");
+    Open(other);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().BareFileName(), "ANDERE.TRK");
+    EXPECT_EQ(Current().ObjectId, 0);
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
+}
+
+TEST_F(FileCommandsTest, OpeningALoadedFileAgainAsksAndKeepsItsStyle) {
+    Haupt& haupt = StartedInMapDirectory();
+    const std::string track = WriteTrack("TOUR.TRK");
+    Open(track);
+    const TColor chosenColor = RgbColor(1, 2, 3);
+    haupt.Model().ObjectList.CurrentObject()->LineColor = chosenColor;
+
+    // "TOUR.TRK bereits geladen! Erneut laden?"
+    dialogs_.Expect(203, kButtonNo, "TOUR.TRK bereits geladen!");
+    Open(track);
+    EXPECT_EQ(dialogs_.ProgressWindows().size(), 1u);
+
+    WriteTrack("TOUR.TRK", kTrackLines + "T  N47.6546000 E009.1705000 25-DEC-96 14:03:37   416\r\n");
+    dialogs_.Expect(203, kButtonYes);
+    Open(track);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(haupt.Model().PointCount(), 4);
+    EXPECT_EQ(Current().LineColor, chosenColor);
+    EXPECT_EQ(haupt.Model().UndoCount(), 0);
+}
+
+TEST_F(FileCommandsTest, ATrackSavedAsAWaypointFileBecomesNumberedWaypoints) {
+    Haupt& haupt = StartedInMapDirectory();
+    const std::string track = WriteTrack("tour.trk");
+    Open(track);
+    SaveAs(PathOf("T.WPT"));
+
+    const FileDialogRequest& request = dialogs_.FileDialogs().back();
+    EXPECT_EQ(request.title, "Datei Speichern unter");
+    EXPECT_EQ(request.filters.size(), 3u);
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.fileName, "tour.trk"); // it lies in the map directory
+    EXPECT_EQ(request.initialDirectory, Dir());
+    EXPECT_EQ(dialogs_.ProgressWindows().back().caption, "Datei Speichern");
+
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"001", "002", "003"}));
+    for (const TGpsPoint& point : haupt.Model().PointList()) {
+        EXPECT_EQ(point.Kind, kWaypointKind);
+        EXPECT_TRUE(BeginsSegment(point.ObjectTag));
+    }
+    EXPECT_EQ(Current().FileName.view(), PathOf("T.WPT"));
+    EXPECT_EQ(Current().ObjectKind, MapObjectKind::Waypoint);
+    EXPECT_EQ(Current().WaypointStyleIndex, 1);
+    EXPECT_FALSE(Current().Modified);
+    EXPECT_TRUE(haupt.State().WaypointsShown);
+    EXPECT_EQ(haupt.Combo().Items(), std::vector<std::string>{"T.WPT"});
+    EXPECT_EQ(haupt.State().RecentFiles, std::vector<std::string>{PathOf("T.WPT")});
+    const std::string written = ReadFileBytes(dir_ / "T.WPT");
+    EXPECT_NE(written.find(std::string(kWaypointHeader) + "W  001    N47.6543000 E009.1701000"),
+              std::string::npos);
+}
+
+TEST_F(FileCommandsTest, AWaypointObjectSavedAsATrackAsksFirst) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteWaypoints("ORTE.WPT"));
+    // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
+    dialogs_.Expect(233, kButtonCancel);
+    SaveAs(PathOf("ORTE.TRK"));
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KIRCHE", "HAFEN "}));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "ORTE.TRK"));
+
+    dialogs_.Expect(233, kButtonOk);
+    SaveAs(PathOf("ORTE.TRK"));
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Current().ObjectKind, MapObjectKind::Track);
+    EXPECT_EQ(Current().LineStyleIndex, 1);
+    EXPECT_TRUE(haupt.State().TracksShown);
+    EXPECT_NE(ReadFileBytes(dir_ / "ORTE.TRK").find("T  N47.6543500 E009.1702000"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, ANameWithoutExtensionTakesTheOneOfThePoints) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK", kTrackLines + "\r\n" + kWaypointHeader + kWaypointLines));
+    // A track file holds no waypoints; these come in as a combined file.
+    WriteFileBytes(dir_ / "BEIDES.GRM", ReadFileBytes(dir_ / "TOUR.TRK"));
+    dialogs_.Expect(222, kButtonNo);
+    Open(PathOf("BEIDES.GRM"));
+    ASSERT_EQ(Current().ObjectKind, MapObjectKind::Combined);
+
+    WriteFileBytes(dir_ / "NEU.GRM", "alt");
+    // "NEU.GRM besteht bereits. Möchten Sie, daß diese Datei überschrieben wird?"
+    dialogs_.ExpectSaveDialog(PathOf("NEU")).Expect(231, kButtonNo, "NEU.GRM");
+    dialogs_.ExpectSaveDialog(PathOf("NEU")).Expect(231, kButtonYes, "NEU.GRM");
+    haupt.ExecuteCommand(kCmdSaveAs);
+    EXPECT_EQ(Current().FileName.view(), PathOf("NEU.GRM"));
+    EXPECT_NE(ReadFileBytes(dir_ / "NEU.GRM").find("W  KIRCHE"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir_ / "NEU.GR"), "alt"); // the old file is kept as the backup
+
+    // "Unbekanntes Dateiformat!"
+    dialogs_.ExpectSaveDialog(PathOf("NEU.TXT")).Expect(232, kButtonOk).ExpectSaveDialog(std::nullopt);
+    haupt.ExecuteCommand(kCmdSaveAs);
+    EXPECT_EQ(Current().FileName.view(), PathOf("NEU.GRM"));
+}
+
+TEST_F(FileCommandsTest, RecentFilesKeepTheLastOpenedFirstAndAtMostNine) {
+    std::string settings = "[RECENTFILELIST]\nFILELISTLENGTH=12\n";
+    for (int entry = 1; entry <= 12; ++entry) {
+        settings += "F" + std::to_string(entry) + "=/alt/" + std::to_string(entry) + ".trk\n";
+    }
+    Haupt& haupt = StartedInMapDirectory(settings);
+    EXPECT_EQ(haupt.State().recentFileLength, 9);
+    ASSERT_EQ(haupt.Menu().RecentFiles().size(), 9u);
+    EXPECT_EQ(haupt.Menu().RecentFiles().back(), (RecentFileItem{159, "/alt/9.trk"}));
+
+    const std::string first = WriteTrack("ERSTE.TRK");
+    const std::string second = WriteTrack("ZWEITE.TRK");
+    Open(first);
+    dialogs_.Expect(222, kButtonNo);
+    Open(second);
+    EXPECT_EQ(haupt.Menu().RecentFiles()[0], (RecentFileItem{151, "ZWEITE.TRK"}));
+    EXPECT_EQ(haupt.Menu().RecentFiles()[1], (RecentFileItem{152, "ERSTE.TRK"}));
+    EXPECT_EQ(haupt.Menu().RecentFiles()[2], (RecentFileItem{153, "/alt/1.trk"}));
+    EXPECT_EQ(haupt.State().RecentFiles.size(), 9u);
+
+    // The second entry opens and moves to the front.
+    dialogs_.Expect(222, kButtonNo);
+    haupt.ExecuteCommand(152);
+    EXPECT_EQ(Current().BareFileName(), "ERSTE.TRK");
+    EXPECT_EQ(haupt.State().RecentFiles[0], first);
+    EXPECT_EQ(haupt.State().RecentFiles[1], second);
+    // 150 is the first entry too; an entry the list does not have does nothing.
+    dialogs_.Expect(203, kButtonNo);
+    haupt.ExecuteCommand(150);
+    haupt.ExecuteCommand(160);
+
+    ASSERT_TRUE(haupt.FormCloseQuery());
+    EXPECT_NE(ReadFileBytes(path_).find("FILELISTLENGTH=9\nF1=" + first + "\nF2=" + second),
+              std::string::npos);
+}
+
+TEST_F(FileCommandsTest, ABitmapIsScaledByTwoClicksAndReopensFromItsCalibrationFile) {
+    Haupt& haupt = StartedInMapDirectory();
+    const std::string bitmap = PathOf("karte.bmp");
+    WriteBitmapFile(bitmap, {800, 600});
+    dialogs_.Expect(205, kButtonYes);
+    Open(bitmap);
+    EXPECT_TRUE(haupt.State().BitmapOpen);
+    EXPECT_EQ(haupt.State().BitmapFileName, bitmap);
+    EXPECT_EQ(haupt.State().ToolMode, kToolScaling);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Setzen1);
+    EXPECT_EQ(haupt.View().ScaleState, kMapNotScaled);
+    EXPECT_EQ(haupt.View().BaseWidth, 800);
+    EXPECT_EQ(haupt.Caption(), "Korvane 1.02 karte.bmp");
+    EXPECT_TRUE(haupt.State().RecentFiles.empty()); // not before it is scaled
+
+    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47.5"),
+                                  DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
+    haupt.MapMouseDown(MouseButton::Left, {100, 100});
+    EXPECT_EQ(haupt.View().ScaleState, kScalingFirstPointSet);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::Setzen2);
+    // "Der horizontale Punktabstand ist zu gering."
+    dialogs_.Expect(262);
+    haupt.MapMouseDown(MouseButton::Left, {114, 300});
+    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
+                                  DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
+    haupt.MapMouseDown(MouseButton::Left, {500, 400});
+
+    const ViewState& view = haupt.View();
+    EXPECT_EQ(view.ScaleState, kMapScaled);
+    // The positions are kept as 6-byte reals.
+    EXPECT_NEAR(view.BaseDegX, 0.001, 1e-13);
+    EXPECT_NEAR(view.BaseDegY, -0.001, 1e-13);
+    EXPECT_EQ(view.BaseOffsetX, 100);
+    EXPECT_EQ(view.MapBox.west, 9.5);
+    EXPECT_EQ(view.ViewWidth, 800);
+    EXPECT_GT(view.ScaleAtZoom1, 0.0);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+    EXPECT_EQ(haupt.State().RecentFiles, std::vector<std::string>{bitmap});
+
+    // A track over the map; closing writes the calibration with it.
+    const std::string track = WriteTrack("TOUR.TRK");
+    dialogs_.Expect(222, kButtonYes);
+    Open(track);
+    const ViewState scaled = haupt.View(); // the track does not refit a bitmap map
+    EXPECT_EQ(scaled.BaseDegX, view.BaseDegX);
+    haupt.ExecuteCommand(kCmdCloseAll);
+    EXPECT_FALSE(haupt.State().BitmapOpen);
+    const std::string written = ReadFileBytes(dir_ / "karte.INF");
+    EXPECT_NE(
+        written.find("\r\n100\r\n100\r\n 9.50000000000000E+0000\r\n 4.75000000000000E+0001\r\nWGS 84\r\n" +
+                     track + "\r\n"),
+        std::string::npos);
+    const auto contents = ParseCalibrationFile(written);
+    ASSERT_TRUE(contents);
+    EXPECT_NEAR(contents->calibration.BaseDegX, scaled.BaseDegX, 1e-17);
+
+    // "Sollen die verknüpften Dateien geladen werden?"
+    dialogs_.Expect(223, kButtonYes);
+    Open(bitmap);
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_NEAR(haupt.View().BaseDegX, scaled.BaseDegX, 1e-17);
+    EXPECT_EQ(haupt.View().OffsetX, 100);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().FileName.view(), track);
+    EXPECT_EQ(haupt.State().RecentFiles[0], bitmap);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+
+    // Answered No, the links are not loaded, and the next close writes none.
+    haupt.ExecuteCommand(kCmdCloseAll);
+    dialogs_.Expect(223, kButtonNo);
+    Open(bitmap);
+    EXPECT_TRUE(haupt.Model().ObjectList.Empty());
+    haupt.ExecuteCommand(kCmdCloseAll);
+    EXPECT_EQ(ReadFileBytes(dir_ / "karte.INF").find(track), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, ABitmapWithoutCalibrationOpensUnscaledOrNotAtAll) {
+    Haupt& haupt = StartedInMapDirectory();
+    const std::string bitmap = PathOf("karte.BMP");
+    WriteBitmapFile(bitmap, {300, 200});
+    dialogs_.Expect(205, kButtonCancel);
+    Open(bitmap);
+    EXPECT_FALSE(haupt.State().BitmapOpen);
+    EXPECT_FALSE(haupt.State().mapAreaShown);
+
+    dialogs_.Expect(205, kButtonNo);
+    Open(bitmap);
+    EXPECT_TRUE(haupt.State().BitmapOpen);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "ungültige Skalierung");
+    EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_scaling).visible);
+    EXPECT_EQ(haupt.State().bitmapAwaitingCalibration, bitmap);
+}
+
+TEST_F(FileCommandsTest, ABitmapThatIsNoBitmapOrIsCutShortChangesNothing) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK"));
+    WriteFileBytes(dir_ / "text.bmp", "Das ist kein Bild");
+    WriteBitmapFile(dir_ / "halb.bmp", {100, 100});
+    const std::string whole = ReadFileBytes(dir_ / "halb.bmp");
+    WriteFileBytes(dir_ / "halb.bmp", whole.substr(0, whole.size() / 2));
+    for (const char* name : {"text.bmp", "halb.bmp", "fehlt.bmp"}) {
+        SCOPED_TRACE(name);
+        // "Datei kann nicht geöffnet werden!"
+        dialogs_.Expect(213);
+        Open(PathOf(name));
+        EXPECT_EQ(haupt.Model().ObjectList.Count(), 1);
+        EXPECT_FALSE(haupt.State().BitmapOpen);
+        EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    }
+}
+
+TEST_F(FileCommandsTest, AFailedReadTakesBackWhatItAppended) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK"));
+    DocumentModel& model = haupt.Model();
+    // The list fills up two points into the next file.
+    TGpsPoint filler = *model.PointList().begin();
+    while (model.PointCount() < kMaxListEntries - 2) {
+        model.AddPoint(filler);
+    }
+    const MapExtent extent = model.DataExtent;
+    const std::string far =
+        WriteTrack("WEIT.TRK", "T  N10.0000000 E010.0000000 25-DEC-96 14:03:07   412\r\n"
+                               "T  N11.0000000 E011.0000000 25-DEC-96 14:03:07   412\r\n"
+                               "T  N12.0000000 E012.0000000 25-DEC-96 14:03:07   412\r\n");
+    // "Unbekanntes Dateiformat!": the point list is full.
+    dialogs_.Expect(222, kButtonYes).Expect(202);
+    Open(far);
+    EXPECT_EQ(model.PointCount(), kMaxListEntries - 2);
+    EXPECT_EQ(model.DataExtent, extent);
+    EXPECT_EQ(model.ObjectList.Count(), 1);
+    for (const TGpsPoint& point : model.PointList()) {
+        ASSERT_EQ(ObjectIdOfTag(point.ObjectTag), 0);
+    }
+    EXPECT_EQ(haupt.State().RecentFiles.front(), PathOf("TOUR.TRK"));
+}
+
+// A directory no file can be written into; for root, who may write anywhere, a regular file
+// stands in its way.
+std::string UnwritableDirectory(const std::filesystem::path& path) {
+    if (::geteuid() == 0) {
+        WriteFileBytes(path, "kein Verzeichnis");
+    } else {
+        std::filesystem::create_directory(path);
+        ::chmod(path.c_str(), 0555);
+    }
+    return path.string();
+}
+
+TEST_F(FileCommandsTest, AFailedSaveLeavesTheObjectChangedAndAsItWas) {
+    Haupt& haupt = StartedInMapDirectory();
+    std::filesystem::create_directory(dir_ / "daten");
+    const std::string track = (dir_ / "daten" / "TOUR.TRK").string();
+    WriteFileBytes(track, HeadBlock("DEG") + "\r\n" + kTrackHeader + kTrackLines);
+    Open(track);
+    TMapObject& object = *haupt.Model().ObjectList.CurrentObject();
+    object.Modified = true;
+    const TMapObject before = object;
+    const std::uint8_t waypointStyles = haupt.Model().WaypointStyleCounter;
+    std::filesystem::remove_all(dir_ / "daten");
+    const std::string unwritable = UnwritableDirectory(dir_ / "daten");
+
+    // "Datei kann nicht geöffnet werden!"
+    dialogs_.Expect(213);
+    haupt.ExecuteCommand(kCmdSave);
+    EXPECT_TRUE(object.Modified);
+
+    dialogs_.Expect(213);
+    SaveAs(unwritable + "/T.WPT");
+    EXPECT_TRUE(object.Modified);
+    EXPECT_EQ(object.FileName.view(), track);
+    EXPECT_EQ(object.ObjectKind, MapObjectKind::Track);
+    EXPECT_EQ(object.LineColor, before.LineColor);
+    EXPECT_EQ(haupt.Model().WaypointStyleCounter, waypointStyles);
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"", "", ""}));
+    for (const TGpsPoint& point : haupt.Model().PointList()) {
+        EXPECT_EQ(point.Kind, kTrackPointKind);
+    }
+    EXPECT_EQ(haupt.State().RecentFiles, std::vector<std::string>{track});
+
+    // Closing still asks.
+    dialogs_.Expect(204, kButtonNo, "TOUR.TRK");
+    EXPECT_TRUE(haupt.FormCloseQuery());
+}
+
+TEST_F(FileCommandsTest, ANewMapIsAnEmptyObjectWaitingToBeScaled) {
+    Haupt& haupt = StartedInMapDirectory();
+    haupt.ExecuteCommand(kCmdNew);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().BareFileName(), "NONAME0.GRM");
+    EXPECT_TRUE(Current().Unnamed);
+    EXPECT_EQ(haupt.State().ToolMode, kToolScaling);
+    EXPECT_EQ(haupt.View().ScaleState, kMapNotScaled);
+    EXPECT_TRUE(haupt.State().mapAreaShown);
+    EXPECT_FALSE(haupt.Menu().Enabled(kCmdBitmapFullView));
+    EXPECT_EQ(haupt.View().ViewWidth, 598);
+}
+
+TEST_F(FileCommandsTest, TheClipboardsBitmapBecomesANewMapToScale) {
+    Haupt& haupt = StartedInMapDirectory("GRID=1\nCOORDS=1\n");
+    // "Es befindet sich kein Bitmap in der Zwischenablage!"
+    dialogs_.Expect(240);
+    haupt.ExecuteCommand(kCmdClipboardMap);
+
+    images_.PutOnClipboard({320, 240});
+    WriteFileBytes(dir_ / "bild.INF", "von einer alten Karte");
+    dialogs_.ExpectSaveDialog(PathOf("bild.txt")).ExpectSaveDialog(PathOf("bild.bmp"));
+    haupt.ExecuteCommand(kCmdClipboardMap);
+    const FileDialogRequest& request = dialogs_.FileDialogs().back();
+    EXPECT_EQ(request.title, "Bitmap aus Zwischenablage speichern");
+    EXPECT_EQ(request.filters, (std::vector<FileFilter>{{"Bitmap Dateien (*.bmp)", "*.bmp"}}));
+    EXPECT_EQ(request.defaultExtension, "BMP");
+    EXPECT_EQ(request.initialDirectory, Dir());
+
+    EXPECT_TRUE(images_.Load(PathOf("bild.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "bild.INF"));
+    EXPECT_TRUE(haupt.State().BitmapOpen);
+    EXPECT_EQ(haupt.State().BitmapFileName, PathOf("bild.bmp"));
+    EXPECT_EQ(haupt.State().ToolMode, kToolScaling);
+    EXPECT_EQ(haupt.View().BaseWidth, 320);
+    EXPECT_EQ(haupt.View().ViewHeight, 240);
+    EXPECT_FALSE(haupt.State().GridShown);
+    EXPECT_FALSE(haupt.State().rulersShown);
+    EXPECT_FALSE(haupt.Menu().Checked(kCmdGrid));
+}
+
+TEST_F(FileCommandsTest, ScalingRemovesThePointsAfterAskingAndSurvivesZoomingBetweenTheClicks) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK"));
+    // "Zum Skalieren werden alle Punkte entfernt!"
+    dialogs_.Expect(209, kButtonCancel);
+    haupt.ExecuteCommand(kCmdScalingTool);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+    EXPECT_EQ(haupt.Model().PointCount(), 3);
+
+    const std::string bitmap = PathOf("karte.bmp");
+    WriteBitmapFile(bitmap, {800, 600});
+    dialogs_.Expect(205, kButtonYes);
+    Open(bitmap);
+    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47.5"),
+                                  DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
+    haupt.MapMouseDown(MouseButton::Left, {100, 100});
+
+    haupt.ExecuteCommand(kCmdZoomInTool);
+    haupt.MapMouseDown(MouseButton::Left, {100, 100});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.5);
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{150 - 300, 150 - 200}));
+    haupt.ExecuteCommand(kCmdScalingTool);
+    EXPECT_EQ(haupt.View().ScaleState, kScalingFirstPointSet);
+    EXPECT_EQ(haupt.View().OffsetX, 150); // point 1 where the zoom shows it
+
+    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
+                                  DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
+    haupt.MapMouseDown(MouseButton::Left, {750, 600});
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_NEAR(haupt.View().BaseDegX, 0.001, 1e-13);
+    EXPECT_EQ(haupt.View().ViewWidth, 1200); // the bitmap at zoom 1.5
+}
+
+TEST_F(FileCommandsTest, TheScaleDialogZoomsAboutTheCentre) {
+    Haupt& haupt = StartedInMapDirectory();
+    OpenAndScaleBitmap();
+    ViewState& view = haupt.View();
+    view.ScaleNumber = 30000;
+    window_.viewport.scroll = {100, 50};
+
+    dialogs_.ExpectScaleDialog({DialogStep::Type("20.000"), DialogStep::Ok()});
+    haupt.ExecuteCommand(kCmdScaleDialog);
+    EXPECT_DOUBLE_EQ(view.ZoomFactor, 1.5);
+    // The centre (400, 250) goes to (600, 375) and stays in the centre.
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{300, 175}));
+
+    // A bitmap map zooms no further than below 3: "Zoom nicht möglich!"
+    view.ScaleNumber = 20000;
+    dialogs_.ExpectScaleDialog({DialogStep::Type("5.000"), DialogStep::Ok()}).Expect(206);
+    haupt.PanelDoubleClicked(StatusPanel::Panel7);
+    EXPECT_DOUBLE_EQ(view.ZoomFactor, 1.5);
+}
+
+TEST_F(FileCommandsTest, ANewScreenSizeChangesTheScale) {
+    Haupt& haupt = StartedInMapDirectory();
+    OpenAndScaleBitmap();
+    const double scale = haupt.View().ScaleAtZoom1;
+    const double height = haupt.State().ScreenHeightMM;
+    dialogs_.ExpectScreenSizeDialog({DialogStep::Type(ScreenSizeField::Width, "40"),
+                                     DialogStep::Type(ScreenSizeField::Height, "32"), DialogStep::Ok()});
+    haupt.ExecuteCommand(kCmdScreenSizeDialog);
+    EXPECT_DOUBLE_EQ(haupt.State().ScreenWidthMM, 400.0);
+    EXPECT_DOUBLE_EQ(haupt.State().PixelsPerMMX, 1280 / 400.0);
+    EXPECT_DOUBLE_EQ(haupt.State().PixelsPerMMY, 1024 / 320.0);
+    EXPECT_NEAR(haupt.View().ScaleAtZoom1, scale * height / 320.0, 1e-6);
+}
+
+} // namespace
+} // namespace korvane

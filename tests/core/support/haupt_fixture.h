@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/shell/haupt.h"
+#include "support/memory_bitmap_images.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace korvane::testing {
+
+inline constexpr DisplayFacts kTestDisplay{1280, 1024, 96.0, 96.0};
+
+// The main window as Haupt sees it: a map area of 600 by 400 pixels (in a scroll box of 620 by
+// 420) that counts its repaints and remembers where it was scrolled.
+class RecordingWindow : public MainWindowPort {
+public:
+    void RepaintMap() override { ++repaints; }
+    MapViewport Viewport() const override { return viewport; }
+    void ShowMapAt(PixelPoint scroll) override {
+        viewport.scroll = scroll;
+        ++repaints;
+    }
+    void CloseMainWindow() override { ++closeRequests; }
+    void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
+
+    MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
+    int repaints = 0;
+    int closeRequests = 0;
+    std::vector<int> helpTopics;
+};
+
+// A Haupt started headless on a settings file in a temporary directory, with scripted dialogs,
+// a recording window and bitmaps in memory.
+class HauptFixture : public ::testing::Test {
+protected:
+    Haupt& Started(const std::string& commandLineFile = "") {
+        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kTestDisplay, LocaleInfo{}, commandLineFile,
+                                         dialogs_, window_, images_);
+        haupt_->FormCreate();
+        return *haupt_;
+    }
+
+    TempDir dir_;
+    std::filesystem::path path_ = dir_ / "Korvane.INI";
+    ScriptedDialogs dialogs_;
+    RecordingWindow window_;
+    MemoryBitmapImages images_;
+    std::unique_ptr<Haupt> haupt_; // goes before the ports it uses
+};
+
+} // namespace korvane::testing
