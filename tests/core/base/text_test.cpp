@@ -21,8 +21,13 @@ TEST(Cp1252, ConvertsBothWays) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"Stra\xDF" "e", "Straße"},
-        {"\xC4rger \xF6" "de \xFC" "ber", "Ärger öde über"},
+        {"Stra\xDF"
+         "e",
+         "Straße"},
+        {"\xC4rger \xF6"
+         "de \xFC"
+         "ber",
+         "Ärger öde über"},
         {"\x80 5", "€ 5"},
         {"\x84Zitat\x93", "„Zitat“"},
         {"\xB0", "°"},
@@ -40,7 +45,8 @@ TEST(Cp1252, KeepsEveryByteAndReplacesWhatItCannotHold) {
         all.push_back(static_cast<char>(b));
     }
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
-    EXPECT_EQ(Utf8ToCp1252("Kraków → Łódź"), "Krak\xF3w ? ?\xF3" "d?");
+    EXPECT_EQ(Utf8ToCp1252("Kraków → Łódź"), "Krak\xF3w ? ?\xF3"
+                                             "d?");
     EXPECT_EQ(Utf8ToCp1252("\xFF\xC3"), "\xFF\xC3"); // not UTF-8: taken as it stands
 }
 

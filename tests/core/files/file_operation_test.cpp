@@ -37,6 +37,16 @@ TEST(PointFileKind, FromTheExtensionInUpperCase) {
     EXPECT_EQ(PointFileKindOfPath("TRK"), std::nullopt);
 }
 
+TEST(PointFileKind, TheSaveCommandsKnowOtherExtensionsAndNone) {
+    EXPECT_EQ(KindFromExtension("/a/T.wpt"), 1);
+    EXPECT_EQ(KindFromExtension("/a/T.Rte"), 3);
+    EXPECT_EQ(KindFromExtension("/a/T.TXT"), kOtherExtensionKind);
+    EXPECT_EQ(KindFromExtension("/a/T."), kOtherExtensionKind);
+    EXPECT_EQ(KindFromExtension("/a/T"), kNoExtensionKind);
+    EXPECT_EQ(KindFromExtension("/a.b/T"), kNoExtensionKind);
+    EXPECT_EQ(ExtensionOfKind(PointFileKind::kCombined), ".GRM");
+}
+
 TEST(FileOperationCodes, EvenReadsOddWrites) {
     EXPECT_EQ(ReadOperationOf(PointFileKind::kTrack), FileOperationCode::kReadTrack);
     EXPECT_EQ(WriteOperationOf(PointFileKind::kWaypoint), FileOperationCode::kWriteWaypoint);

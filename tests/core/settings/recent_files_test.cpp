@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace korvane {
 namespace {
 
@@ -22,6 +25,16 @@ TEST(RecentFilesTest, AFileInTheMapDirectoryShowsOnlyItsName) {
     for (const Case& c : cases) {
         EXPECT_EQ(RecentFileMenuText(c.path, c.mapDirectory), c.text) << c.path << " in " << c.mapDirectory;
     }
+}
+
+TEST(RecentFilesTest, AFileOpenedComesFirstOnceAndTheOldestDropOut) {
+    std::vector<std::string> paths = {"/a.trk", "/b.trk", "/c.trk"};
+    PutRecentFileInFront(paths, "/b.trk", 3);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/b.trk", "/a.trk", "/c.trk"}));
+    PutRecentFileInFront(paths, "/d.trk", 3);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/d.trk", "/b.trk", "/a.trk"}));
+    RemoveRecentFile(paths, "/b.trk");
+    EXPECT_EQ(paths, (std::vector<std::string>{"/d.trk", "/a.trk"}));
 }
 
 } // namespace

@@ -163,6 +163,19 @@ TEST_F(SettingsFileTest, RecentFilesSkipEmptyAndErrorEntriesAndStopAtTheLength) 
     recent =
         SettingsWith("[RECENTFILELIST]\nFILELISTLENGTH=2147483647\nF2000000000=/far\n").LoadRecentFiles();
     EXPECT_EQ(recent.paths, std::vector<std::string>{"/far"});
+    EXPECT_EQ(recent.listLength, kMaxRecentFiles);
+}
+
+TEST_F(SettingsFileTest, RecentFilesAreNineAtMost) {
+    std::string text = "[RECENTFILELIST]\nFILELISTLENGTH=11\n";
+    for (int entry = 1; entry <= 11; ++entry) {
+        const std::string number = std::to_string(entry);
+        text.append("F").append(number).append("=/").append(number).append("\n");
+    }
+    const RecentFileSettings recent = SettingsWith(text).LoadRecentFiles();
+    EXPECT_EQ(recent.listLength, 9);
+    ASSERT_EQ(recent.paths.size(), 9u);
+    EXPECT_EQ(recent.paths.back(), "/9");
 }
 
 TEST_F(SettingsFileTest, SavingRecentFilesRemovesNumbersBeyondTheList) {

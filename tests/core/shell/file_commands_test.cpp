@@ -279,7 +279,8 @@ TEST_F(FileCommandsTest, ANameWithoutExtensionTakesTheOneOfThePoints) {
 TEST_F(FileCommandsTest, RecentFilesKeepTheLastOpenedFirstAndAtMostNine) {
     std::string settings = "[RECENTFILELIST]\nFILELISTLENGTH=12\n";
     for (int entry = 1; entry <= 12; ++entry) {
-        settings += "F" + std::to_string(entry) + "=/alt/" + std::to_string(entry) + ".trk\n";
+        const std::string number = std::to_string(entry);
+        settings.append("F").append(number).append("=/alt/").append(number).append(".trk\n");
     }
     Haupt& haupt = StartedInMapDirectory(settings);
     EXPECT_EQ(haupt.State().recentFileLength, 9);

@@ -318,6 +318,45 @@ TEST_F(MapRendererTest, PaintMapDrawsTheBitmapStretchedToTheZoomedMap) {
     EXPECT_EQ(canvas_.Records()[1], "bitmap 0,0-452,148 from 0,0-2,2"); // 451.5 and 148.5 round to even
 }
 
+TEST_F(MapRendererTest, OnlyTheBitmapsPixelsUnderTheVisibleAreaAreScaled) {
+    const std::uint32_t pixel = 0;
+    view_.BaseWidth = 10000;
+    view_.BaseHeight = 8000;
+    MapOverlays overlays;
+    struct Case {
+        double zoom;
+        PixelPoint scroll;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {1.0, {2000, 3000}, "bitmap 2000,3000-3000,3800 from 2000,3000-3000,3800"},
+        // Zoomed in, whole source pixels cover the visible area and a little beyond.
+        {1.5, {2001, 3001}, "bitmap 2001,3000-3002,3801 from 1334,2000-2001,2534"},
+        // Zoomed out, the visible area reaches beyond the map's right edge.
+        {0.5, {4500, 0}, "bitmap 4500,0-5000,800 from 9000,0-10000,1600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        view_.ZoomFactor = c.zoom;
+        scroll_ = c.scroll;
+        MapScene scene = Scene();
+        scene.bitmapNamed = true;
+        scene.bitmap = BitmapView{&pixel, 10000, 8000, 10000};
+        canvas_.Clear();
+        PaintMap(canvas_, scene, overlays);
+        EXPECT_EQ(canvas_.RecordsStartingWith("bitmap"), std::vector<std::string>{c.drawn});
+    }
+    // Scrolled beyond the map, nothing of it is drawn.
+    view_.ZoomFactor = 1.0;
+    scroll_ = {10000, 0};
+    MapScene scene = Scene();
+    scene.bitmapNamed = true;
+    scene.bitmap = BitmapView{&pixel, 10000, 8000, 10000};
+    canvas_.Clear();
+    PaintMap(canvas_, scene, overlays);
+    EXPECT_TRUE(canvas_.RecordsStartingWith("bitmap").empty());
+}
+
 TEST_F(MapRendererTest, PaintMapLeavesTheScalePanelToTheMeasuringAndPathTools) {
     MapOverlays overlays;
     toolMode_ = kToolMeasuring;
