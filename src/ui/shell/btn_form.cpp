@@ -145,6 +145,8 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
         }
     });
     qApp->installEventFilter(this);
+    // The dialog windows' help buttons and F1 open their topic in the main window's help.
+    dialogs_.SetHelpHandler([this](int context) { OpenHelp(context); });
 
     haupt_.FormCreate();
     ShowState();
