@@ -3,7 +3,6 @@
 // repaints run at scroll positions spread over the map, at zoom 1, zoomed in (1.5, 2.25) and
 // zoomed out (0.5). The bitmap is made in /tmp on first use; KORVANE_BENCH_BITMAP names
 // another one.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -19,6 +18,8 @@
 #include "core/view/view_transform.h"
 #include "ui/view/qt_bitmap_images.h"
 #include "ui/view/qt_canvas.h"
+
+#include "qt_bench_main.h"
 
 namespace korvane {
 namespace {
@@ -119,15 +120,6 @@ BENCHMARK(BM_RepaintVisibleArea)
 } // namespace
 } // namespace korvane
 
-// Image I/O and the canvas need a GUI application; it must outlive every benchmark.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInGuiApplication(argc, argv);
 }

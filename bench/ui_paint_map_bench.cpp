@@ -3,7 +3,6 @@
 // area, at zoom 1 (everything on screen) and zoomed in eight times (most points off screen).
 // The bare loop draws the same lines, crosses, symbols and labels with QPainter directly; the
 // paint through the Canvas should cost at most 1.5 times as much.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -19,6 +18,8 @@
 #include "core/view/map_renderer.h"
 #include "core/view/view_transform.h"
 #include "ui/view/qt_canvas.h"
+
+#include "qt_bench_main.h"
 
 namespace korvane {
 namespace {
@@ -181,15 +182,6 @@ BENCHMARK(BM_BareQPainterLoop)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace korvane
 
-// Fonts need a GUI application; it must outlive every benchmark and go before Qt's own statics.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInGuiApplication(argc, argv);
 }

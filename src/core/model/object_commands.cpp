@@ -79,20 +79,20 @@ bool ObjectCommands::AddObject() {
     return true;
 }
 
-void ObjectCommands::RemoveObject(bool recordUndo) {
+bool ObjectCommands::RemoveObject(bool recordUndo) {
     host_.SwitchToMarkingTool();
     combo_.SyncCurrent();
     host_.SetSearchItem(false);
     if (model_.ObjectList.CurrentObject() == nullptr) {
-        return;
+        return false;
     }
     // 204 offers Cancel; 230 (used while reloading a file) only Yes and No.
     if (!AskToSave(*model_.ObjectList.CurrentObject(), recordUndo ? 204 : 230)) {
-        return;
+        return false;
     }
     const TMapObject* object = model_.ObjectList.CurrentObject();
     if (object == nullptr) {
-        return;
+        return false;
     }
 
     if (recordUndo) {
@@ -108,7 +108,7 @@ void ObjectCommands::RemoveObject(bool recordUndo) {
     if (model_.ObjectList.Empty()) {
         if (!host_.BitmapNamed()) {
             host_.CloseAll();
-            return;
+            return true;
         }
         model_.TrackStyleCounter = 0;
         model_.WaypointStyleCounter = 0;
@@ -121,6 +121,7 @@ void ObjectCommands::RemoveObject(bool recordUndo) {
     if (!host_.BitmapOpen() && !host_.BitmapNamed() && recordUndo && model_.RecomputeExtent()) {
         host_.FitViewToData();
     }
+    return true;
 }
 
 void ObjectCommands::CombineObjects() {
@@ -207,7 +208,8 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
 }
 
 // Asks whether to save the changes of `object` (made current) when it has any; Yes saves it.
-// False when the user cancelled.
+// False when the user cancelled, or when the object is still changed after Yes (the save was
+// cancelled or failed): going on would lose the changes.
 bool ObjectCommands::AskToSave(const TMapObject& object, int code) {
     if (!object.Modified) {
         return true;
@@ -218,6 +220,7 @@ bool ObjectCommands::AskToSave(const TMapObject& object, int code) {
     }
     if (answer == kButtonYes) {
         host_.SaveCurrentObject();
+        return !object.Modified;
     }
     return true;
 }

@@ -30,7 +30,9 @@ public:
 
     // Removes the current object and its points, asking first to save changes. With
     // `recordUndo` the removal is one undo step that re-creates the object and its points.
-    void RemoveObject(bool recordUndo);
+    // False when nothing was removed: there was no object, or the user cancelled, or saving
+    // the changes did not succeed.
+    bool RemoveObject(bool recordUndo);
 
     // Merges all objects into one new unnamed object; this cannot be undone.
     void CombineObjects();

@@ -145,7 +145,9 @@ bool FileCommands::OpenFile(const std::string& path) {
         if (loaded != nullptr) {
             keptStyle = *loaded;
             main.combo_.Select(loaded);
-            main.objectCommands_.RemoveObject(false);
+            if (!main.objectCommands_.RemoveObject(false)) {
+                return false; // its changes could not be saved
+            }
             model.ClearUndo();
         }
     }

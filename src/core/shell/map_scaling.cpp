@@ -30,8 +30,12 @@ void MapScaling::StartScaling() {
             main.SwitchTool(kToolMarking);
             return;
         }
-        for (int objects = model.ObjectList.Count(); objects > 0 && model.PointCount() > 0; --objects) {
-            main.objectCommands_.RemoveObject(false);
+        while (model.PointCount() > 0 && !model.ObjectList.Empty()) {
+            if (!main.objectCommands_.RemoveObject(false)) {
+                // An object whose changes could not be saved stays, and so does the map.
+                main.SwitchTool(kToolMarking);
+                return;
+            }
         }
     }
     const ToolModeNumber previousTool = main.state_.ToolMode;

@@ -59,7 +59,7 @@ public:
     void SaveCurrentObject() override {
         TMapObject* current = model_.ObjectList.CurrentObject();
         calls.push_back("Save " + (current != nullptr ? current->BareFileName() : std::string("nothing")));
-        if (current != nullptr) {
+        if (current != nullptr && saveSucceeds) {
             current->Modified = false;
         }
     }
@@ -71,6 +71,7 @@ public:
 
     std::vector<std::string> calls;
     bool bitmapNamed = false;
+    bool saveSucceeds = true;
     bool bitmapOpen = false;
     int markedCount = 0;
     bool searchItemEnabled = true;
@@ -374,6 +375,17 @@ TEST_F(ObjectCommandsTest, RemoveAsksToSaveChanges) {
     EXPECT_TRUE(model.ObjectList.Empty());
     EXPECT_EQ(model.UndoCount(), 3) << "only the first removal recorded undo";
     EXPECT_EQ(model.UndoStep, 1);
+}
+
+TEST_F(ObjectCommandsTest, AFailedSaveKeepsTheObject) {
+    Load("/data/a.trk", MapObjectKind::Track).Modified = true;
+    host.saveSucceeds = false;
+    dialogs.Expect(204, kButtonYes, "a.trk").Expect(230, kButtonYes, "a.trk");
+    EXPECT_FALSE(commands.RemoveObject(true));
+    EXPECT_FALSE(commands.RemoveObject(false));
+    EXPECT_EQ(model.ObjectList.Count(), 1);
+    EXPECT_EQ(model.PointCount(), 2);
+    EXPECT_FALSE(host.Called("CloseAll"));
 }
 
 TEST_F(ObjectCommandsTest, RemoveDropsTheMarksOfTheRemovedPoints) {

@@ -66,20 +66,32 @@ protected:
         haupt_->ExecuteCommand(kCmdSaveAs);
     }
 
-    // A bitmap map of 800 by 600 pixels in the map directory, opened and scaled by two clicks:
-    // (100, 100) is 9.5° E 47.5° N, (500, 400) is 9.9° E 47.2° N.
-    std::string OpenAndScaleBitmap() {
+    // A bitmap map of 800 by 600 pixels in the map directory without a calibration, opened to
+    // be scaled now.
+    std::string OpenBitmapToScale() {
         const std::string bitmap = PathOf("karte.bmp");
         WriteBitmapFile(bitmap, {800, 600});
         // "Koordinatensystem ist noch nicht installiert! Soll die Karte skaliert werden?"
         dialogs_.Expect(205, kButtonYes);
         Open(bitmap);
+        return bitmap;
+    }
+    // The reference points: 9.5° E 47.5° N, and 9.9° E 47.2° N.
+    void ClickReferencePoint1(PixelPoint at) {
         dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47.5"),
                                       DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
-        haupt_->MapMouseDown(MouseButton::Left, {100, 100});
+        haupt_->MapMouseDown(MouseButton::Left, at);
+    }
+    void ClickReferencePoint2(PixelPoint at) {
         dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
                                       DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
-        haupt_->MapMouseDown(MouseButton::Left, {500, 400});
+        haupt_->MapMouseDown(MouseButton::Left, at);
+    }
+    // Scaled at zoom 1 with the points at (100, 100) and (500, 400).
+    std::string OpenAndScaleBitmap() {
+        const std::string bitmap = OpenBitmapToScale();
+        ClickReferencePoint1({100, 100});
+        ClickReferencePoint2({500, 400});
         return bitmap;
     }
 
@@ -315,10 +327,7 @@ TEST_F(FileCommandsTest, RecentFilesKeepTheLastOpenedFirstAndAtMostNine) {
 
 TEST_F(FileCommandsTest, ABitmapIsScaledByTwoClicksAndReopensFromItsCalibrationFile) {
     Haupt& haupt = StartedInMapDirectory();
-    const std::string bitmap = PathOf("karte.bmp");
-    WriteBitmapFile(bitmap, {800, 600});
-    dialogs_.Expect(205, kButtonYes);
-    Open(bitmap);
+    const std::string bitmap = OpenBitmapToScale();
     EXPECT_TRUE(haupt.State().BitmapOpen);
     EXPECT_EQ(haupt.State().BitmapFileName, bitmap);
     EXPECT_EQ(haupt.State().ToolMode, kToolScaling);
@@ -328,17 +337,13 @@ TEST_F(FileCommandsTest, ABitmapIsScaledByTwoClicksAndReopensFromItsCalibrationF
     EXPECT_EQ(haupt.Caption(), "Korvane 1.02 karte.bmp");
     EXPECT_TRUE(haupt.State().RecentFiles.empty()); // not before it is scaled
 
-    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47.5"),
-                                  DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
-    haupt.MapMouseDown(MouseButton::Left, {100, 100});
+    ClickReferencePoint1({100, 100});
     EXPECT_EQ(haupt.View().ScaleState, kScalingFirstPointSet);
     EXPECT_EQ(haupt.Cursor(), MapCursor::Setzen2);
     // "Der horizontale Punktabstand ist zu gering."
     dialogs_.Expect(262);
     haupt.MapMouseDown(MouseButton::Left, {114, 300});
-    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
-                                  DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
-    haupt.MapMouseDown(MouseButton::Left, {500, 400});
+    ClickReferencePoint2({500, 400});
 
     const ViewState& view = haupt.View();
     EXPECT_EQ(view.ScaleState, kMapScaled);
@@ -549,13 +554,8 @@ TEST_F(FileCommandsTest, ScalingRemovesThePointsAfterAskingAndSurvivesZoomingBet
     EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
     EXPECT_EQ(haupt.Model().PointCount(), 3);
 
-    const std::string bitmap = PathOf("karte.bmp");
-    WriteBitmapFile(bitmap, {800, 600});
-    dialogs_.Expect(205, kButtonYes);
-    Open(bitmap);
-    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude1, "47.5"),
-                                  DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
-    haupt.MapMouseDown(MouseButton::Left, {100, 100});
+    OpenBitmapToScale();
+    ClickReferencePoint1({100, 100});
 
     haupt.ExecuteCommand(kCmdZoomInTool);
     haupt.MapMouseDown(MouseButton::Left, {100, 100});
@@ -565,9 +565,7 @@ TEST_F(FileCommandsTest, ScalingRemovesThePointsAfterAskingAndSurvivesZoomingBet
     EXPECT_EQ(haupt.View().ScaleState, kScalingFirstPointSet);
     EXPECT_EQ(haupt.View().OffsetX, 150); // point 1 where the zoom shows it
 
-    dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
-                                  DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
-    haupt.MapMouseDown(MouseButton::Left, {750, 600});
+    ClickReferencePoint2({750, 600});
     EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
     EXPECT_NEAR(haupt.View().BaseDegX, 0.001, 1e-13);
     EXPECT_EQ(haupt.View().ViewWidth, 1200); // the bitmap at zoom 1.5
