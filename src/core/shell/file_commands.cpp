@@ -122,50 +122,70 @@ void FileCommands::OpenRecentFile(int command) {
 }
 
 bool FileCommands::OpenFile(const std::string& path) {
+    const bool bitmap = HasExtension(path, kBitmapExtension);
+    const std::optional<Opening> opening = PrepareOpening(path, bitmap);
+    if (!opening) {
+        return false;
+    }
+    const MapExtent extentBefore = main_.model_.DataExtent;
+    if (!ReadByExtension(path, bitmap)) {
+        return false;
+    }
+    FinishOpening(path, bitmap, *opening, extentBefore);
+    return true;
+}
+
+// Before a file is read: marks go, a file loaded already is read again only when the user
+// wants it (its object goes, its style is kept), and a point file is added to a scaled map or
+// replaces what is shown. Nothing when the user stopped the opening.
+std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::string& path, bool bitmap) {
     Haupt& main = main_;
     DocumentModel& model = main.model_;
     MainWindowState& state = main.state_;
     if (state.MarkedCount > 0) {
         // "Alle Markierungen werden gelöscht!"
         if (ShowMessageCode(main.dialogs_, kMessageUnmarkAll) != kButtonOk) {
-            return false;
+            return std::nullopt;
         }
         main.UnmarkAll();
     }
 
-    const bool bitmap = HasExtension(path, kBitmapExtension);
+    Opening opening;
     TMapObject* loaded = model.ObjectList.FindObjectByName(path).object;
-    const bool reload = loaded != nullptr || (main.BitmapNamed() && path == state.BitmapFileName);
-    std::optional<TMapObject> keptStyle;
-    if (reload) {
+    opening.reload = loaded != nullptr || (main.BitmapNamed() && path == state.BitmapFileName);
+    if (opening.reload) {
         // "<name> bereits geladen! Erneut laden?"
         if (ShowMessageCode(main.dialogs_, kMessageReload, PathFileName(path)) != kButtonYes) {
-            return false;
+            return std::nullopt;
         }
         if (loaded != nullptr) {
-            keptStyle = *loaded;
+            opening.keptStyle = *loaded;
             main.combo_.Select(loaded);
             if (!main.objectCommands_.RemoveObject(false)) {
-                return false; // its changes could not be saved
+                return std::nullopt; // its changes could not be saved
             }
             model.ClearUndo();
         }
     }
 
-    bool closed = false;
-    if (!bitmap && !reload && (!model.ObjectList.Empty() || state.BitmapOpen)) {
+    if (!bitmap && !opening.reload && (!model.ObjectList.Empty() || state.BitmapOpen)) {
         int answer = kButtonNo;
         if (main.view_.ScaleState == kMapScaled) {
             // "Eine Datei ist bereits geladen, soll die Datei hinzugefügt werden?"
             answer = ShowMessageCode(main.dialogs_, kMessageAddFile);
         }
         if (answer == kButtonCancel || (answer == kButtonNo && !CloseAll())) {
-            return false;
+            return std::nullopt;
         }
-        closed = answer == kButtonNo;
+        opening.closed = answer == kButtonNo;
     }
+    return opening;
+}
 
-    const MapExtent extentBefore = model.DataExtent;
+// Reads the point file or opens the bitmap map; false when nothing was opened.
+bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
+    Haupt& main = main_;
+    MainWindowState& state = main.state_;
     if (bitmap) {
         state.defaultExtension = kBitmapFilterIndex;
         if (std::error_code error; !std::filesystem::exists(path, error)) {
@@ -173,23 +193,30 @@ bool FileCommands::OpenFile(const std::string& path) {
             ShowMessageCode(main.dialogs_, kMessageCannotOpen);
             return false;
         }
-        if (OpenBitmapMap(path) == BitmapOpening::Cancelled) {
-            return false;
-        }
-    } else if (const std::optional<PointFileKind> kind = PointFileKindOfPath(path)) {
-        state.defaultExtension = static_cast<int>(*kind) + 2;
-        if (!LoadPointFile(*kind, path)) {
-            main.RefreshEditState();
-            main.RefreshViewState();
-            main.RepaintMap();
-            return false;
-        }
-    } else {
+        return OpenBitmapMap(path) != BitmapOpening::Cancelled;
+    }
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    if (!kind) {
         // "Datei hat kein gültiges Format!"
         ShowMessageCode(main.dialogs_, kMessageInvalidFormat);
         return false;
     }
+    state.defaultExtension = static_cast<int>(*kind) + 2;
+    if (!LoadPointFile(*kind, path)) {
+        main.RefreshEditState();
+        main.RefreshViewState();
+        main.RepaintMap();
+        return false;
+    }
+    return true;
+}
 
+// After a file was opened: menus, caption, the map shown, the recent files, the combo box with
+// the new object selected (in the style of the object it replaced).
+void FileCommands::FinishOpening(const std::string& path, bool bitmap, const Opening& opening,
+                                 const MapExtent& extentBefore) {
+    Haupt& main = main_;
+    DocumentModel& model = main.model_;
     main.RefreshEditState();
     main.RefreshViewState();
     main.UpdateCursor();
@@ -199,21 +226,22 @@ bool FileCommands::OpenFile(const std::string& path) {
     captionFollowsBitmap_ = false;
 
     if (main.view_.ScaleState == kMapScaled) {
-        ShowOpenedMap(model.DataExtent == extentBefore && !reload && !closed && !bitmap, bitmap);
+        const bool keepZoom =
+            model.DataExtent == extentBefore && !opening.reload && !opening.closed && !bitmap;
+        ShowOpenedMap(keepZoom, bitmap);
         main.SwitchTool(kToolMarking);
         PutInRecentFiles(path);
     }
 
     main.combo_.Refresh(true, 0);
-    if (keptStyle) {
+    if (opening.keptStyle) {
         if (TMapObject* current = model.ObjectList.CurrentObject()) {
-            TakeStyle(*current, *keptStyle);
+            TakeStyle(*current, *opening.keptStyle);
             main.combo_.Refresh(true, 0);
         }
     }
     main.RefreshEditState();
     main.panels_.SetText(StatusPanel::Panel6, main.DatumText());
-    return true;
 }
 
 // The scaled map after a file was opened: a file within what was shown already only adds its

@@ -59,8 +59,18 @@ public:
 
 private:
     enum class BitmapOpening { Cancelled, Calibrated, ScaleNow, Uncalibrated };
+    // What was there when a file was opened.
+    struct Opening {
+        bool reload = false;                 // the file was loaded already
+        bool closed = false;                 // everything was closed for it
+        std::optional<TMapObject> keptStyle; // the style of the object it replaces
+    };
 
     bool ShowsOpenableFile(const std::string& path);
+    std::optional<Opening> PrepareOpening(const std::string& path, bool bitmap);
+    bool ReadByExtension(const std::string& path, bool bitmap);
+    void FinishOpening(const std::string& path, bool bitmap, const Opening& opening,
+                       const MapExtent& extentBefore);
     bool LoadPointFile(PointFileKind kind, const std::string& path);
     BitmapOpening OpenBitmapMap(const std::string& path);
     void LoadLinkedFiles(const std::vector<std::string>& paths);
