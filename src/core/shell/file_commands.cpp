@@ -7,6 +7,7 @@
 #include "core/calibration/calibration_file.h"
 #include "core/calibration/map_scale.h"
 #include "core/editing/delete_points.h"
+#include "core/model/point_list.h"
 #include "core/settings/recent_files.h"
 #include "core/shell/command_numbers.h"
 #include "core/shell/haupt.h"
