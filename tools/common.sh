@@ -26,7 +26,7 @@ korvane_ensure_packages() {
     echo "Installing ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q >&2 || true
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+    apt-get install -y -q "${missing[@]}" >&2
 }
 
 # korvane_build DIR [cmake options...] -- [targets...]
