@@ -495,5 +495,16 @@ TEST_F(HauptTest, TheKeyboardZoomsAScaledMapAboutTheCentreWithinItsLimits) {
     EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
 }
 
+TEST_F(HauptTest, RealSizeAndBitmapFullViewZoom) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", false);
+    haupt.FitViewToData();
+    ASSERT_TRUE(haupt.KeyDown({Key::Space}));
+    haupt.ExecuteCommand(kCmdRealSize);
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
+    haupt.ExecuteCommand(kCmdBitmapFullView);
+    EXPECT_NE(haupt.View().ZoomFactor, 1.0);
+}
+
 } // namespace
 } // namespace korvane
