@@ -82,7 +82,8 @@ private slots:
         // Every percentage once, in order, up to the whole file.
         QVERIFY(loading.percents.size() > 50);
         QVERIFY(std::is_sorted(loading.percents.begin(), loading.percents.end()));
-        QVERIFY(std::adjacent_find(loading.percents.begin(), loading.percents.end()) == loading.percents.end());
+        QVERIFY(std::adjacent_find(loading.percents.begin(), loading.percents.end()) ==
+                loading.percents.end());
         QCOMPARE(loading.percents.back(), 100);
         QVERIFY(window.findChildren<korvane::TBtnDateiLaden*>().isEmpty());
         QCOMPARE(window.Toolbar()->ComboBox()->count(), 1);

@@ -52,7 +52,8 @@ private slots:
             }
         }
         QVERIFY(right > left);
-        QVERIFY2(std::abs((left + right + 1) / 2 - 100) <= 2, qPrintable(QString("%1-%2").arg(left).arg(right)));
+        QVERIFY2(std::abs((left + right + 1) / 2 - 100) <= 2,
+                 qPrintable(QString("%1-%2").arg(left).arg(right)));
         QVERIFY(top >= 3);
 
         panel.SetAnzeige(false);

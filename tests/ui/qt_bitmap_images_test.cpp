@@ -96,14 +96,16 @@ private slots:
         QVERIFY(held);
         QCOMPARE(held->Size(), (korvane::PixelSize{300, 200}));
         QCOMPARE(QImage(QString::fromStdString(path), "BMP").pixel(299, 199), qRgb(1, 2, 3));
-        QVERIFY(!images.SaveClipboardBitmap(directory.filePath(QStringLiteral("fehlt/bild.bmp")).toStdString()));
+        QVERIFY(
+            !images.SaveClipboardBitmap(directory.filePath(QStringLiteral("fehlt/bild.bmp")).toStdString()));
     }
 
     void theWindowRefusesABrokenBitmapWithMessage213() {
         QTemporaryDir directory;
         const std::string text = directory.filePath(QStringLiteral("kaputt.bmp")).toStdString();
         WriteBytes(text, "Das ist kein Bild");
-        korvane::TBtnForm window(directory.filePath(QStringLiteral("Korvane.INI")).toStdString(), {}, text, true);
+        korvane::TBtnForm window(directory.filePath(QStringLiteral("Korvane.INI")).toStdString(), {}, text,
+                                 true);
         window.RunStartUp();
         QCOMPARE(window.Dialogs().AnsweredCodes(), std::vector<int>{213});
         QVERIFY(!window.Core().State().BitmapOpen);
