@@ -120,7 +120,8 @@ void BM_PaintMap(benchmark::State& state) {
                          .flags = Flags(),
                          .scroll = scroll,
                          .client = kClient,
-                         .screen = kScreen};
+                         .screen = kScreen,
+                         .bitmap = std::nullopt};
     for (auto _ : state) {
         QPainter painter(&image);
         painter.translate(-scroll.x, -scroll.y);

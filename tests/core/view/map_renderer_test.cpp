@@ -97,7 +97,8 @@ protected:
                         .scroll = scroll_,
                         .client = client_,
                         .screen = {1280, 1024, 320.0, 256.0},
-                        .thousandsSeparator = "."};
+                        .thousandsSeparator = ".",
+                        .bitmap = std::nullopt};
     }
 
     std::vector<std::string> DrawAll() {
