@@ -10,13 +10,13 @@
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 #include "terminal_dialogs.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kInvalidFormatMessage = 201;
 
 std::string_view KindName(PointFileKind kind) {
     switch (kind) {
@@ -86,7 +86,7 @@ std::string ExtentText(const DocumentModel& model) {
 bool ReadByExtension(const std::string& path, DocumentModel& model, Dialogs& dialogs) {
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     if (!kind) {
-        ShowMessageCode(dialogs, kInvalidFormatMessage);
+        ShowMessageCode(dialogs, kMsgInvalidFormat);
         return false;
     }
     const TDatumRecord datum = Wgs84DatumRecord();

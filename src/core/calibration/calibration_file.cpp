@@ -12,6 +12,7 @@
 #include "core/geodesy/datum_record.h"
 #include "core/model/map_object.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
@@ -21,7 +22,6 @@ constexpr std::size_t kLineCapacity = 255;
 // The longest file Korvane writes is seven short lines and one line of at most 127 bytes per
 // object, and there are fewer than 6554 objects (their ids are 16-bit multiples of 10).
 constexpr std::size_t kMaxFileBytes = 1 << 20;
-constexpr int kMessageNotCalibrated = 205;
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Splits the bytes into lines ended by LF or CR LF; a last line without an ending counts, an
@@ -102,7 +102,7 @@ std::optional<std::string> ReadFilePrefix(const std::string& path) {
 }
 
 CalibrationReadResult AskWhatToDo(Dialogs& dialogs) {
-    switch (ShowMessageCode(dialogs, kMessageNotCalibrated)) {
+    switch (ShowMessageCode(dialogs, kMsgNotCalibrated)) {
     case kButtonYes:
         return CalibrationReadResult::ScaleNow;
     case kButtonNo:

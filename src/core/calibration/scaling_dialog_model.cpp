@@ -5,13 +5,12 @@
 #include "core/geodesy/position_limits.h"
 #include "core/shell/dialogs.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMessageOrderWrong = 227;
-constexpr int kMessageOutOfRange = 207;
 constexpr double kGonLongitudeOffset = 2.3377777;
 
 bool IsGeographic(TCoordSystem system) {
@@ -200,12 +199,12 @@ bool ScalingDialogModel::Ok(Dialogs& dialogs) {
         return false;
     }
     if (!OrderAgrees()) {
-        ShowMessageCode(dialogs, kMessageOrderWrong);
+        ShowMessageCode(dialogs, kMsgReferenceOrderWrong);
         return false;
     }
     if (!CheckPosition(positions_.lon1, positions_.lat1) ||
         !CheckPosition(positions_.lon2, positions_.lat2)) {
-        ShowMessageCode(dialogs, kMessageOutOfRange);
+        ShowMessageCode(dialogs, kMsgOutOfRange);
         return false;
     }
     result_ = true;

@@ -6,13 +6,12 @@
 #include "core/base/real_text.h"
 #include "core/shell/dialogs.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMessageWidthZero = 218;
-constexpr int kMessageHeightZero = 219;
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -64,13 +63,13 @@ bool ScreenSizeDialogModel::Ok(Dialogs& dialogs) {
     }
     if (*width <= 0.0) {
         focus_ = ScreenSizeField::Width;
-        ShowMessageCode(dialogs, kMessageWidthZero);
+        ShowMessageCode(dialogs, kMsgWidthZero);
         widthText_ = UnitTextOf(widthMM_);
         return false;
     }
     if (*height <= 0.0) {
         focus_ = ScreenSizeField::Height;
-        ShowMessageCode(dialogs, kMessageHeightZero);
+        ShowMessageCode(dialogs, kMsgHeightZero);
         heightText_ = UnitTextOf(heightMM_);
         return false;
     }

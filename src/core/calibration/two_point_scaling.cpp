@@ -3,13 +3,12 @@
 #include "core/base/rounding.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMessageHorizontalTooClose = 262;
-constexpr int kMessageVerticalTooClose = 263;
 
 bool TooClose(std::int32_t a, std::int32_t b) {
     return a - kMinReferenceSpacing < b && b < a + kMinReferenceSpacing;
@@ -23,10 +22,10 @@ FirstReferencePoint FirstReferencePointAt(std::int32_t x, std::int32_t y, double
 
 int ReferenceSpacingMessage(const ReferenceClicks& clicks) {
     if (TooClose(clicks.y1, clicks.y2)) {
-        return kMessageVerticalTooClose;
+        return kMsgVerticalTooClose;
     }
     if (TooClose(clicks.x1, clicks.x2)) {
-        return kMessageHorizontalTooClose;
+        return kMsgHorizontalTooClose;
     }
     return 0;
 }

@@ -10,17 +10,12 @@
 #include "core/files/text_line_reader.h"
 #include "core/geodesy/position_limits.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kWrongDatumMessage = 200;
-constexpr int kInvalidFormatMessage = 201;
-constexpr int kCannotAddMessage = 202;
-constexpr int kOutOfRangeMessage = 207;
-constexpr int kCannotOpenMessage = 213;
-constexpr int kSymbolsLostMessage = 264;
 
 struct ReaderRules {
     bool emptyLineBreaksTrack;
@@ -58,7 +53,7 @@ public:
             return true;
         case kPcx5DatumLine:
             if (line.find(context_.datum.Name.view()) == std::string_view::npos) {
-                ShowMessageCode(context_.dialogs, kWrongDatumMessage);
+                ShowMessageCode(context_.dialogs, kMsgWrongDatum);
             }
             return true;
         case kPcx5HeaderLine:
@@ -82,11 +77,11 @@ public:
     // What the file as a whole gives, with the messages that follow it.
     bool Finish() {
         if (skippedUnreadable_) {
-            ShowMessageCode(context_.dialogs, kInvalidFormatMessage);
+            ShowMessageCode(context_.dialogs, kMsgInvalidFormat);
         }
         const bool ok = !rules_.needsAPoint || pointsTaken_ > 0;
         if (ok && carriesSymbols_) {
-            ShowMessageCode(context_.dialogs, kSymbolsLostMessage);
+            ShowMessageCode(context_.dialogs, kMsgSymbolsLost);
         }
         return ok;
     }
@@ -126,13 +121,13 @@ private:
             return Outcome::kSkipped;
         }
         if (!CheckPosition(point->Lon, point->Lat)) {
-            ShowMessageCode(context_.dialogs, kOutOfRangeMessage);
+            ShowMessageCode(context_.dialogs, kMsgOutOfRange);
             return Outcome::kSkipped;
         }
         DocumentModel& model = context_.model;
         point->ObjectTag = WithSegmentDigit(model.NextObjectId, segmentDigit);
         if (!model.AddPoint(*point)) {
-            ShowMessageCode(context_.dialogs, kCannotAddMessage);
+            ShowMessageCode(context_.dialogs, kMsgUnknownFileFormat);
             return Outcome::kStop;
         }
         const TGpsPoint& stored = model.PointList().Tail()->Item();
@@ -156,7 +151,7 @@ private:
 bool ReadPointFile(PointFileKind kind, const std::string& path, PointFileContext& context) {
     TextLineReader file;
     if (file.Open(path) != 0) {
-        ShowMessageCode(context.dialogs, kCannotOpenMessage);
+        ShowMessageCode(context.dialogs, kMsgCannotOpenFile);
         return false;
     }
     PointFileReader reader(kind, context);

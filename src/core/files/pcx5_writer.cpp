@@ -5,12 +5,12 @@
 #include "core/files/pcx5_line_builder.h"
 #include "core/files/replacing_file_writer.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kCannotOpenMessage = 213;
 
 // One walk over the point list, writing the points of one kind.
 enum class Pass { kTrack, kWaypoints, kRoutes };
@@ -131,7 +131,7 @@ bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection 
                     PointFileContext& context) {
     ReplacingFileWriter file(path);
     if (file.Create() != 0) {
-        ShowMessageCode(context.dialogs, kCannotOpenMessage);
+        ShowMessageCode(context.dialogs, kMsgCannotOpenFile);
         return false;
     }
     PointFileWriter writer(file, selection, form, context);

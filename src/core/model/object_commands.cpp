@@ -3,6 +3,7 @@
 #include "core/editing/delete_points.h"
 #include "core/model/styled_object.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 #include <optional>
 
@@ -47,7 +48,7 @@ TMapObject& ObjectCommands::AppendLoadedObject(const std::string& path, MapObjec
 bool ObjectCommands::AddObject() {
     if (host_.MarkedCount() > 0) {
         // "Alle Markierungen werden gelöscht!"
-        if (ShowMessageCode(dialogs_, 235) != kButtonOk) {
+        if (ShowMessageCode(dialogs_, kMsgUnmarkAll) != kButtonOk) {
             return false;
         }
         host_.UnmarkAll();
@@ -87,7 +88,7 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
         return false;
     }
     // 204 offers Cancel; 230 (used while reloading a file) only Yes and No.
-    if (!AskToSave(*model_.ObjectList.CurrentObject(), recordUndo ? 204 : 230)) {
+    if (!AskToSave(*model_.ObjectList.CurrentObject(), recordUndo ? kMsgSaveChanges : kMsgSaveChangesYesNo)) {
         return false;
     }
     const TMapObject* object = model_.ObjectList.CurrentObject();
@@ -126,7 +127,7 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
 
 void ObjectCommands::CombineObjects() {
     // "Diese Funktion kann nicht rückgängig gemacht werden!"
-    if (ShowMessageCode(dialogs_, 226) != kButtonOk) {
+    if (ShowMessageCode(dialogs_, kMsgCannotBeUndone) != kButtonOk) {
         return;
     }
     model_.ClearUndo();
@@ -134,7 +135,7 @@ void ObjectCommands::CombineObjects() {
         TMapObject* object = model_.ObjectList.At(index);
         if (object->Modified) {
             combo_.Select(object);
-            if (!AskToSave(*object, 204)) {
+            if (!AskToSave(*object, kMsgSaveChanges)) {
                 return;
             }
         }
@@ -191,7 +192,7 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
     }
     if (host_.MarkedCount() > 0 && picked != previous) {
         // "Alle Markierungen werden gelöscht, soll Objekt gewechselt werden?"
-        if (ShowMessageCode(dialogs_, 221) != kButtonYes) {
+        if (ShowMessageCode(dialogs_, kMsgChangeObjectUnmarks) != kButtonYes) {
             combo_.Fill();
             combo_.Select(previous);
             return false;

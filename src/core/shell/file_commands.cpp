@@ -12,6 +12,7 @@
 #include "core/shell/command_numbers.h"
 #include "core/shell/haupt.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 #include "core/shell/save_as_conversion.h"
 #include "core/view/view_transform.h"
 
@@ -22,14 +23,6 @@ namespace {
 constexpr const char* kMainCaption = "Korvane 1.02 ";
 constexpr std::string_view kBitmapExtension = ".BMP";
 
-constexpr int kMessageListFull = 202;
-constexpr int kMessageReload = 203;
-constexpr int kMessageCannotOpen = 213;
-constexpr int kMessageAddFile = 222;
-constexpr int kMessageLoadLinkedFiles = 223;
-constexpr int kMessageUnmarkAll = 235;
-constexpr int kMessageInvalidFormat = 201;
-constexpr int kMessageNoClipboardBitmap = 240;
 
 // Object ids are 16-bit multiples of 10: the last one a new object may take.
 constexpr int kLastObjectId = std::numeric_limits<std::uint16_t>::max() - 10;
@@ -106,7 +99,7 @@ bool FileCommands::ShowsOpenableFile(const std::string& path) {
         return true;
     }
     // "Datei hat kein gültiges Format!"
-    ShowMessageCode(main_.dialogs_, kMessageInvalidFormat);
+    ShowMessageCode(main_.dialogs_, kMsgInvalidFormat);
     return false;
 }
 
@@ -145,7 +138,7 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
     MainWindowState& state = main.state_;
     if (state.MarkedCount > 0) {
         // "Alle Markierungen werden gelöscht!"
-        if (ShowMessageCode(main.dialogs_, kMessageUnmarkAll) != kButtonOk) {
+        if (ShowMessageCode(main.dialogs_, kMsgUnmarkAll) != kButtonOk) {
             return std::nullopt;
         }
         main.UnmarkAll();
@@ -156,7 +149,7 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
     opening.reload = loaded != nullptr || (main.BitmapNamed() && path == state.BitmapFileName);
     if (opening.reload) {
         // "<name> bereits geladen! Erneut laden?"
-        if (ShowMessageCode(main.dialogs_, kMessageReload, PathFileName(path)) != kButtonYes) {
+        if (ShowMessageCode(main.dialogs_, kMsgAlreadyLoaded, PathFileName(path)) != kButtonYes) {
             return std::nullopt;
         }
         if (loaded != nullptr) {
@@ -173,7 +166,7 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
         int answer = kButtonNo;
         if (main.view_.ScaleState == kMapScaled) {
             // "Eine Datei ist bereits geladen, soll die Datei hinzugefügt werden?"
-            answer = ShowMessageCode(main.dialogs_, kMessageAddFile);
+            answer = ShowMessageCode(main.dialogs_, kMsgAddFile);
         }
         if (answer == kButtonCancel || (answer == kButtonNo && !CloseAll())) {
             return std::nullopt;
@@ -191,7 +184,7 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
         state.defaultExtension = kBitmapFilterIndex;
         if (std::error_code error; !std::filesystem::exists(path, error)) {
             // "Datei kann nicht geöffnet werden!"
-            ShowMessageCode(main.dialogs_, kMessageCannotOpen);
+            ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
             return false;
         }
         return OpenBitmapMap(path) != BitmapOpening::Cancelled;
@@ -199,7 +192,7 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     if (!kind) {
         // "Datei hat kein gültiges Format!"
-        ShowMessageCode(main.dialogs_, kMessageInvalidFormat);
+        ShowMessageCode(main.dialogs_, kMsgInvalidFormat);
         return false;
     }
     state.defaultExtension = static_cast<int>(*kind) + 2;
@@ -276,7 +269,7 @@ bool FileCommands::LoadPointFile(PointFileKind kind, const std::string& path) {
     DocumentModel& model = main.model_;
     if (model.NextObjectId > kLastObjectId) {
         // No id is left for another object: the list of objects is as full as it can be.
-        ShowMessageCode(main.dialogs_, kMessageListFull);
+        ShowMessageCode(main.dialogs_, kMsgUnknownFileFormat);
         return false;
     }
     const MapExtent extentBefore = model.DataExtent;
@@ -323,7 +316,7 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     std::unique_ptr<BitmapImage> image = images_.Load(path);
     if (!image) {
         // "Datei kann nicht geöffnet werden!"
-        ShowMessageCode(main.dialogs_, kMessageCannotOpen);
+        ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
         return BitmapOpening::Cancelled;
     }
     const CalibrationFileRead read = ReadCalibrationFile(path, main.dialogs_, main.datum_);
@@ -380,7 +373,7 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
     }
     // "Sollen die verknüpften Dateien geladen werden? Wenn nicht, werden die Verknüpfungen
     // gelöscht!"
-    if (ShowMessageCode(main_.dialogs_, kMessageLoadLinkedFiles) != kButtonYes) {
+    if (ShowMessageCode(main_.dialogs_, kMsgLoadLinkedFiles) != kButtonYes) {
         return;
     }
     for (const std::string& path : paths) {
@@ -572,7 +565,7 @@ void FileCommands::MapFromClipboard() {
     Haupt& main = main_;
     if (!images_.ClipboardHasBitmap()) {
         // "Es befindet sich kein Bitmap in der Zwischenablage!"
-        ShowMessageCode(main.dialogs_, kMessageNoClipboardBitmap);
+        ShowMessageCode(main.dialogs_, kMsgNoClipboardBitmap);
         return;
     }
     std::string path;
@@ -587,7 +580,7 @@ void FileCommands::MapFromClipboard() {
     std::unique_ptr<BitmapImage> image = images_.SaveClipboardBitmap(path);
     if (!image) {
         // "Datei kann nicht geöffnet werden!"
-        ShowMessageCode(main.dialogs_, kMessageCannotOpen);
+        ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
         return;
     }
     HoldBitmap(std::move(image), path);

@@ -10,6 +10,7 @@
 #include "core/shell/accelerator_table.h"
 #include "core/shell/command_numbers.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/map_renderer.h"
 #include "core/view/view_transform.h"
@@ -77,7 +78,7 @@ bool Haupt::FormCloseQuery() {
     settings_.SaveSystemSettings(CurrentSystemSettings(), CurrentViewSettings());
     if (state_.ToolMode == kToolScaling) {
         // "Skalierung unvollständig! Trotzdem beenden?"
-        if (ShowMessageCode(dialogs_, 229) == kButtonNo) {
+        if (ShowMessageCode(dialogs_, kMsgScalingIncomplete) == kButtonNo) {
             return false;
         }
     }
@@ -434,7 +435,7 @@ bool Haupt::AskToSaveModifiedObjects() {
         }
         combo_.Select(object);
         // "Möchten sie die Änderungen in <name> speichern?"
-        const int answer = ShowMessageCode(dialogs_, 204, object->BareFileName());
+        const int answer = ShowMessageCode(dialogs_, kMsgSaveChanges, object->BareFileName());
         if (answer == kButtonCancel) {
             return false;
         }
@@ -486,7 +487,7 @@ void Haupt::SetPointTool() {
 void Haupt::PrintAreaTool() {
     if (BitmapNamed()) {
         // "Bitmaps können nicht gedruckt werden!"
-        ShowMessageCode(dialogs_, 261);
+        ShowMessageCode(dialogs_, kMsgBitmapsNotPrintable);
         SwitchTool(kToolMarking);
         return;
     }
@@ -591,7 +592,7 @@ void Haupt::ShowZoom(const ZoomOutcome& outcome) {
         window_.ShowMapAt(outcome.scroll);
     } else if (outcome.Refused()) {
         // "Zoom nicht möglich!"
-        ShowMessageCode(dialogs_, 206);
+        ShowMessageCode(dialogs_, kMsgZoomImpossible);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/shell/command_numbers.h"
 #include "core/shell/haupt.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/view_transform.h"
 
@@ -12,7 +13,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMessagePointsRemoved = 209;
 constexpr int kFirstPointStep = 1;
 
 bool IsZoomTool(ToolModeNumber tool) {
@@ -26,7 +26,7 @@ void MapScaling::StartScaling() {
     DocumentModel& model = main.model_;
     if (model.PointCount() > 0) {
         // "Zum Skalieren werden alle Punkte entfernt!"
-        if (ShowMessageCode(main.dialogs_, kMessagePointsRemoved) != kButtonOk) {
+        if (ShowMessageCode(main.dialogs_, kMsgScalingRemovesPoints) != kButtonOk) {
             main.SwitchTool(kToolMarking);
             return;
         }

@@ -7,14 +7,12 @@
 #include "core/files/point_file_kind.h"
 #include "core/model/styled_object.h"
 #include "core/shell/message_catalogue.h"
+#include "core/shell/message_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMessageFileExists = 231;
-constexpr int kMessageUnknownFormat = 232;
-constexpr int kMessageIdentsLost = 233;
 
 // The object's points in list order.
 template <typename Visit> void ForEachPointOf(DocumentModel& model, std::uint16_t objectId, Visit visit) {
@@ -69,7 +67,7 @@ void Restyle(TMapObject& object, int kind, DocumentModel& model, const StyleSour
 
 ConvertAnswer AnswerOfUnknownFormat(Dialogs& dialogs) {
     // "Unbekanntes Dateiformat!"
-    return ShowMessageCode(dialogs, kMessageUnknownFormat) == kButtonCancel ? ConvertAnswer::Stop
+    return ShowMessageCode(dialogs, kMsgUnknownExtension) == kButtonCancel ? ConvertAnswer::Stop
                                                                             : ConvertAnswer::AskAgain;
 }
 
@@ -104,7 +102,7 @@ SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentMod
             kind = kOtherExtensionKind;
         } else if (std::error_code error; std::filesystem::exists(name, error)) {
             // "<name> besteht bereits. Möchten Sie, daß diese Datei überschrieben wird?"
-            switch (ShowMessageCode(dialogs, kMessageFileExists, PathFileName(name))) {
+            switch (ShowMessageCode(dialogs, kMsgFileExists, PathFileName(name))) {
             case kButtonYes:
                 break;
             case kButtonNo:
@@ -128,7 +126,7 @@ SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentMod
         conversion.tracksBecameWaypoints = true;
     } else if (kind == static_cast<int>(PointFileKind::kTrack) && objectKind == MapObjectKind::Waypoint) {
         // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
-        if (ShowMessageCode(dialogs, kMessageIdentsLost) == kButtonCancel) {
+        if (ShowMessageCode(dialogs, kMsgIdentsLost) == kButtonCancel) {
             conversion.answer = ConvertAnswer::Stop;
             return conversion;
         }
