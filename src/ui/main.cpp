@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/settings/settings_location.h"
+#include "core/shell/program_info.h"
 #include "core/shell/start_options.h"
 #include "ui/base/qt_german.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/system_locale.h"
 #include "ui/shell/btn_form.h"
 
@@ -47,7 +49,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Qt takes over the system's regional settings; number texts of Korvane never do.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setApplicationName(korvane::FromUtf8(korvane::kProgramName));
 
     const korvane::StartOptionsResult start = korvane::ParseStartOptions(ProgramArguments());
     if (!start.options) {

@@ -13,6 +13,7 @@
 #include "core/shell/haupt.h"
 #include "core/shell/message_catalogue.h"
 #include "core/shell/message_codes.h"
+#include "core/shell/program_info.h"
 #include "core/shell/save_as_conversion.h"
 #include "core/view/view_transform.h"
 
@@ -20,7 +21,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kMainCaption = "Korvane 1.02 ";
 constexpr std::string_view kBitmapExtension = ".BMP";
 
 
@@ -66,7 +66,7 @@ void TakeStyle(TMapObject& object, const TMapObject& style) {
 } // namespace
 
 FileCommands::FileCommands(Haupt& main, BitmapImages& images)
-    : main_(main), images_(images), caption_(kMainCaption) {}
+    : main_(main), images_(images), caption_(std::string(kMainCaption)) {}
 
 void FileCommands::Open() {
     MainWindowState& state = main_.state_;
@@ -215,7 +215,7 @@ void FileCommands::FinishOpening(const std::string& path, bool bitmap, const Ope
     main.RefreshViewState();
     main.UpdateCursor();
     if (captionFollowsBitmap_ && bitmap) {
-        caption_ = kMainCaption + std::string(PathFileName(path));
+        caption_ = std::string(kMainCaption).append(PathFileName(path));
     }
     captionFollowsBitmap_ = false;
 
@@ -432,7 +432,7 @@ bool FileCommands::CloseAll() {
     main.SwitchTool(kToolMarking);
     model.NextObjectId = 0;
     captionFollowsBitmap_ = true;
-    caption_ = kMainCaption;
+    caption_ = std::string(kMainCaption);
     for (const int command : {kCmdShowTracks, kCmdShowWaypoints, kCmdShowLabels}) {
         main.menu_.SetChecked(command, false);
     }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/shell/program_info.h"
+#include "ui/base/qt_text.h"
 #include "ui/resources/korvane_emblem.h"
 
 namespace korvane {
@@ -29,13 +31,13 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent) {
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(KorvaneEmblem(96));
 
-    auto* name = new QLabel(QStringLiteral("Korvane"), this);
+    auto* name = new QLabel(FromUtf8(kProgramName), this);
     name->setObjectName(QStringLiteral("ProductName"));
     QFont nameFont = name->font();
     nameFont.setPointSize(nameFont.pointSize() * 2);
     nameFont.setBold(true);
     name->setFont(nameFont);
-    auto* version = new QLabel(QStringLiteral("Version 1.02"), this);
+    auto* version = new QLabel(QStringLiteral("Version ") + FromUtf8(kProgramVersion), this);
     version->setObjectName(QStringLiteral("Version"));
     auto* purpose = new QLabel(QStringLiteral("GPS-Karten, Tracks und Waypoints"), this);
 

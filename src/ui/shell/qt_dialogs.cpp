@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "core/shell/program_info.h"
 #include "ui/base/qt_text.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
@@ -103,7 +104,7 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
         return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
     }
     KorvaneMessageBox box(
-        QtIcon(request.icon), QStringLiteral("Korvane"),
+        QtIcon(request.icon), FromUtf8(kProgramName),
         QString::fromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
         buttons.buttons, parent_);
     box.setObjectName(QStringLiteral("MessageBox%1").arg(request.code));
