@@ -319,6 +319,11 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
         ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
         return BitmapOpening::Cancelled;
     }
+    // The map shown is written when it is closed, which comes only after its file is read:
+    // reopening it reads the scaling it has now, not the one it was opened with.
+    if (path == state.BitmapFileName) {
+        WriteCalibration();
+    }
     const CalibrationFileRead read = ReadCalibrationFile(path, main.dialogs_, main.datum_);
     if (read.result == CalibrationReadResult::Cancelled || !CloseAll()) {
         return BitmapOpening::Cancelled;
