@@ -124,7 +124,8 @@ SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentMod
         model.ClearUndo();
         MakeWaypoints(model, object.ObjectId);
         conversion.tracksBecameWaypoints = true;
-    } else if (kind == static_cast<int>(PointFileKind::kTrack) && objectKind == MapObjectKind::Waypoint) {
+    } else if (kind == static_cast<int>(PointFileKind::kTrack) && !KindHasTracks(objectKind)) {
+        // Route points are waypoints too: left as they are, a track file would hold none of them.
         // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
         if (ShowMessageCode(dialogs, kMsgIdentsLost) == kButtonCancel) {
             conversion.answer = ConvertAnswer::Stop;
