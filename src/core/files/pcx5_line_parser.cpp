@@ -6,6 +6,7 @@
 #include "core/base/real_text.h"
 #include "core/base/rounding.h"
 #include "core/base/text_slice.h"
+#include "core/base/trim_blanks.h"
 #include "core/geodesy/file_date_time.h"
 
 namespace korvane {
@@ -41,14 +42,6 @@ public:
 private:
     std::string_view rest_;
 };
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
