@@ -37,6 +37,10 @@ public:
     // Merges all objects into one new unnamed object; this cannot be undone.
     void CombineObjects();
 
+    // Asks message 204 for every modified object in list order, making it current first; Yes
+    // saves it. False when the user cancelled, or when a save did not succeed.
+    bool AskToSaveModifiedObjects();
+
     // The user picked the item at `selectedIndex` in the combo box. False when the user kept the
     // previous object (the combo box then shows it again).
     bool ChangeCurrentObject(int selectedIndex);

@@ -415,7 +415,7 @@ bool FileCommands::CloseAll() {
     state.bitmapAwaitingCalibration.clear();
     main.FinishPath();
     main.StopRealTimePlot();
-    if (!main.AskToSaveModifiedObjects()) {
+    if (!main.objectCommands_.AskToSaveModifiedObjects()) {
         return false;
     }
     if (main.view_.ScaleState != kMapNotScaled) {
