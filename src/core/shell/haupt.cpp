@@ -295,9 +295,11 @@ void Haupt::UnmarkAll() {
     RefreshEditState();
 }
 
+// The map directory is Korvane's current directory: the file dialogs start there, so a new
+// object's name is proposed there when it is first saved.
 bool Haupt::FileExistsInCurrentDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::current_path(error) / fileName, error);
+    return std::filesystem::exists(std::filesystem::path(state_.mapDirectory) / fileName, error);
 }
 
 void Haupt::CloseAll() {
