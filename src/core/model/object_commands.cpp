@@ -54,6 +54,9 @@ bool ObjectCommands::AddObject() {
         host_.UnmarkAll();
     }
     host_.SwitchToMarkingTool();
+    if (model_.NextObjectId > kLastObjectId) {
+        return false;
+    }
 
     std::optional<std::string> name;
     for (int number = model_.NonameCounter; number <= kLastNonameNumber && !name; ++number) {

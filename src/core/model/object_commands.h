@@ -24,8 +24,8 @@ public:
     TMapObject& AppendLoadedObject(const std::string& path, MapObjectKind kind);
 
     // Adds an empty combined object NONAME<n>.GRM with the first n that is neither loaded nor a
-    // file in the current directory. False when the user cancelled or no name up to
-    // NONAME98.GRM was free.
+    // file in the current directory. False when the user cancelled, no name up to NONAME98.GRM
+    // was free or no object id is left.
     bool AddObject();
 
     // Removes the current object and its points, asking first to save changes. With

@@ -1,7 +1,6 @@
 #include "core/shell/file_commands.h"
 
 #include <filesystem>
-#include <limits>
 
 #include "core/base/path_parts.h"
 #include "core/calibration/calibration_file.h"
@@ -22,10 +21,6 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view kBitmapExtension = ".BMP";
-
-
-// Object ids are 16-bit multiples of 10: the last one a new object may take.
-constexpr int kLastObjectId = std::numeric_limits<std::uint16_t>::max() - 10;
 
 // The open dialog's filter index after a bitmap map was opened; a point file's is its kind + 2.
 constexpr int kBitmapFilterIndex = 1;

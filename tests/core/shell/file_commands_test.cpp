@@ -476,6 +476,20 @@ TEST_F(FileCommandsTest, AFailedReadTakesBackWhatItAppended) {
     EXPECT_EQ(haupt.State().RecentFiles.front(), PathOf("TOUR.TRK"));
 }
 
+TEST_F(FileCommandsTest, NoFileIsReadWhenNoObjectIdIsLeft) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK"));
+    DocumentModel& model = haupt.Model();
+    // 10000 stands for every object when a file is written: an object of that id would be
+    // saved with the points of all the others.
+    model.NextObjectId = 10000;
+    // "Unbekanntes Dateiformat!": there is no room for another object.
+    dialogs_.Expect(222, kButtonYes).Expect(202);
+    Open(WriteTrack("NOCH.TRK"));
+    EXPECT_EQ(model.ObjectList.Count(), 1);
+    EXPECT_EQ(model.PointCount(), 3);
+}
+
 // A directory no file can be written into; for root, who may write anywhere, a regular file
 // stands in its way.
 std::string UnwritableDirectory(const std::filesystem::path& path) {
