@@ -16,7 +16,6 @@ namespace korvane {
 
 namespace {
 
-
 struct ReaderRules {
     bool emptyLineBreaksTrack;
     bool takesTrackPoints;

@@ -11,7 +11,6 @@ namespace korvane {
 
 namespace {
 
-
 // One walk over the point list, writing the points of one kind.
 enum class Pass { kTrack, kWaypoints, kRoutes };
 

@@ -13,7 +13,6 @@ namespace korvane {
 
 namespace {
 
-
 // The object's points in list order.
 template <typename Visit> void ForEachPointOf(DocumentModel& model, std::uint16_t objectId, Visit visit) {
     for (TGpsPoint& point : model.PointList()) {
@@ -68,7 +67,7 @@ void Restyle(TMapObject& object, int kind, DocumentModel& model, const StyleSour
 ConvertAnswer AnswerOfUnknownFormat(Dialogs& dialogs) {
     // "Unbekanntes Dateiformat!"
     return ShowMessageCode(dialogs, kMsgUnknownExtension) == kButtonCancel ? ConvertAnswer::Stop
-                                                                            : ConvertAnswer::AskAgain;
+                                                                           : ConvertAnswer::AskAgain;
 }
 
 } // namespace
