@@ -4,26 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace korvane {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 // The permissions a file created the ordinary way would get. mkstemp creates its file for the
 // owner alone, which would hide a new map's files from the other users of the machine. The
@@ -37,36 +26,107 @@ mode_t NewFileMode() {
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
+
+int AtomicFileWriter::Create() {
     std::error_code error;
-    std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, error)) {
-        target = std::filesystem::weakly_canonical(path, error);
+    if (std::filesystem::is_symlink(target_, error)) {
+        target_ = std::filesystem::weakly_canonical(target_, error);
         if (error) {
-            return false;
+            return error.value();
         }
     }
-    const auto type = std::filesystem::status(target, error).type();
+    const auto type = std::filesystem::status(target_, error).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-        return false;
-    }
-    const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (directory / (target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
+        return EISDIR;
     }
     struct stat existing {};
-    const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
-    bool ok = WriteAll(fd, bytes);
-    ok = ok && ::fchmod(fd, mode) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
+    mode_ = ::stat(target_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
+    const std::filesystem::path directory = target_.has_parent_path() ? target_.parent_path() : ".";
+    std::string temporary = (directory / (target_.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        return errno;
     }
-    return ok;
+    fd_ = fd;
+    temporaryPath_ = std::move(temporary);
+    buffer_.reserve(kBlockSize);
+    return 0;
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    if (error_ != 0) {
+        return;
+    }
+    buffer_ += bytes;
+    if (buffer_.size() >= kBlockSize) {
+        Flush();
+    }
+}
+
+void AtomicFileWriter::Flush() {
+    std::string_view rest = buffer_;
+    while (!rest.empty() && error_ == 0) {
+        const ssize_t count = ::write(fd_, rest.data(), rest.size());
+        if (count >= 0) {
+            rest.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            error_ = errno;
+        }
+    }
+    buffer_.clear();
+}
+
+int AtomicFileWriter::Commit() {
+    if (fd_ < 0) {
+        return error_ != 0 ? error_ : EBADF;
+    }
+    Flush();
+    const auto keepFirstError = [this](bool ok) {
+        if (!ok && error_ == 0) {
+            error_ = errno;
+        }
+    };
+    if (error_ == 0) {
+        keepFirstError(::fchmod(fd_, mode_) == 0);
+    }
+    if (error_ == 0) {
+        keepFirstError(::fsync(fd_) == 0);
+    }
+    keepFirstError(::close(fd_) == 0);
+    fd_ = -1;
+    if (error_ == 0) {
+        keepFirstError(std::rename(temporaryPath_.c_str(), target_.c_str()) == 0);
+    }
+    if (error_ == 0) {
+        temporaryPath_.clear();
+    }
+    Discard();
+    return error_;
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporaryPath_.empty()) {
+        ::unlink(temporaryPath_.c_str());
+        temporaryPath_.clear();
+    }
+}
+
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    AtomicFileWriter writer(path);
+    if (writer.Create() != 0) {
+        return false;
+    }
+    writer.Write(bytes);
+    return writer.Commit() == 0;
 }
 
 } // namespace korvane

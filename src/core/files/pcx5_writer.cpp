@@ -1,9 +1,9 @@
 #include "core/files/pcx5_writer.h"
 
+#include "core/base/atomic_file.h"
 #include "core/files/file_error_text.h"
 #include "core/files/pcx5_layout.h"
 #include "core/files/pcx5_line_builder.h"
-#include "core/files/replacing_file_writer.h"
 #include "core/shell/message_catalogue.h"
 #include "core/shell/message_codes.h"
 
@@ -36,24 +36,24 @@ WriterRules RulesOf(PointFileKind kind) {
 
 class PointFileWriter {
 public:
-    PointFileWriter(ReplacingFileWriter& file, PointSelection selection, FileCoordForm form,
+    PointFileWriter(AtomicFileWriter& file, PointSelection selection, FileCoordForm form,
                     PointFileContext& context)
         : file_(file), selection_(selection), form_(form), context_(context) {
         line_.reserve(512);
     }
 
     void WriteHead() {
-        file_.WriteLine("");
-        file_.WriteLine(kPcx5SoftwareLine);
-        file_.WriteLine(kPcx5VersionLine);
-        file_.WriteLine("");
-        file_.WriteLine(kPcx5DatumHeader);
+        WriteLine("");
+        WriteLine(kPcx5SoftwareLine);
+        WriteLine(kPcx5VersionLine);
+        WriteLine("");
+        WriteLine(kPcx5DatumHeader);
         line_.clear();
         AppendDatumLine(line_, context_.datum);
-        file_.WriteLine(line_);
-        file_.WriteLine("");
-        file_.WriteLine(kPcx5CoordSystemHeader);
-        file_.WriteLine(CoordSystemLine(form_));
+        WriteLine(line_);
+        WriteLine("");
+        WriteLine(kPcx5CoordSystemHeader);
+        WriteLine(CoordSystemLine(form_));
     }
 
     // Pass `passIndex` of `passCount` over the list; each reports its share of the progress.
@@ -76,10 +76,16 @@ public:
     }
 
 private:
+    // Every line of a PCX5 file ends with CR LF.
+    void WriteLine(std::string_view line) {
+        file_.Write(line);
+        file_.Write("\r\n");
+    }
+
     void BeginPass(Pass pass, bool trackHeaderFirst) {
         if ((pass == Pass::kTrack && trackHeaderFirst) || pass == Pass::kWaypoints) {
-            file_.WriteLine("");
-            file_.WriteLine(pass == Pass::kTrack ? kPcx5TrackHeader : kPcx5WaypointHeader);
+            WriteLine("");
+            WriteLine(pass == Pass::kTrack ? kPcx5TrackHeader : kPcx5WaypointHeader);
         }
         // The header just written heads the first segment too.
         firstSegmentHeaded_ = pass == Pass::kTrack && trackHeaderFirst;
@@ -87,8 +93,8 @@ private:
 
     void WritePoint(Pass pass, const TGpsPoint& point) {
         if (pass == Pass::kTrack && BeginsSegment(point.ObjectTag) && !firstSegmentHeaded_) {
-            file_.WriteLine("");
-            file_.WriteLine(kPcx5TrackHeader);
+            WriteLine("");
+            WriteLine(kPcx5TrackHeader);
         }
         if (pass == Pass::kRoutes && point.RouteName.view() != routeName_.view()) {
             WriteRouteHeader(point.RouteName);
@@ -100,21 +106,21 @@ private:
         } else {
             AppendWaypointLine(line_, point, form_);
         }
-        file_.WriteLine(line_);
+        WriteLine(line_);
     }
 
     void WriteRouteHeader(const FixedString<20>& routeName) {
-        file_.WriteLine("");
+        WriteLine("");
         line_.clear();
         AppendRouteLine(line_, routeNumber_, routeName);
-        file_.WriteLine(line_);
-        file_.WriteLine("");
-        file_.WriteLine(kPcx5WaypointHeader);
+        WriteLine(line_);
+        WriteLine("");
+        WriteLine(kPcx5WaypointHeader);
         routeName_ = routeName;
         ++routeNumber_;
     }
 
-    ReplacingFileWriter& file_;
+    AtomicFileWriter& file_;
     const PointSelection selection_;
     const FileCoordForm form_;
     PointFileContext& context_;
@@ -128,7 +134,7 @@ private:
 
 bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection selection, FileCoordForm form,
                     PointFileContext& context) {
-    ReplacingFileWriter file(path);
+    AtomicFileWriter file(path);
     if (file.Create() != 0) {
         ShowMessageCode(context.dialogs, kMsgCannotOpenFile);
         return false;

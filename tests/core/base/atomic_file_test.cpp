@@ -34,5 +34,32 @@ TEST(AtomicFileTest, ADirectoryIsNeverReplaced) {
         << "no temporary file is left behind";
 }
 
+TEST(AtomicFileTest, AWriterNotCommittedLeavesTheOldFileAndNoTemporaryFile) {
+    TempDir dir;
+    ASSERT_TRUE(ReplaceFileAtomically(dir / "TOUR.TRK", "old"));
+    {
+        AtomicFileWriter writer(dir / "TOUR.TRK");
+        ASSERT_EQ(writer.Create(), 0);
+        writer.Write(std::string(200000, 'x')); // more than one block reaches the disk
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "TOUR.TRK"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(AtomicFileTest, ACommittedWriterReplacesTheFileAndKeepsItsPermissions) {
+    TempDir dir;
+    ASSERT_TRUE(ReplaceFileAtomically(dir / "TOUR.TRK", "old"));
+    std::filesystem::permissions(dir / "TOUR.TRK", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_write);
+    AtomicFileWriter writer(dir / "TOUR.TRK");
+    ASSERT_EQ(writer.Create(), 0);
+    writer.Write("new ");
+    writer.Write(std::string(100000, 'y'));
+    ASSERT_EQ(writer.Commit(), 0);
+    EXPECT_EQ(ReadFileBytes(dir / "TOUR.TRK"), "new " + std::string(100000, 'y'));
+    EXPECT_EQ(std::filesystem::status(dir / "TOUR.TRK").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 } // namespace
 } // namespace korvane
