@@ -198,8 +198,12 @@ private slots:
     }
 
     void helpTopicsHaveTheirPages() {
-        window_->OpenHelp(405);
-        QCOMPARE(window_->Help()->CurrentPage(), QUrl("qrc:/help/405.html"));
+        // Every topic a dialog window names opens its own page.
+        for (const int topic :
+             {108, 109, 211, 215, 310, 401, 402, 404, 405, 406, 407, 408, 802, 803, 903, 923}) {
+            window_->OpenHelp(topic);
+            QCOMPARE(window_->Help()->CurrentPage(), QUrl(QString("qrc:/help/%1.html").arg(topic)));
+        }
         window_->OpenHelp(4711);
         QCOMPARE(window_->Help()->CurrentPage(), QUrl("qrc:/help/index.html"));
     }
