@@ -103,10 +103,9 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
         answered_.push_back(request.code);
         return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
     }
-    KorvaneMessageBox box(
-        QtIcon(request.icon), FromUtf8(kProgramName),
-        QString::fromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        buttons.buttons, parent_);
+    KorvaneMessageBox box(QtIcon(request.icon), FromUtf8(kProgramName),
+                          FromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                          buttons.buttons, parent_);
     box.setObjectName(QStringLiteral("MessageBox%1").arg(request.code));
     box.setDefaultButton(buttons.first);
     if (buttons.escape == QMessageBox::NoButton) {

@@ -9,6 +9,7 @@
 
 #include "core/view/ellipse_pixels.h"
 #include "core/view/line_pixels.h"
+#include "ui/base/qt_text.h"
 
 namespace korvane {
 
@@ -54,7 +55,7 @@ QPainter::CompositionMode ModeOf(PenMode mode) {
 }
 
 QFont MakeFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.name));
+    QFont font(FromUtf8(spec.name));
     if (spec.unit == FontUnit::Pixels) {
         font.setPixelSize(std::max(spec.size, 1));
     } else {
@@ -294,7 +295,7 @@ const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& spec) {
 void QtCanvas::TextOut(PixelPoint at, std::string_view text, const FontSpec& font, TextAlign align,
                        const Brush& background) {
     const ResolvedFont& resolved = Resolve(font);
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromUtf8(text);
     const QFontMetrics& metrics = resolved.metrics;
     const int width = metrics.horizontalAdvance(string);
     int left = at.x;
@@ -325,7 +326,7 @@ void QtCanvas::TextOut(PixelPoint at, std::string_view text, const FontSpec& fon
 
 PixelSize QtCanvas::TextExtent(std::string_view text, const FontSpec& font) {
     const QFontMetrics& metrics = Resolve(font).metrics;
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromUtf8(text);
     return {metrics.horizontalAdvance(string), metrics.height()};
 }
 
