@@ -14,6 +14,7 @@
 #include <new>
 
 #include "core/view/bitmap_file_header.h"
+#include "ui/base/qt_text.h"
 
 namespace korvane {
 
@@ -60,7 +61,7 @@ BitmapView QtBitmapImage::View() const {
 QtBitmapImages::QtBitmapImages() : memoryLimit_(std::min(HalfTheMemory(), kMaxMapBytes)) {}
 
 std::unique_ptr<BitmapImage> QtBitmapImages::Load(const std::string& path) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    QFile file(FromOsPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
@@ -108,7 +109,7 @@ std::unique_ptr<BitmapImage> QtBitmapImages::SaveClipboardBitmap(const std::stri
     if (image.isNull()) {
         return nullptr;
     }
-    QImageWriter writer(QFile::decodeName(QByteArray::fromStdString(path)), "bmp");
+    QImageWriter writer(FromOsPath(path), "bmp");
     if (!writer.write(image)) {
         return nullptr;
     }
