@@ -4,6 +4,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "core/shell/program_info.h"
+#include "ui/base/qt_text.h"
+
 // The pages live in a static library, whose resources register only when asked to.
 static void RegisterHelpPages() {
     Q_INIT_RESOURCE(help);
@@ -14,7 +17,7 @@ namespace korvane {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     RegisterHelpPages();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Korvane Hilfe"));
+    setWindowTitle(FromUtf8(kProgramName) + QStringLiteral(" Hilfe"));
     browser_->setOpenLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
