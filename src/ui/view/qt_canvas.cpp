@@ -54,17 +54,17 @@ QPainter::CompositionMode ModeOf(PenMode mode) {
     return QPainter::CompositionMode_SourceOver;
 }
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(FromUtf8(spec.name));
-    if (spec.unit == FontUnit::Pixels) {
-        font.setPixelSize(std::max(spec.size, 1));
+QFont MakeFont(const FontSpec& fontSpec) {
+    QFont font(FromUtf8(fontSpec.name));
+    if (fontSpec.unit == FontUnit::Pixels) {
+        font.setPixelSize(std::max(fontSpec.size, 1));
     } else {
-        font.setPointSize(std::max(spec.size, 1));
+        font.setPointSize(std::max(fontSpec.size, 1));
     }
-    font.setBold((spec.style & kFontBold) != 0);
-    font.setItalic((spec.style & kFontItalic) != 0);
-    font.setUnderline((spec.style & kFontUnderline) != 0);
-    font.setStrikeOut((spec.style & kFontStrikeOut) != 0);
+    font.setBold((fontSpec.style & kFontBold) != 0);
+    font.setItalic((fontSpec.style & kFontItalic) != 0);
+    font.setUnderline((fontSpec.style & kFontUnderline) != 0);
+    font.setStrikeOut((fontSpec.style & kFontStrikeOut) != 0);
     return font;
 }
 
@@ -283,10 +283,10 @@ void QtCanvas::InvertRect(const PixelRect& box) {
     }
 }
 
-const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& spec) {
-    if (!font_ || !(font_->spec == spec)) {
-        QFont font = MakeFont(spec);
-        font_.emplace(ResolvedFont{spec, font, QFontMetrics(font, painter_.device())});
+const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& fontSpec) {
+    if (!font_ || !(font_->fontSpec == fontSpec)) {
+        QFont font = MakeFont(fontSpec);
+        font_.emplace(ResolvedFont{fontSpec, font, QFontMetrics(font, painter_.device())});
         fontOnPainter_ = false;
     }
     return *font_;
