@@ -1,5 +1,6 @@
 #include "ui/shell/help_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -30,6 +31,15 @@ void HelpWindow::ShowTopic(int contextNumber) {
     const QString page =
         contextNumber != 0 && QFile::exists(topic) ? topic : QStringLiteral(":/help/index.html");
     browser_->setSource(QUrl(QStringLiteral("qrc") + page));
+    // Beside an open modal dialog window the help would take no input until that window
+    // closes; asked from there, it is modal itself while it is shown.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality =
+        modal != nullptr && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (modality != windowModality()) {
+        hide(); // a shown window keeps the modality it was shown with
+        setWindowModality(modality);
+    }
     show();
     raise();
     activateWindow();
