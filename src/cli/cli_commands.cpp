@@ -1,8 +1,9 @@
-#include "cli_commands.h"
+#include "cli/cli_commands.h"
 
 #include <optional>
 #include <string_view>
 
+#include "cli/terminal_dialogs.h"
 #include "core/base/number_format.h"
 #include "core/base/progress.h"
 #include "core/files/file_operation.h"
@@ -11,12 +12,10 @@
 #include "core/model/document_model.h"
 #include "core/shell/message_catalogue.h"
 #include "core/shell/message_codes.h"
-#include "terminal_dialogs.h"
 
 namespace korvane {
 
 namespace {
-
 
 std::string_view KindName(PointFileKind kind) {
     switch (kind) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli_commands.h"
+#include "cli/cli_commands.h"
 #include "core/files/point_file_kind.h"
 
 namespace {

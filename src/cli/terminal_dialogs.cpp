@@ -1,4 +1,4 @@
-#include "terminal_dialogs.h"
+#include "cli/terminal_dialogs.h"
 
 #include <string>
 

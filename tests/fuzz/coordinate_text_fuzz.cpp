@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t blank = text.find(' ');
     const std::string_view date = text.substr(0, blank);
-    const std::string_view time = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const std::string_view time =
+        blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
     // Day and year are copied, the month name becomes two digits, two slashes join them.
     Require(FileDateToSlashed(date).size() <= date.size() + 4);
     if (const auto value = ParseFileDateTime(date, time)) {

@@ -12,10 +12,14 @@ namespace {
 constexpr std::int64_t kDaysFromEraOriginTo18991230 = 693899;
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return (a - (a < 0 ? b - 1 : 0)) / b; }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return (a - (a < 0 ? b - 1 : 0)) / b;
+}
 } // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 bool IsValidDate(int year, int month, int day) {
     static constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -56,8 +60,8 @@ std::optional<TDateTime> EncodeDateTime(const CivilDateTime& c) {
         return std::nullopt;
     }
     const double days = static_cast<double>(DaysFromCivil(c.year, c.month, c.day));
-    const double time =
-        ((c.hour * 60.0 + c.minute) * 60.0 * 1000.0 + c.second * 1000.0 + c.millisecond) / kMillisecondsPerDay;
+    const double time = ((c.hour * 60.0 + c.minute) * 60.0 * 1000.0 + c.second * 1000.0 + c.millisecond) /
+                        kMillisecondsPerDay;
     return days < 0 ? days - time : days + time;
 }
 

@@ -16,8 +16,8 @@ public:
     static constexpr std::size_t kCapacity = Capacity;
 
     FixedString() = default;
-    FixedString(std::string_view text) { assign(text); } // NOLINT: implicit on purpose
-    FixedString(const char* text) { assign(text); }      // NOLINT: implicit on purpose
+    FixedString(std::string_view text) { assign(text); }   // NOLINT: implicit on purpose
+    FixedString(const char* text) { assign(text); }        // NOLINT: implicit on purpose
     FixedString(const std::string& text) { assign(text); } // NOLINT: implicit on purpose
 
     void assign(std::string_view text) {

@@ -119,7 +119,8 @@ ParsedPattern ParsePattern(std::string_view pattern) {
     bool inFraction = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
-        if ((c == 'e' || c == 'E') && i + 1 < pattern.size() && (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
+        if ((c == 'e' || c == 'E') && i + 1 < pattern.size() &&
+            (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
             p.scientific = true;
             p.exponentChar = c;
             p.exponentAlwaysSigned = pattern[i + 1] == '+';
@@ -221,7 +222,8 @@ std::string FormatPattern(double value, std::string_view pattern, std::string_vi
         std::string mantissa;
         int exponent = 0;
         if (magnitude == 0.0) {
-            mantissa = p.maxDecimals > 0 ? "0." + std::string(static_cast<std::size_t>(p.maxDecimals), '0') : "0";
+            mantissa =
+                p.maxDecimals > 0 ? "0." + std::string(static_cast<std::size_t>(p.maxDecimals), '0') : "0";
         } else {
             ScientificParts(magnitude, p.maxDecimals, mantissa, exponent);
         }

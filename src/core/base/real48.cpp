@@ -35,7 +35,9 @@ double RoundFiniteToReal48(double value, bool belowHalfway) {
 }
 } // namespace
 
-double Real48Max() { return std::ldexp(2.0 - std::ldexp(1.0, -39), 126); }
+double Real48Max() {
+    return std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
+}
 
 double RoundReal48(double value) {
     if (std::isnan(value)) {

@@ -34,7 +34,9 @@ std::int64_t RoundHalfEven(double value) {
     return ToInt64Saturated(whole);
 }
 
-std::int64_t TruncateTowardZero(double value) { return ToInt64Saturated(std::trunc(value)); }
+std::int64_t TruncateTowardZero(double value) {
+    return ToInt64Saturated(std::trunc(value));
+}
 
 std::int16_t ClampToInt16(std::int64_t value) {
     return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int16_t>::min(),

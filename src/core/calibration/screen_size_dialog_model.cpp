@@ -4,24 +4,12 @@
 
 #include "core/base/number_format.h"
 #include "core/base/real_text.h"
+#include "core/base/trim_blanks.h"
 #include "core/shell/dialogs.h"
 #include "core/shell/message_catalogue.h"
 #include "core/shell/message_codes.h"
 
 namespace korvane {
-
-namespace {
-
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
 
 ScreenSizeDialogModel::ScreenSizeDialogModel(const LocaleInfo& locale) : metric_(locale.metric) {}
 

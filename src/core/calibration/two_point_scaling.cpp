@@ -9,7 +9,6 @@ namespace korvane {
 
 namespace {
 
-
 bool TooClose(std::int32_t a, std::int32_t b) {
     return a - kMinReferenceSpacing < b && b < a + kMinReferenceSpacing;
 }

@@ -1,11 +1,12 @@
 #include "core/files/pcx5_line_parser.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
+#include "core/base/real_text.h"
 #include "core/base/rounding.h"
 #include "core/base/text_slice.h"
+#include "core/base/trim_blanks.h"
 #include "core/geodesy/file_date_time.h"
 
 namespace korvane {
@@ -41,14 +42,6 @@ public:
 private:
     std::string_view rest_;
 };
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -162,19 +155,7 @@ std::int16_t ParseAltitude(std::string_view text) {
 }
 
 double ParseProximity(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return 0;
-        }
-    }
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        return 0;
-    }
-    return value;
+    return ParseRealText(text).value_or(0.0);
 }
 
 } // namespace korvane

@@ -16,7 +16,6 @@ namespace korvane {
 
 namespace {
 
-
 struct ReaderRules {
     bool emptyLineBreaksTrack;
     bool takesTrackPoints;
@@ -168,22 +167,6 @@ bool ReadPointFile(PointFileKind kind, const std::string& path, PointFileContext
         return false;
     }
     return reader.Finish();
-}
-
-bool ReadTrackFile(const std::string& path, PointFileContext& context) {
-    return ReadPointFile(PointFileKind::kTrack, path, context);
-}
-
-bool ReadWaypointFile(const std::string& path, PointFileContext& context) {
-    return ReadPointFile(PointFileKind::kWaypoint, path, context);
-}
-
-bool ReadCombinedFile(const std::string& path, PointFileContext& context) {
-    return ReadPointFile(PointFileKind::kCombined, path, context);
-}
-
-bool ReadRouteFile(const std::string& path, PointFileContext& context) {
-    return ReadPointFile(PointFileKind::kRoute, path, context);
 }
 
 } // namespace korvane

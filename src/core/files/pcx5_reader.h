@@ -27,9 +27,4 @@ namespace korvane {
 //   route     U, M, R, W; false unless at least one route point was taken
 bool ReadPointFile(PointFileKind kind, const std::string& path, PointFileContext& context);
 
-bool ReadTrackFile(const std::string& path, PointFileContext& context);
-bool ReadWaypointFile(const std::string& path, PointFileContext& context);
-bool ReadCombinedFile(const std::string& path, PointFileContext& context);
-bool ReadRouteFile(const std::string& path, PointFileContext& context);
-
 } // namespace korvane

@@ -11,7 +11,6 @@ namespace korvane {
 
 namespace {
 
-
 // One walk over the point list, writing the points of one kind.
 enum class Pass { kTrack, kWaypoints, kRoutes };
 
@@ -145,26 +144,6 @@ bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection 
         return false;
     }
     return true;
-}
-
-bool WriteTrackFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                    PointFileContext& context) {
-    return WritePointFile(PointFileKind::kTrack, path, selection, form, context);
-}
-
-bool WriteWaypointFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                       PointFileContext& context) {
-    return WritePointFile(PointFileKind::kWaypoint, path, selection, form, context);
-}
-
-bool WriteCombinedFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                       PointFileContext& context) {
-    return WritePointFile(PointFileKind::kCombined, path, selection, form, context);
-}
-
-bool WriteRouteFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                    PointFileContext& context) {
-    return WritePointFile(PointFileKind::kRoute, path, selection, form, context);
 }
 
 } // namespace korvane

@@ -43,13 +43,4 @@ struct PointSelection {
 bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection selection, FileCoordForm form,
                     PointFileContext& context);
 
-bool WriteTrackFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                    PointFileContext& context);
-bool WriteWaypointFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                       PointFileContext& context);
-bool WriteCombinedFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                       PointFileContext& context);
-bool WriteRouteFile(const std::string& path, PointSelection selection, FileCoordForm form,
-                    PointFileContext& context);
-
 } // namespace korvane

@@ -1,14 +1,15 @@
 #include "core/geodesy/file_coordinates.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "core/base/number_format.h"
 #include "core/base/real48.h"
+#include "core/base/real_text.h"
 #include "core/base/text_slice.h"
+#include "core/base/whole_number.h"
 #include "core/geodesy/degree_parts.h"
 
 namespace korvane {
@@ -46,15 +47,10 @@ int IntegerOrZero(std::string_view text) {
         return 0;
     }
     text.remove_prefix(start);
-    if (text.front() == '+') {
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) {
         text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return 0;
-        }
     }
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() ? value : 0;
+    return ParseWholeNumber<int>(text).value_or(0);
 }
 
 // The real that "0" followed by `digits` reads as: the fractional part of a field, whose
@@ -65,12 +61,7 @@ double FractionOrZero(std::string_view digits) {
     if (digits.empty() || !((digits.front() >= '0' && digits.front() <= '9') || digits.front() == '.')) {
         return 0;
     }
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || !std::isfinite(value)) {
-        return 0;
-    }
-    return value;
+    return ParseRealText(digits).value_or(0.0);
 }
 
 // Digits between the degrees and the decimal point: none in Deg, the whole minutes in DM,

@@ -42,9 +42,6 @@ inline constexpr int kSegmentStartKeptApart = 4;
 constexpr std::uint16_t ObjectIdOfTag(std::uint16_t tag) {
     return static_cast<std::uint16_t>(tag / 10 * 10);
 }
-constexpr int SegmentDigit(std::uint16_t tag) {
-    return tag % 10;
-}
 constexpr bool BeginsSegment(std::uint16_t tag) {
     return tag % 2 == 1;
 }

@@ -22,6 +22,11 @@ constexpr bool KindHasWaypoints(MapObjectKind kind) {
     return kind != MapObjectKind::Track;
 }
 
+// The last id a new object may take. Ids are multiples of 10 below 10000, the number that
+// stands for every object where points are written and for the marked points where they are
+// deleted: an object of that id would be saved with the points of all the others.
+inline constexpr std::uint16_t kLastObjectId = 9990;
+
 // One loaded or newly made file. Its points are the points whose ObjectTag carries ObjectId.
 // Track objects leave the waypoint style fields empty and 0; waypoint and route objects leave
 // the line style fields 0.

@@ -12,7 +12,8 @@ TColor SystemPaletteColor(int index) {
         RgbColor(128, 128, 128), RgbColor(255, 0, 0),     RgbColor(0, 255, 0),     RgbColor(255, 255, 0),
         RgbColor(0, 0, 255),     RgbColor(255, 0, 255),   RgbColor(0, 255, 255),   RgbColor(255, 255, 255),
     };
-    return index >= 0 && index < static_cast<int>(kPalette.size()) ? kPalette[static_cast<std::size_t>(index)] : 0;
+    return index >= 0 && index < static_cast<int>(kPalette.size()) ? kPalette[static_cast<std::size_t>(index)]
+                                                                   : 0;
 }
 
 } // namespace korvane

@@ -31,6 +31,7 @@ public:
     // Finishes a path the point-setting tool is still drawing, if any.
     virtual void FinishPath() = 0;
 
+    // Whether a file of that name lies in the directory the file dialogs start in.
     virtual bool FileExistsInCurrentDirectory(const std::string& fileName) const = 0;
     // Saves the current object as the save command does (asking for a name when it has none).
     virtual void SaveCurrentObject() = 0;

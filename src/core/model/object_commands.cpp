@@ -54,6 +54,9 @@ bool ObjectCommands::AddObject() {
         host_.UnmarkAll();
     }
     host_.SwitchToMarkingTool();
+    if (model_.NextObjectId > kLastObjectId) {
+        return false;
+    }
 
     std::optional<std::string> name;
     for (int number = model_.NonameCounter; number <= kLastNonameNumber && !name; ++number) {
@@ -131,14 +134,8 @@ void ObjectCommands::CombineObjects() {
         return;
     }
     model_.ClearUndo();
-    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
-        TMapObject* object = model_.ObjectList.At(index);
-        if (object->Modified) {
-            combo_.Select(object);
-            if (!AskToSave(*object, kMsgSaveChanges)) {
-                return;
-            }
-        }
+    if (!AskToSaveModifiedObjects()) {
+        return;
     }
 
     bool hasTracks = false;
@@ -205,6 +202,19 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
     const TMapObject* current = model_.ObjectList.CurrentObject();
     host_.SetSearchItem(current != nullptr && (current->ObjectKind == MapObjectKind::Waypoint ||
                                                current->ObjectKind == MapObjectKind::Combined));
+    return true;
+}
+
+bool ObjectCommands::AskToSaveModifiedObjects() {
+    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
+        TMapObject* object = model_.ObjectList.At(index);
+        if (object->Modified) {
+            combo_.Select(object);
+            if (!AskToSave(*object, kMsgSaveChanges)) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 

@@ -24,8 +24,8 @@ public:
     TMapObject& AppendLoadedObject(const std::string& path, MapObjectKind kind);
 
     // Adds an empty combined object NONAME<n>.GRM with the first n that is neither loaded nor a
-    // file in the current directory. False when the user cancelled or no name up to
-    // NONAME98.GRM was free.
+    // file in the current directory. False when the user cancelled, no name up to NONAME98.GRM
+    // was free or no object id is left.
     bool AddObject();
 
     // Removes the current object and its points, asking first to save changes. With
@@ -36,6 +36,10 @@ public:
 
     // Merges all objects into one new unnamed object; this cannot be undone.
     void CombineObjects();
+
+    // Asks message 204 for every modified object in list order, making it current first; Yes
+    // saves it. False when the user cancelled, or when a save did not succeed.
+    bool AskToSaveModifiedObjects();
 
     // The user picked the item at `selectedIndex` in the combo box. False when the user kept the
     // previous object (the combo box then shows it again).

@@ -1,7 +1,6 @@
 #include "core/shell/file_commands.h"
 
 #include <filesystem>
-#include <limits>
 
 #include "core/base/path_parts.h"
 #include "core/calibration/calibration_file.h"
@@ -22,10 +21,6 @@ namespace korvane {
 namespace {
 
 constexpr std::string_view kBitmapExtension = ".BMP";
-
-
-// Object ids are 16-bit multiples of 10: the last one a new object may take.
-constexpr int kLastObjectId = std::numeric_limits<std::uint16_t>::max() - 10;
 
 // The open dialog's filter index after a bitmap map was opened; a point file's is its kind + 2.
 constexpr int kBitmapFilterIndex = 1;
@@ -319,6 +314,11 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
         ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
         return BitmapOpening::Cancelled;
     }
+    // The map shown is written when it is closed, which comes only after its file is read:
+    // reopening it reads the scaling it has now, not the one it was opened with.
+    if (path == state.BitmapFileName) {
+        WriteCalibration();
+    }
     const CalibrationFileRead read = ReadCalibrationFile(path, main.dialogs_, main.datum_);
     if (read.result == CalibrationReadResult::Cancelled || !CloseAll()) {
         return BitmapOpening::Cancelled;
@@ -410,7 +410,7 @@ bool FileCommands::CloseAll() {
     state.bitmapAwaitingCalibration.clear();
     main.FinishPath();
     main.StopRealTimePlot();
-    if (!main.AskToSaveModifiedObjects()) {
+    if (!main.objectCommands_.AskToSaveModifiedObjects()) {
         return false;
     }
     if (main.view_.ScaleState != kMapNotScaled) {

@@ -82,7 +82,7 @@ bool Haupt::FormCloseQuery() {
             return false;
         }
     }
-    if (!AskToSaveModifiedObjects()) {
+    if (!objectCommands_.AskToSaveModifiedObjects()) {
         return false;
     }
     if (BitmapNamed() && view_.ScaleState != kMapNotScaled) {
@@ -295,9 +295,11 @@ void Haupt::UnmarkAll() {
     RefreshEditState();
 }
 
+// The map directory is Korvane's current directory: the file dialogs start there, so a new
+// object's name is proposed there when it is first saved.
 bool Haupt::FileExistsInCurrentDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::current_path(error) / fileName, error);
+    return std::filesystem::exists(std::filesystem::path(state_.mapDirectory) / fileName, error);
 }
 
 void Haupt::CloseAll() {
@@ -425,28 +427,6 @@ MenuFacts Haupt::Facts() const {
     facts.clipCount = model_.ClipCount();
     facts.markedCount = state_.MarkedCount;
     return facts;
-}
-
-bool Haupt::AskToSaveModifiedObjects() {
-    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
-        TMapObject* object = model_.ObjectList.At(index);
-        if (!object->Modified) {
-            continue;
-        }
-        combo_.Select(object);
-        // "Möchten sie die Änderungen in <name> speichern?"
-        const int answer = ShowMessageCode(dialogs_, kMsgSaveChanges, object->BareFileName());
-        if (answer == kButtonCancel) {
-            return false;
-        }
-        if (answer == kButtonYes) {
-            SaveCurrentObject();
-            if (object->Modified) { // the save was cancelled
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 std::string Haupt::MarkedCountText() const {

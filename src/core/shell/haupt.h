@@ -140,9 +140,6 @@ private:
     ViewSettings CurrentViewSettings() const;
     InterfaceSettings CurrentInterfaceSettings() const;
     MenuFacts Facts() const;
-    // Asks message 204 for every modified object in list order, making it current first; Yes
-    // saves it. False when the user cancelled, or cancelled the save itself.
-    bool AskToSaveModifiedObjects();
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
     std::string DatumText() const;

@@ -13,7 +13,6 @@ namespace korvane {
 
 namespace {
 
-
 // The object's points in list order.
 template <typename Visit> void ForEachPointOf(DocumentModel& model, std::uint16_t objectId, Visit visit) {
     for (TGpsPoint& point : model.PointList()) {
@@ -68,7 +67,7 @@ void Restyle(TMapObject& object, int kind, DocumentModel& model, const StyleSour
 ConvertAnswer AnswerOfUnknownFormat(Dialogs& dialogs) {
     // "Unbekanntes Dateiformat!"
     return ShowMessageCode(dialogs, kMsgUnknownExtension) == kButtonCancel ? ConvertAnswer::Stop
-                                                                            : ConvertAnswer::AskAgain;
+                                                                           : ConvertAnswer::AskAgain;
 }
 
 } // namespace
@@ -124,7 +123,8 @@ SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentMod
         model.ClearUndo();
         MakeWaypoints(model, object.ObjectId);
         conversion.tracksBecameWaypoints = true;
-    } else if (kind == static_cast<int>(PointFileKind::kTrack) && objectKind == MapObjectKind::Waypoint) {
+    } else if (kind == static_cast<int>(PointFileKind::kTrack) && !KindHasTracks(objectKind)) {
+        // Route points are waypoints too: left as they are, a track file would hold none of them.
         // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
         if (ShowMessageCode(dialogs, kMsgIdentsLost) == kButtonCancel) {
             conversion.answer = ConvertAnswer::Stop;

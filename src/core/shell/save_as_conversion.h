@@ -37,10 +37,10 @@ struct SaveConversion {
 //   - a name without extension gets the one of the object's points, and when a file of that
 //     name exists message 231 asks (Yes: go on; No: another name; Cancel: stop); an object
 //     without points calls for no extension and is asked about like an unknown one;
-//   - a track object saved as a waypoint file has its points made waypoints; a waypoint object
-//     saved as a track file asks message 233 first (Cancel: stop, nothing converted) and has
-//     its waypoints made track points, each starting its own segment. The undo list is emptied
-//     before the first point changes;
+//   - a track object saved as a waypoint file has its points made waypoints; a waypoint or
+//     route object saved as a track file asks message 233 first (Cancel: stop, nothing
+//     converted) and has its waypoints made track points, each starting its own segment. The
+//     undo list is emptied before the first point changes;
 //   - the object takes the next styles of the kind it is saved as (a route file keeps the
 //     object's kind) and counts as named.
 SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentModel& model,

@@ -12,7 +12,8 @@ namespace korvane {
 // `clip`, in order from the start: one pixel per step along the longer axis, the other axis
 // rounded to the nearest pixel (halves away from the start). Only the steps within the clip
 // along the longer axis are walked, so a line of any length costs no more than the clip's size.
-template <class Visit> void ForEachLinePixel(PixelPoint from, PixelPoint to, const PixelRect& clip, Visit&& visit) {
+template <class Visit>
+void ForEachLinePixel(PixelPoint from, PixelPoint to, const PixelRect& clip, Visit&& visit) {
     const std::int64_t dx = std::int64_t{to.x} - from.x;
     const std::int64_t dy = std::int64_t{to.y} - from.y;
     const bool alongX = std::llabs(dx) >= std::llabs(dy);

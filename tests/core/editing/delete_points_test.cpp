@@ -7,19 +7,19 @@
 namespace korvane {
 namespace {
 
-struct PointSpec {
+struct LoadedPoint {
     int id; // kept in Lon so the order can be read back
     std::uint16_t tag;
     bool marked = false;
 };
 
-void Load(DocumentModel& model, const std::vector<PointSpec>& specs) {
-    for (const PointSpec& spec : specs) {
+void Load(DocumentModel& model, const std::vector<LoadedPoint>& points) {
+    for (const LoadedPoint& loaded : points) {
         TGpsPoint point;
-        point.Lon = spec.id;
-        point.ObjectTag = spec.tag;
+        point.Lon = loaded.id;
+        point.ObjectTag = loaded.tag;
         ASSERT_TRUE(model.AddPoint(point));
-        if (spec.marked) {
+        if (loaded.marked) {
             model.PointList().Tail()->Item().Marked = 1;
         }
     }
@@ -82,7 +82,7 @@ TEST(DeletePoints, RemovesAnObjectsPointsWithPositionsAsTheyWereAtRemoval) {
 TEST(DeletePoints, SuccessorRuleKeepsSegmentsOfTheSameObjectOnly) {
     struct Case {
         const char* name;
-        std::vector<PointSpec> points;
+        std::vector<LoadedPoint> points;
         std::vector<Left> left;
         std::vector<Recorded> records;
     };

@@ -89,10 +89,10 @@ TEST_F(Pcx5Reader, EmptyFilesAndMissingFiles) {
 
     dialogs.Expect(213, kButtonOk, "Datei kann nicht geöffnet werden!");
     PointFileContext context = Context();
-    EXPECT_FALSE(ReadTrackFile(PathOf("missing.trk"), context));
+    EXPECT_FALSE(ReadPointFile(PointFileKind::kTrack, PathOf("missing.trk"), context));
     dialogs.Verify();
     dialogs.Expect(213);
-    EXPECT_FALSE(ReadTrackFile(dir.Path().string(), context)) << "a directory";
+    EXPECT_FALSE(ReadPointFile(PointFileKind::kTrack, dir.Path().string(), context)) << "a directory";
 }
 
 // A read that fails after the file was opened ends the load with the system's reason. Reading
@@ -100,7 +100,7 @@ TEST_F(Pcx5Reader, EmptyFilesAndMissingFiles) {
 TEST_F(Pcx5Reader, ReadErrorIsReportedWithItsReason) {
     dialogs.ExpectErrorText("Fehler beim Lesen der Datei /proc/self/mem:\r\nEin-/Ausgabefehler");
     PointFileContext context = Context();
-    EXPECT_FALSE(ReadTrackFile("/proc/self/mem", context));
+    EXPECT_FALSE(ReadPointFile(PointFileKind::kTrack, "/proc/self/mem", context));
     EXPECT_EQ(dialogs.Shown().back().icon, MessageIcon::Error);
 }
 
@@ -199,8 +199,9 @@ TEST_F(Pcx5Reader, SymbolColumnWarnsAfterTheFile) {
     dialogs.Verify();
     DocumentModel other;
     PointFileContext context{other, datum, dialogs, progress};
-    EXPECT_TRUE(
-        ReadCombinedFile(std::string(KORVANE_TEST_DATA_DIR) + "/pcx5/other_writer_unpadded_dm.wpt", context));
+    EXPECT_TRUE(ReadPointFile(PointFileKind::kCombined,
+                              std::string(KORVANE_TEST_DATA_DIR) + "/pcx5/other_writer_unpadded_dm.wpt",
+                              context));
 }
 
 // Files from other programs: unpadded degrees, 60 minutes, German and long month names,
@@ -248,7 +249,7 @@ TEST_F(Pcx5Reader, LfLineEndsReadAsCrLf) {
     DocumentModel fromLf;
     PointFileContext context{fromLf, datum, dialogs, progress};
     testing::WriteFileBytes(dir / "lf.grm", lf);
-    ASSERT_TRUE(ReadCombinedFile(PathOf("lf.grm"), context));
+    ASSERT_TRUE(ReadPointFile(PointFileKind::kCombined, PathOf("lf.grm"), context));
     ASSERT_EQ(fromLf.PointCount(), model.PointCount());
     auto a = model.PointList().begin();
     for (const TGpsPoint& point : fromLf.PointList()) {

@@ -100,8 +100,8 @@ TEST_F(Pcx5Writer, RoundTripsOfManyPositions) {
         DocumentModel again;
         PointFileContext context{again, datum, dialogs, progress};
         testing::WriteFileBytes(dir / "first.grm", first);
-        ASSERT_TRUE(ReadCombinedFile(PathOf("first.grm"), context));
-        ASSERT_TRUE(WriteCombinedFile(PathOf("second.grm"), {}, form, context));
+        ASSERT_TRUE(ReadPointFile(PointFileKind::kCombined, PathOf("first.grm"), context));
+        ASSERT_TRUE(WritePointFile(PointFileKind::kCombined, PathOf("second.grm"), {}, form, context));
         EXPECT_EQ(testing::ReadFileBytes(dir / "second.grm"), first) << static_cast<int>(form);
     }
 }
@@ -220,7 +220,8 @@ TEST_F(Pcx5Writer, FileThatCannotBeCreated) {
     Add(Point('T', 1, 47));
     dialogs.Expect(213);
     PointFileContext context = Context();
-    EXPECT_FALSE(WriteTrackFile(PathOf("no/such/dir/T.TRK"), {}, FileCoordForm::kDeg, context));
+    EXPECT_FALSE(
+        WritePointFile(PointFileKind::kTrack, PathOf("no/such/dir/T.TRK"), {}, FileCoordForm::kDeg, context));
 }
 
 // Restores the file size limit and the signal it raises when a test is done with them.
@@ -254,7 +255,8 @@ TEST_F(Pcx5Writer, WriteErrorLeavesNoTruncatedFile) {
     {
         const FileSizeLimit limit(100 * 1000);
         PointFileContext context = Context();
-        EXPECT_FALSE(WriteTrackFile(PathOf("T.TRK"), {}, FileCoordForm::kDeg, context));
+        EXPECT_FALSE(
+            WritePointFile(PointFileKind::kTrack, PathOf("T.TRK"), {}, FileCoordForm::kDeg, context));
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     ASSERT_EQ(dialogs.Shown().size(), 1u);

@@ -173,6 +173,15 @@ TEST_F(ObjectCommandsTest, AddObjectCreatesNothingWhenEveryNameIsTaken) {
     EXPECT_EQ(model.NextObjectId, 0);
 }
 
+TEST_F(ObjectCommandsTest, AddObjectCreatesNothingWhenNoIdIsLeft) {
+    // 10000 stands for every object and for the marked points; no object may have it.
+    Load("/data/a.trk", MapObjectKind::Track);
+    model.NextObjectId = 10000;
+    EXPECT_FALSE(commands.AddObject());
+    EXPECT_EQ(model.ObjectList.Count(), 1);
+    EXPECT_EQ(model.NextObjectId, 10000);
+}
+
 TEST_F(ObjectCommandsTest, AddObjectAsksBeforeDroppingMarks) {
     host.markedCount = 3;
     dialogs.Expect(235, kButtonCancel);

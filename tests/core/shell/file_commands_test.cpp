@@ -394,6 +394,26 @@ TEST_F(FileCommandsTest, ABitmapIsScaledByTwoClicksAndReopensFromItsCalibrationF
     EXPECT_EQ(ReadFileBytes(dir_ / "karte.INF").find(track), std::string::npos);
 }
 
+TEST_F(FileCommandsTest, ReopeningTheBitmapShownKeepsTheScalingJustMade) {
+    Haupt& haupt = StartedInMapDirectory();
+    const std::string bitmap = OpenAndScaleBitmap();
+    const ViewState scaled = haupt.View();
+    const std::string track = WriteTrack("TOUR.TRK");
+    dialogs_.Expect(222, kButtonYes);
+    Open(track);
+
+    // No calibration file exists yet: the scaling of this run is what the map has.
+    // "karte.bmp bereits geladen! Erneut laden?", then "Sollen die verknüpften Dateien geladen
+    // werden?"
+    dialogs_.Expect(203, kButtonYes, "karte.bmp").Expect(223, kButtonYes);
+    Open(bitmap);
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_NEAR(haupt.View().BaseDegX, scaled.BaseDegX, 1e-17);
+    EXPECT_EQ(haupt.View().MapBox.west, scaled.MapBox.west);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().FileName.view(), track);
+}
+
 TEST_F(FileCommandsTest, ABitmapWithoutCalibrationOpensUnscaledOrNotAtAll) {
     Haupt& haupt = StartedInMapDirectory();
     const std::string bitmap = PathOf("karte.BMP");
@@ -454,6 +474,20 @@ TEST_F(FileCommandsTest, AFailedReadTakesBackWhatItAppended) {
         ASSERT_EQ(ObjectIdOfTag(point.ObjectTag), 0);
     }
     EXPECT_EQ(haupt.State().RecentFiles.front(), PathOf("TOUR.TRK"));
+}
+
+TEST_F(FileCommandsTest, NoFileIsReadWhenNoObjectIdIsLeft) {
+    Haupt& haupt = StartedInMapDirectory();
+    Open(WriteTrack("TOUR.TRK"));
+    DocumentModel& model = haupt.Model();
+    // 10000 stands for every object when a file is written: an object of that id would be
+    // saved with the points of all the others.
+    model.NextObjectId = 10000;
+    // "Unbekanntes Dateiformat!": there is no room for another object.
+    dialogs_.Expect(222, kButtonYes).Expect(202);
+    Open(WriteTrack("NOCH.TRK"));
+    EXPECT_EQ(model.ObjectList.Count(), 1);
+    EXPECT_EQ(model.PointCount(), 3);
 }
 
 // A directory no file can be written into; for root, who may write anywhere, a regular file

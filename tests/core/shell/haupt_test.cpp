@@ -414,6 +414,17 @@ TEST_F(HauptTest, ThePrintAreaToolRefusesABitmap) {
     EXPECT_EQ(haupt.Cursor(), MapCursor::BereichDrucken);
 }
 
+TEST_F(HauptTest, ANewObjectIsNamedAfterNoFileOfTheMapDirectory) {
+    // The file dialogs start in the map directory, so that is where a new name must be free.
+    WriteFileBytes(path_, "[SYSTEM]\nMAPDIR=" + dir_.Path().string() + "\n");
+    WriteFileBytes(dir_ / "NONAME0.GRM", "");
+    Haupt& haupt = Started();
+    haupt.View().ScaleState = kMapScaled;
+    haupt.ExecuteCommand(kCmdAddObject);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->FileName.view(), "NONAME1.GRM");
+}
+
 TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypoints) {
     Haupt& haupt = Started();
     haupt.View().ScaleState = kMapScaled;

@@ -53,7 +53,6 @@ TEST_F(SaveAsConversionTest, OnlyTracksToWaypointsAndWaypointsToTracksConvertPoi
         // A route file keeps the object's kind.
         {MapObjectKind::Waypoint, "/d/A.rte", MapObjectKind::Waypoint, kWaypointKind},
         {MapObjectKind::Route, "/d/A.GRM", MapObjectKind::Combined, kWaypointKind},
-        {MapObjectKind::Route, "/d/A.TRK", MapObjectKind::Track, kWaypointKind},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +67,22 @@ TEST_F(SaveAsConversionTest, OnlyTracksToWaypointsAndWaypointsToTracksConvertPoi
         EXPECT_FALSE(object.Unnamed);
         EXPECT_EQ(object.FileName.view(), "/daten/ALT.GRM"); // named by the caller once written
         EXPECT_EQ(model_.PointList().begin()->Kind, c.newPointKind);
+    }
+}
+
+TEST_F(SaveAsConversionTest, RoutePointsSavedAsATrackFileBecomeTrackPointsAsWaypointsDo) {
+    TMapObject& object = AddObject(MapObjectKind::Route, {kWaypointKind, kWaypointKind});
+    model_.PointList().begin()->RouteName = "NACH HAUSE";
+    std::string name = "/d/A.TRK";
+    // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
+    dialogs_.Expect(233, kButtonOk);
+    EXPECT_TRUE(Convert(name, object).waypointsBecameTracks);
+    EXPECT_EQ(object.ObjectKind, MapObjectKind::Track);
+    for (const TGpsPoint& point : model_.PointList()) {
+        EXPECT_EQ(point.Kind, kTrackPointKind);
+        EXPECT_EQ(point.ObjectTag, 11);
+        EXPECT_TRUE(point.Ident.empty());
+        EXPECT_TRUE(point.RouteName.empty());
     }
 }
 
