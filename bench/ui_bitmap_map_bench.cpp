@@ -49,9 +49,10 @@ std::string BitmapPath() {
     return path;
 }
 
-BitmapImage& Bitmap() {
-    static std::unique_ptr<BitmapImage> bitmap = QtBitmapImages().Load(BitmapPath());
-    return *bitmap;
+// Nothing when the bitmap could not be read.
+const BitmapImage* Bitmap() {
+    static const std::unique_ptr<BitmapImage> bitmap = QtBitmapImages().Load(BitmapPath());
+    return bitmap.get();
 }
 
 void BM_OpenBitmap(benchmark::State& state) {
@@ -70,7 +71,11 @@ BENCHMARK(BM_OpenBitmap)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealT
 // One repaint of the visible area as the map area makes it, after a scroll to the next of 97
 // positions spread over the zoomed map.
 void BM_RepaintVisibleArea(benchmark::State& state) {
-    const BitmapView bitmap = Bitmap().View();
+    if (Bitmap() == nullptr) {
+        state.SkipWithError("the bitmap could not be read");
+        return;
+    }
+    const BitmapView bitmap = Bitmap()->View();
     DocumentModel model;
     ViewState view;
     view.ScaleState = kMapScaled;

@@ -8,8 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -47,6 +48,7 @@ TMapObject ObjectFields(std::uint16_t id, MapObjectKind kind) {
 // scattered over the same area.
 struct BenchMap {
     DocumentModel model;
+    ViewState fitted; // the view at zoom 1, which every zoom starts from
     ViewState view;
 
     BenchMap() {
@@ -81,19 +83,21 @@ struct BenchMap {
             model.AddPoint(point);
         }
         model.RecomputeExtent();
-        FitToData(view, model.DataExtent, {kClient.width + 32, kClient.height + 32}, kScreen,
+        FitToData(fitted, model.DataExtent, {kClient.width + 32, kClient.height + 32}, kScreen,
                   Wgs84DatumRecord());
-        ZoomBy(view, 1.0, false);
+        ZoomBy(fitted, 1.0, false);
     }
 
-    // The visible area at `zoom`, centred on the map.
-    PixelPoint ScrollAt(double zoom) {
-        ViewState zoomed = view;
-        zoomed.ZoomFactor = 1.0;
-        ZoomBy(zoomed, zoom, false);
-        view = zoomed;
-        return {(view.ViewWidth - kClient.width) / 2 > 0 ? (view.ViewWidth - kClient.width) / 2 : 0,
-                (view.ViewHeight - kClient.height) / 2 > 0 ? (view.ViewHeight - kClient.height) / 2 : 0};
+    // Zooms the view to `zoom` and gives the visible area centred on the map; nothing when the
+    // zoom is refused. The benchmark library calls each benchmark more than once, so every
+    // call starts again at zoom 1.
+    std::optional<PixelPoint> ScrollAt(double zoom) {
+        view = fitted;
+        if (!ZoomBy(view, zoom, false)) {
+            return std::nullopt;
+        }
+        return PixelPoint{std::max((view.ViewWidth - kClient.width) / 2, 0),
+                          std::max((view.ViewHeight - kClient.height) / 2, 0)};
     }
 };
 
@@ -112,7 +116,12 @@ MapViewFlags Flags() {
 
 void BM_PaintMap(benchmark::State& state) {
     BenchMap& map = Map();
-    const PixelPoint scroll = map.ScrollAt(static_cast<double>(state.range(0)));
+    const std::optional<PixelPoint> zoomed = map.ScrollAt(static_cast<double>(state.range(0)));
+    if (!zoomed) {
+        state.SkipWithError("the zoom was refused");
+        return;
+    }
+    const PixelPoint scroll = *zoomed;
     QImage image(kClient.width, kClient.height, QImage::Format_RGB32);
     MapOverlays overlays;
     const MapScene scene{.model = map.model,
@@ -134,7 +143,12 @@ BENCHMARK(BM_PaintMap)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 // The same figures in the same order, straight to QPainter, with no Canvas and no culling.
 void BM_BareQPainterLoop(benchmark::State& state) {
     BenchMap& map = Map();
-    const PixelPoint scroll = map.ScrollAt(static_cast<double>(state.range(0)));
+    const std::optional<PixelPoint> zoomed = map.ScrollAt(static_cast<double>(state.range(0)));
+    if (!zoomed) {
+        state.SkipWithError("the zoom was refused");
+        return;
+    }
+    const PixelPoint scroll = *zoomed;
     const ViewState& view = map.view;
     QImage image(kClient.width, kClient.height, QImage::Format_RGB32);
     const QPen trackPen(QColor(200, 0, 0), 1, Qt::SolidLine, Qt::FlatCap);

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
 #include <QTimer>
 
@@ -22,7 +21,7 @@ std::vector<std::string> ProgramArguments() {
     std::vector<std::string> arguments;
     const QStringList all = QCoreApplication::arguments();
     for (qsizetype i = 1; i < all.size(); ++i) {
-        arguments.push_back(QFile::encodeName(all[i]).toStdString());
+        arguments.push_back(korvane::ToOsPath(all[i]));
     }
     return arguments;
 }
@@ -67,7 +66,7 @@ int main(int argc, char* argv[]) {
     window.ShowPlaced();
     if (!options.screenshotPath.empty()) {
         QApplication::setQuitOnLastWindowClosed(false);
-        const QString path = QFile::decodeName(QByteArray::fromStdString(options.screenshotPath));
+        const QString path = korvane::FromOsPath(options.screenshotPath);
         QTimer::singleShot(0, &window, [&window, path] { SaveScreenshotAndClose(window, path); });
     }
     return QApplication::exec();

@@ -30,6 +30,17 @@ bool Enabled(const korvane::TBtnForm& window, int command) {
     return window.MainMenu()->Action(command)->isEnabled();
 }
 
+// Counts how often the core shows the map anew (after a fit or a zoom).
+class CountingForm : public korvane::TBtnForm {
+public:
+    using TBtnForm::TBtnForm;
+    void ShowMapAt(korvane::PixelPoint scroll) override {
+        ++mapsShown;
+        TBtnForm::ShowMapAt(scroll);
+    }
+    int mapsShown = 0;
+};
+
 } // namespace
 
 // What the window shows in the states the refresh rules distinguish, and the keyboard zoom.
@@ -151,6 +162,21 @@ private slots:
         QCOMPARE(window_->Map()->PaintBoxSize().width, window_->Core().View().ViewWidth);
         QTest::keyClick(handle, Qt::Key_Space, Qt::ShiftModifier);
         QCOMPARE(window_->Core().View().ZoomFactor, 1.0);
+    }
+
+    void aResizedMapAreaIsFittedOnce() {
+        CountingForm window(directory_.filePath("Korvane.INI").toStdString(), korvane::LocaleInfo{}, "",
+                            true);
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        LoadedMap::ShowOn(window);
+        QCoreApplication::processEvents();
+        window.mapsShown = 0;
+        window.resize(700, 500);
+        QTRY_VERIFY(window.Map()->ClientSize().width < 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.mapsShown, 1);
     }
 
     void keysDoNothingOnAMapThatIsNotScaled() {

@@ -21,6 +21,8 @@ void WriteFile(const QString& path, const std::string& text) {
 
 } // namespace
 
+// Every window runs unattended: a paint that slips through would otherwise open the modal
+// information box and wait for a click that never comes.
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -28,20 +30,20 @@ private slots:
     void cleanup() { QFile::remove(iniPath_); }
 
     void carriesTheProgramTitleAndItsMinimumSize() {
-        korvane::TBtnForm window(iniPath_.toStdString(), {}, "");
+        korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         QCOMPARE(window.windowTitle(), QStringLiteral("Korvane 1.02 "));
         QCOMPARE(window.minimumSize(), QSize(465, 410));
     }
 
     void opensMaximisedWithoutAStoredPlace() {
-        korvane::TBtnForm window(iniPath_.toStdString(), {}, "");
+        korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         window.ShowPlaced();
         QVERIFY(window.isMaximized());
     }
 
     void opensAtTheStoredPlace() {
         WriteFile(iniPath_, "[SYSTEM]\nWINDOW=50 60 500 450 0\n");
-        korvane::TBtnForm window(iniPath_.toStdString(), {}, "");
+        korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         window.ShowPlaced();
         QVERIFY(!window.isMaximized());
         QCOMPARE(window.geometry(), QRect(50, 60, 500, 450));
@@ -49,7 +51,7 @@ private slots:
 
     void anAbsurdStoredPlaceStillOpensVisibly() {
         WriteFile(iniPath_, "[SYSTEM]\nWINDOW=99999 99999 50000 50000 0\n");
-        korvane::TBtnForm window(iniPath_.toStdString(), {}, "");
+        korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         window.ShowPlaced();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(window.isVisible());
@@ -61,7 +63,7 @@ private slots:
 
     void closingWritesTheShutdownKeys() {
         WriteFile(iniPath_, "[SYSTEM]\nWINDOW=50 60 500 450 0\nGRID=1\n[Scalings]\nM1=50000\n");
-        korvane::TBtnForm window(iniPath_.toStdString(), {}, "");
+        korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         window.ShowPlaced();
         window.setGeometry(70, 80, 520, 470);
         QVERIFY(window.close());

@@ -128,11 +128,17 @@ private slots:
 
     void mouseEventsComeInPaintBoxPixels() {
         area_->SetScroll({450, 350});
-        QPoint pressed;
+        QList<QPoint> pressed;
         connect(area_.get(), &MapArea::MapMousePressed, this,
-                [&](QPoint at, Qt::MouseButton, Qt::KeyboardModifiers) { pressed = at; });
-        QTest::mousePress(area_->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
-        QCOMPARE(pressed, QPoint(470, 380));
+                [&](QPoint at, Qt::MouseButton, Qt::KeyboardModifiers) { pressed.append(at); });
+        QTest::mouseClick(area_->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));
+        QCOMPARE(pressed, QList<QPoint>({QPoint(470, 380)}));
+        // Both presses of a quick double click count, so two quick clicks zoom twice. The
+        // window system's events: press, release, then the second press as a double click.
+        pressed.clear();
+        QTest::mouseDClick(area_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           area_->viewport()->mapTo(area_.get(), QPoint(20, 30)));
+        QCOMPARE(pressed, QList<QPoint>({QPoint(470, 380), QPoint(470, 380)}));
     }
 
     void rulerWritesItsLabels() {

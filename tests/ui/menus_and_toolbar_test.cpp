@@ -1,10 +1,12 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -198,10 +200,33 @@ private slots:
     }
 
     void helpTopicsHaveTheirPages() {
-        window_->OpenHelp(405);
-        QCOMPARE(window_->Help()->CurrentPage(), QUrl("qrc:/help/405.html"));
+        // Every topic a dialog window names opens its own page.
+        for (const int topic :
+             {108, 109, 211, 215, 310, 401, 402, 404, 405, 406, 407, 408, 802, 803, 903, 923}) {
+            window_->OpenHelp(topic);
+            QCOMPARE(window_->Help()->CurrentPage(), QUrl(QString("qrc:/help/%1.html").arg(topic)));
+        }
         window_->OpenHelp(4711);
         QCOMPARE(window_->Help()->CurrentPage(), QUrl("qrc:/help/index.html"));
+    }
+
+    void helpAskedFromADialogWindowTakesInput() {
+        window_->show();
+        QDialog dialog(window_.get());
+        bool helpOnTop = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            window_->OpenHelp(405);
+            // Beside a modal window it would take no input: it is the modal window now.
+            helpOnTop = QGuiApplication::modalWindow() == window_->Help()->windowHandle();
+            window_->Help()->close();
+            dialog.reject();
+        });
+        dialog.exec();
+        QVERIFY(helpOnTop);
+        // Asked from the main window, it stands beside it.
+        window_->OpenHelp(0);
+        QCOMPARE(window_->Help()->windowModality(), Qt::NonModal);
+        QVERIFY(window_->Help()->isVisible());
     }
 
     void thePopUpMenuHasItsCaptions() {

@@ -98,6 +98,13 @@ private slots:
         QCOMPARE(QImage(QString::fromStdString(path), "BMP").pixel(299, 199), qRgb(1, 2, 3));
         QVERIFY(
             !images.SaveClipboardBitmap(directory.filePath(QStringLiteral("fehlt/bild.bmp")).toStdString()));
+        // A picture wider than a calibration can hold does not become a map, nor a file.
+        QImage wide(32768, 2, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        QGuiApplication::clipboard()->setImage(wide);
+        const std::string widePath = directory.filePath(QStringLiteral("breit.bmp")).toStdString();
+        QVERIFY(!images.SaveClipboardBitmap(widePath));
+        QVERIFY(!QFile::exists(QString::fromStdString(widePath)));
     }
 
     void theWindowRefusesABrokenBitmapWithMessage213() {

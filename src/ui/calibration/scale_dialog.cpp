@@ -6,11 +6,13 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "ui/base/qt_text.h"
+
 namespace korvane {
 
 ScaleDialog::ScaleDialog(ScaleDialogModel& model, Dialogs& dialogs, QWidget* parent)
     : ModelDialog(model, dialogs, parent), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
-    auto* label = new QLabel(Text(ScaleDialogModel::kLabel), this);
+    auto* label = new QLabel(FromUtf8(ScaleDialogModel::kLabel), this);
     label->setObjectName(QStringLiteral("Label1"));
     edit_->setObjectName(QStringLiteral("Edit1"));
     list_->setObjectName(QStringLiteral("ListBox1"));
@@ -46,9 +48,9 @@ void ScaleDialog::ShowModel() {
     const std::vector<std::string>& items = model_.ListItems();
     for (std::size_t row = 0; row < items.size(); ++row) {
         if (row < static_cast<std::size_t>(list_->count())) {
-            list_->item(static_cast<int>(row))->setText(Text(items[row]));
+            list_->item(static_cast<int>(row))->setText(FromUtf8(items[row]));
         } else {
-            list_->addItem(Text(items[row]));
+            list_->addItem(FromUtf8(items[row]));
         }
     }
     list_->setCurrentRow(model_.SelectedIndex());

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/base/qt_text.h"
+
 namespace korvane {
 
 namespace {
@@ -71,7 +73,7 @@ ScalingDialog::ScalingDialog(ScalingDialogModel& model, Dialogs& dialogs, QWidge
 
 void ScalingDialog::ShowModel() {
     for (int number = 1; number <= ScalingDialogModel::kLabelCount; ++number) {
-        labels_[static_cast<std::size_t>(number - 1)]->setText(Text(model_.LabelText(number)));
+        labels_[static_cast<std::size_t>(number - 1)]->setText(FromUtf8(model_.LabelText(number)));
     }
     for (int f = 0; f < kScalingFieldCount; ++f) {
         ShowText(Edit(ScalingField(f)), model_.Text(ScalingField(f)));

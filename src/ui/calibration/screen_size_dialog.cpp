@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/base/qt_text.h"
+
 namespace korvane {
 
 ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialogs, QWidget* parent)
@@ -15,10 +17,10 @@ ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialog
     auto* grid = new QGridLayout;
     const auto addRow = [&](int row, std::string_view caption, QLineEdit* edit, int labelNumber,
                             int unitNumber) {
-        auto* label = new QLabel(Text(caption), this);
+        auto* label = new QLabel(FromUtf8(caption), this);
         label->setObjectName(QStringLiteral("Label%1").arg(labelNumber));
         label->setBuddy(edit);
-        auto* unit = new QLabel(Text(model_.UnitText()), this);
+        auto* unit = new QLabel(FromUtf8(model_.UnitText()), this);
         unit->setObjectName(QStringLiteral("Label%1").arg(unitNumber));
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -28,8 +27,7 @@ TBtnDateiLaden::TBtnDateiLaden(const FileOperation& operation, PointFileContext&
     auto* label = new QLabel(FromUtf8(kProgressFileLabel), this);
     label->setObjectName(QStringLiteral("Label2"));
     fileName_->setObjectName(QStringLiteral("Label3"));
-    fileName_->setText(
-        QFile::decodeName(QByteArray::fromStdString(std::string(PathFileName(operation.path)))));
+    fileName_->setText(FromOsPath(PathFileName(operation.path)));
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -6,7 +6,6 @@ namespace korvane {
 
 namespace {
 
-const QColor kOutline(20, 20, 20);
 const QColor kGlass(205, 230, 250);
 const QColor kHandle(120, 70, 30);
 
@@ -16,21 +15,21 @@ void DrawMagnifier(QPainter& painter, MagnifierSign sign) {
     painter.save();
     painter.setPen(QPen(kHandle, 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(12.5, 12.5), QPointF(18, 18));
-    painter.setPen(QPen(kOutline, 1.5));
+    painter.setPen(QPen(kPictogramOutline, 1.5));
     painter.setBrush(kGlass);
     painter.drawEllipse(QPointF(8, 8), 6.5, 6.5);
     switch (sign) {
     case MagnifierSign::Plus:
-        painter.setPen(QPen(kOutline, 2));
+        painter.setPen(QPen(kPictogramOutline, 2));
         painter.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
         painter.drawLine(QPointF(8, 4.5), QPointF(8, 11.5));
         break;
     case MagnifierSign::Minus:
-        painter.setPen(QPen(kOutline, 2));
+        painter.setPen(QPen(kPictogramOutline, 2));
         painter.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
         break;
     case MagnifierSign::Area:
-        painter.setPen(QPen(kOutline, 1, Qt::DotLine));
+        painter.setPen(QPen(kPictogramOutline, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(4.5, 5, 7, 6));
         break;
@@ -43,10 +42,10 @@ void DrawPencil(QPainter& painter) {
     // Drawn lying along the x axis with its tip at the origin, then turned up to the right.
     painter.translate(1, 19);
     painter.rotate(-45);
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(QColor(240, 210, 170));
     painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(6, -3), QPointF(6, 3)}));
-    painter.setBrush(kOutline);
+    painter.setBrush(kPictogramOutline);
     painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(2, -1), QPointF(2, 1)}));
     painter.setBrush(QColor(240, 190, 40));
     painter.drawRect(QRectF(6, -3, 14, 6));
@@ -67,7 +66,7 @@ void DrawAimCross(QPainter& painter) {
     };
     painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap));
     arms();
-    painter.setPen(QPen(kOutline, 1, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(kPictogramOutline, 1, Qt::SolidLine, Qt::SquareCap));
     arms();
     painter.drawPoint(QPointF(10.5, 10.5));
     painter.restore();
@@ -75,7 +74,7 @@ void DrawAimCross(QPainter& painter) {
 
 void DrawPrinter(QPainter& painter) {
     painter.save();
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(5, 1, 10, 7));
     painter.setBrush(QColor(170, 170, 175));
@@ -93,13 +92,13 @@ void DrawPrinter(QPainter& painter) {
 
 void DrawDividers(QPainter& painter) {
     painter.save();
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(Qt::red);
     painter.drawEllipse(QPointF(3, 15), 2, 2);
     painter.drawEllipse(QPointF(17, 5), 2, 2);
     painter.setPen(QPen(QColor(30, 60, 160), 1.5));
     painter.drawLine(QPointF(5, 13.5), QPointF(15, 6.5));
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.drawLine(QPointF(2, 19), QPointF(19, 19));
     for (int tick = 2; tick <= 19; tick += 4) {
         painter.drawLine(QPointF(tick, 19), QPointF(tick, 17));

@@ -10,10 +10,9 @@ namespace korvane {
 namespace {
 
 constexpr int kIconSize = 20;
-const QColor kOutline(20, 20, 20);
 
 void DrawExit(QPainter& painter) {
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(QColor(150, 100, 60));
     painter.drawRect(QRectF(2, 1, 9, 18));
     painter.setBrush(QColor(250, 220, 120));
@@ -24,7 +23,7 @@ void DrawExit(QPainter& painter) {
 }
 
 void DrawFolder(QPainter& painter) {
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(QColor(220, 170, 50));
     painter.drawPolygon(QPolygonF(
         {QPointF(1, 4), QPointF(7, 4), QPointF(9, 6), QPointF(17, 6), QPointF(17, 17), QPointF(1, 17)}));
@@ -33,7 +32,7 @@ void DrawFolder(QPainter& painter) {
 }
 
 void DrawDisk(QPainter& painter) {
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(QColor(40, 80, 170));
     painter.drawPolygon(QPolygonF(
         {QPointF(1.5, 1.5), QPointF(16, 1.5), QPointF(18.5, 4), QPointF(18.5, 18.5), QPointF(1.5, 18.5)}));
@@ -51,24 +50,24 @@ void DrawPrintArea(QPainter& painter) {
     painter.scale(0.7, 0.7);
     DrawPrinter(painter);
     painter.restore();
-    painter.setPen(QPen(kOutline, 1, Qt::DashLine));
+    painter.setPen(QPen(kPictogramOutline, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(1.5, 1.5, 17, 17));
 }
 
 void DrawMarkArrow(QPainter& painter) {
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(Qt::white);
     painter.drawPolygon(QPolygonF({QPointF(3, 1), QPointF(3, 15), QPointF(6.5, 11.5), QPointF(9, 17),
                                    QPointF(11, 16), QPointF(8.5, 10.5), QPointF(13, 10.5)}));
-    painter.setPen(QPen(kOutline, 2));
+    painter.setPen(QPen(kPictogramOutline, 2));
     painter.drawLine(QPointF(13, 15.5), QPointF(19, 15.5));
     painter.drawLine(QPointF(16, 12.5), QPointF(16, 18.5));
 }
 
 void DrawSetPoint(QPainter& painter) {
     DrawPencil(painter);
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(Qt::black);
     painter.drawEllipse(QPointF(4, 4), 2.5, 2.5);
 }
@@ -95,7 +94,7 @@ void DrawGrid(QPainter& painter) {
 }
 
 void DrawCoordinates(QPainter& painter) {
-    painter.setPen(QPen(kOutline, 1));
+    painter.setPen(QPen(kPictogramOutline, 1));
     painter.setBrush(QColor(250, 235, 170));
     painter.drawRect(QRectF(0.5, 0.5, 19, 5));
     painter.drawRect(QRectF(0.5, 5.5, 5, 14));

@@ -125,7 +125,6 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
     layout->addWidget(statusBar_);
     setCentralWidget(central);
     mapArea_->SetPainter(this);
-    mapArea_->installEventFilter(this);
 
     connect(menuBar_, &MainMenuBar::commandChosen, this, &TBtnForm::RunCommand);
     connect(popup_, &PaintboxPopup::commandChosen, this, &TBtnForm::RunCommand);

@@ -68,7 +68,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // Every key of the window passes the accelerator table and the keyboard zoom first.
+    // Installed on the application, so it sees every object's events once: every key of the
+    // window passes the accelerator table and the keyboard zoom first, and a resize of the map
+    // area reaches Haupt.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

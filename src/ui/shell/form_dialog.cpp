@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/base/qt_text.h"
+
 namespace korvane {
 
 FormDialog::FormDialog(std::string_view caption, int helpContext, QWidget* parent)
     : QDialog(parent), helpContext_(helpContext) {
-    setWindowTitle(Text(caption));
+    setWindowTitle(FromUtf8(caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
@@ -45,7 +47,7 @@ void FormDialog::AddHelpButton(QLayout* layout) {
 }
 
 void FormDialog::ShowText(QLineEdit* edit, std::string_view utf8) {
-    const QString text = Text(utf8);
+    const QString text = FromUtf8(utf8);
     if (edit->text() != text) {
         edit->setText(text);
     }

@@ -34,9 +34,6 @@ protected:
     void AddHelpButton(QLayout* layout);
     virtual void okClicked() = 0;
 
-    static QString Text(std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    }
     // Sets a line edit's text only when it differs, so the cursor stays where the user has it.
     static void ShowText(QLineEdit* edit, std::string_view utf8);
 

@@ -14,7 +14,8 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the page of the context number, the contents for 0 or a number without a page, and
-    // brings the window to the front.
+    // brings the window to the front; modal while a modal dialog window is open, else beside
+    // the main window.
     void ShowTopic(int contextNumber);
     // The page shown now.
     QUrl CurrentPage() const;

@@ -63,7 +63,8 @@ TCredit::TCredit(QWidget* parent) : QDialog(parent) {
     text->setObjectName(QStringLiteral("Memo1"));
     text->setReadOnly(true);
     text->setPlainText(
-        QStringLiteral("Korvane 1.02\n\n"
+        FromUtf8(kProgramName) + QLatin1Char(' ') + FromUtf8(kProgramVersion) +
+        QStringLiteral("\n\n"
                        "Dank an alle, die Korvane mit Karten, Tracks und Geduld getestet haben,\n"
                        "an die Freunde der freien GPS-Werkzeuge für ihre offenen Beschreibungen\n"
                        "der Garmin- und NMEA-Protokolle,\n"

@@ -3,31 +3,9 @@
 #include <QMenu>
 
 #include "core/shell/command_numbers.h"
-#include "core/shell/main_menu.h"
 #include "ui/base/qt_text.h"
 
 namespace korvane {
-
-namespace {
-
-void FillMenu(QMenu* menu, const std::vector<MenuEntry>& items,
-              const std::function<QAction*(QMenu*, int, const QString&)>& addCommand) {
-    for (const MenuEntry& item : items) {
-        switch (item.kind) {
-        case MenuEntry::Kind::Command:
-            addCommand(menu, item.command, FromUtf8(item.text));
-            break;
-        case MenuEntry::Kind::Separator:
-            menu->addSeparator();
-            break;
-        case MenuEntry::Kind::Submenu:
-            FillMenu(menu->addMenu(FromUtf8(item.text)), item.items, addCommand);
-            break;
-        }
-    }
-}
-
-} // namespace
 
 void ApplyItemState(QAction* action, const ItemState& state) {
     action->setEnabled(state.enabled);
@@ -38,25 +16,37 @@ void ApplyItemState(QAction* action, const ItemState& state) {
 
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("KORVANEMENU"));
-    const auto addCommand = [this](QMenu* menu, int command, const QString& text) {
-        return AddCommand(menu, command, text);
-    };
     for (const MenuEntry& top : MainMenu()) {
         QMenu* menu = addMenu(FromUtf8(top.text));
-        FillMenu(menu, top.items, addCommand);
+        FillMenu(menu, top.items);
         if (fileMenu_ == nullptr) {
             fileMenu_ = menu;
         }
     }
 }
 
-QAction* MainMenuBar::AddCommand(QMenu* menu, int command, const QString& text) {
+void MainMenuBar::FillMenu(QMenu* menu, const std::vector<MenuEntry>& items) {
+    for (const MenuEntry& item : items) {
+        switch (item.kind) {
+        case MenuEntry::Kind::Command:
+            AddCommand(menu, item.command, FromUtf8(item.text));
+            break;
+        case MenuEntry::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuEntry::Kind::Submenu:
+            FillMenu(menu->addMenu(FromUtf8(item.text)), item.items);
+            break;
+        }
+    }
+}
+
+void MainMenuBar::AddCommand(QMenu* menu, int command, const QString& text) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QStringLiteral("Command%1").arg(command));
     action->setData(command);
     connect(action, &QAction::triggered, this, [this, command] { emit commandChosen(command); });
     actions_.insert(command, action);
-    return action;
 }
 
 void MainMenuBar::Apply(const MenuState& menu) {

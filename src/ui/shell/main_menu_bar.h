@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/shell/main_menu.h"
 #include "core/shell/menu_state.h"
 
 class QAction;
@@ -28,7 +29,9 @@ signals:
     void commandChosen(int command);
 
 private:
-    QAction* AddCommand(QMenu* menu, int command, const QString& text);
+    // The items of one menu and, recursively, of its submenus.
+    void FillMenu(QMenu* menu, const std::vector<MenuEntry>& items);
+    void AddCommand(QMenu* menu, int command, const QString& text);
     void RebuildRecentFiles(const std::vector<RecentFileItem>& items);
 
     QHash<int, QAction*> actions_;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -103,10 +102,9 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
         answered_.push_back(request.code);
         return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
     }
-    KorvaneMessageBox box(
-        QtIcon(request.icon), FromUtf8(kProgramName),
-        QString::fromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-        buttons.buttons, parent_);
+    KorvaneMessageBox box(QtIcon(request.icon), FromUtf8(kProgramName),
+                          FromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                          buttons.buttons, parent_);
     box.setObjectName(QStringLiteral("MessageBox%1").arg(request.code));
     box.setDefaultButton(buttons.first);
     if (buttons.escape == QMessageBox::NoButton) {
@@ -157,10 +155,7 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
     if (answerWithFirstButton_) {
         return std::nullopt;
     }
-    const auto path = [](const std::string& bytes) {
-        return QFile::decodeName(QByteArray::fromStdString(bytes));
-    };
-    QFileDialog dialog(parent_, FromUtf8(request.title), path(request.initialDirectory));
+    QFileDialog dialog(parent_, FromUtf8(request.title), FromOsPath(request.initialDirectory));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -178,12 +173,12 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
         dialog.setDefaultSuffix(FromUtf8(request.defaultExtension));
     }
     if (!request.fileName.empty()) {
-        dialog.selectFile(path(request.fileName));
+        dialog.selectFile(FromOsPath(request.fileName));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    return ToOsPath(dialog.selectedFiles().front());
 }
 
 bool QtDialogs::RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) {

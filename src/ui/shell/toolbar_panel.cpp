@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kGroupGap = 8;
 
-// A gap goes before the first button of each group: files, printing, tools, toggles.
+// Gaps set off saving and printing, the tools (printing an area is one) and the toggles.
 bool StartsGroup(ToolbarButton button) {
     using enum ToolbarButton;
     return button == SB_Speichern || button == SB_Druckber || button == SB_Netz;

@@ -119,7 +119,7 @@ void MapArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MapArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    emit MapMouseDoubleClicked(ToPaintBox(event->position().toPoint()), event->button(), event->modifiers());
+    mousePressEvent(event);
 }
 
 } // namespace korvane

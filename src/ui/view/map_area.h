@@ -21,7 +21,8 @@ public:
 // The map area (ScrollBoxE1 with its PaintBox1): a scroll box whose content is the paint box,
 // as large as the zoomed map. Only the visible area exists as an image; it is painted again
 // after scrolling, resizing and RepaintMap, and the tools draw over it with DrawOnMap. Mouse
-// events are passed on in paint-box pixels.
+// events are passed on in paint-box pixels; the second press of a quick double click, which
+// Qt delivers as a double click, is passed on as the press it is.
 class MapArea : public TScrollBoxE {
     Q_OBJECT
 public:
@@ -50,7 +51,6 @@ signals:
     void MapMousePressed(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void MapMouseMoved(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void MapMouseReleased(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void MapMouseDoubleClicked(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

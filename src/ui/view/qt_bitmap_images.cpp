@@ -14,6 +14,7 @@
 #include <new>
 
 #include "core/view/bitmap_file_header.h"
+#include "ui/base/qt_text.h"
 
 namespace korvane {
 
@@ -43,6 +44,10 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+bool ScalableSize(int width, int height) {
+    return width <= kMaxSide && height <= kMaxSide;
+}
+
 QImage AsMapPicture(QImage image) {
     if (image.format() != QImage::Format_RGB32) {
         image.convertTo(QImage::Format_RGB32);
@@ -60,7 +65,7 @@ BitmapView QtBitmapImage::View() const {
 QtBitmapImages::QtBitmapImages() : memoryLimit_(std::min(HalfTheMemory(), kMaxMapBytes)) {}
 
 std::unique_ptr<BitmapImage> QtBitmapImages::Load(const std::string& path) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    QFile file(FromOsPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         return nullptr;
     }
@@ -68,7 +73,7 @@ std::unique_ptr<BitmapImage> QtBitmapImages::Load(const std::string& path) {
     const std::optional<PixelSize> size =
         WholeBitmapFileSize({header.constData(), static_cast<std::size_t>(header.size())},
                             static_cast<std::uint64_t>(file.size()));
-    if (!size || size->width > kMaxSide || size->height > kMaxSide ||
+    if (!size || !ScalableSize(size->width, size->height) ||
         static_cast<std::uint64_t>(size->width) * static_cast<std::uint64_t>(size->height) * kBytesPerPixel >
             memoryLimit_) {
         return nullptr;
@@ -105,10 +110,10 @@ std::unique_ptr<BitmapImage> QtBitmapImages::SaveClipboardBitmap(const std::stri
         return nullptr;
     }
     QImage image = AsMapPicture(clipboard->image());
-    if (image.isNull()) {
+    if (image.isNull() || !ScalableSize(image.width(), image.height())) {
         return nullptr;
     }
-    QImageWriter writer(QFile::decodeName(QByteArray::fromStdString(path)), "bmp");
+    QImageWriter writer(FromOsPath(path), "bmp");
     if (!writer.write(image)) {
         return nullptr;
     }

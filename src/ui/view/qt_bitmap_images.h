@@ -21,8 +21,9 @@ private:
 // Bitmap files read and written with Qt's image I/O, and the system clipboard's bitmap.
 // A file is refused before its pixels are decoded when its header is not a bitmap's, when it
 // ends before its last row, or when its picture would not fit the memory a map may take
-// (`memoryLimit` bytes, by default half the machine's memory but at most 2 GiB). The cursor
-// shows the hourglass while a file is read.
+// (`memoryLimit` bytes, by default half the machine's memory but at most 2 GiB). A file or a
+// clipboard picture more than 32 767 pixels wide or high is refused too: its reference points
+// could not be stored. The cursor shows the hourglass while a file is read.
 class QtBitmapImages final : public BitmapImages {
 public:
     QtBitmapImages();

@@ -9,6 +9,7 @@
 
 #include "core/view/ellipse_pixels.h"
 #include "core/view/line_pixels.h"
+#include "ui/base/qt_text.h"
 
 namespace korvane {
 
@@ -53,17 +54,17 @@ QPainter::CompositionMode ModeOf(PenMode mode) {
     return QPainter::CompositionMode_SourceOver;
 }
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.name));
-    if (spec.unit == FontUnit::Pixels) {
-        font.setPixelSize(std::max(spec.size, 1));
+QFont MakeFont(const FontSpec& fontSpec) {
+    QFont font(FromUtf8(fontSpec.name));
+    if (fontSpec.unit == FontUnit::Pixels) {
+        font.setPixelSize(std::max(fontSpec.size, 1));
     } else {
-        font.setPointSize(std::max(spec.size, 1));
+        font.setPointSize(std::max(fontSpec.size, 1));
     }
-    font.setBold((spec.style & kFontBold) != 0);
-    font.setItalic((spec.style & kFontItalic) != 0);
-    font.setUnderline((spec.style & kFontUnderline) != 0);
-    font.setStrikeOut((spec.style & kFontStrikeOut) != 0);
+    font.setBold((fontSpec.style & kFontBold) != 0);
+    font.setItalic((fontSpec.style & kFontItalic) != 0);
+    font.setUnderline((fontSpec.style & kFontUnderline) != 0);
+    font.setStrikeOut((fontSpec.style & kFontStrikeOut) != 0);
     return font;
 }
 
@@ -282,10 +283,10 @@ void QtCanvas::InvertRect(const PixelRect& box) {
     }
 }
 
-const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& spec) {
-    if (!font_ || !(font_->spec == spec)) {
-        QFont font = MakeFont(spec);
-        font_.emplace(ResolvedFont{spec, font, QFontMetrics(font, painter_.device())});
+const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& fontSpec) {
+    if (!font_ || !(font_->fontSpec == fontSpec)) {
+        QFont font = MakeFont(fontSpec);
+        font_.emplace(ResolvedFont{fontSpec, font, QFontMetrics(font, painter_.device())});
         fontOnPainter_ = false;
     }
     return *font_;
@@ -294,7 +295,7 @@ const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& spec) {
 void QtCanvas::TextOut(PixelPoint at, std::string_view text, const FontSpec& font, TextAlign align,
                        const Brush& background) {
     const ResolvedFont& resolved = Resolve(font);
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromUtf8(text);
     const QFontMetrics& metrics = resolved.metrics;
     const int width = metrics.horizontalAdvance(string);
     int left = at.x;
@@ -325,7 +326,7 @@ void QtCanvas::TextOut(PixelPoint at, std::string_view text, const FontSpec& fon
 
 PixelSize QtCanvas::TextExtent(std::string_view text, const FontSpec& font) {
     const QFontMetrics& metrics = Resolve(font).metrics;
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromUtf8(text);
     return {metrics.horizontalAdvance(string), metrics.height()};
 }
 

@@ -38,7 +38,7 @@ public:
 
 private:
     struct ResolvedFont {
-        FontSpec spec;
+        FontSpec fontSpec;
         QFont font;
         QFontMetrics metrics;
     };
@@ -68,7 +68,7 @@ private:
     void DirectLine(PixelPoint from, PixelPoint to, const Pen& pen);
     void UsePen(const Pen& pen);
     void UseMode(QPainter::CompositionMode mode);
-    const ResolvedFont& Resolve(const FontSpec& spec);
+    const ResolvedFont& Resolve(const FontSpec& fontSpec);
 
     QPainter& painter_;
     // What the painter was last given, so that a run of same-pen lines sets it only once.
