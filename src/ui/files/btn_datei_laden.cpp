@@ -53,10 +53,17 @@ void TBtnDateiLaden::showEvent(QShowEvent* event) {
     if (const QScreen* where = screen()) {
         move(where->availableGeometry().center() - rect().center());
     }
+    // A window system that never exposes the window (minimised, on another desktop) must not
+    // leave the load waiting for a paint that does not come.
+    QTimer::singleShot(kLatestStartMs, this, &TBtnDateiLaden::StartOnce);
 }
 
 void TBtnDateiLaden::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
+    StartOnce();
+}
+
+void TBtnDateiLaden::StartOnce() {
     if (!started_) {
         // The operation starts once the window shows; it runs in the dialog's own event loop.
         started_ = true;

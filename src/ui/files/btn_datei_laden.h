@@ -32,6 +32,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The operation starts after the window's first paint, or at the latest this long after it
+    // was shown.
+    static constexpr int kLatestStartMs = 250;
+
+    void StartOnce();
     void Run();
     void Report(ProgressStep step) override;
 
