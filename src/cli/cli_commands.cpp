@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -10,8 +11,10 @@
 #include "core/files/pcx5_reader.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
+#include "core/settings/settings_file.h"
 #include "core/shell/message_catalogue.h"
 #include "core/shell/message_codes.h"
+#include "core/shell/save_as_conversion.h"
 
 namespace korvane {
 
@@ -122,6 +125,18 @@ int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordF
     TerminalDialogs dialogs(out);
     DocumentModel model;
     if (!ReadByExtension(inPath, model, dialogs)) {
+        return kExitFailed;
+    }
+    // The points change kind as saving under a new name changes them in the program: a track
+    // written as a waypoint file becomes the waypoints "001", "002", …, waypoints written as a
+    // track file become track points.
+    TMapObject fields;
+    fields.FileName = inPath;
+    fields.ObjectKind = static_cast<MapObjectKind>(*PointFileKindOfPath(inPath));
+    TMapObject& object = model.ObjectList.AppendObject(fields);
+    std::string name = outPath;
+    const SettingsFile builtInStyles{std::filesystem::path{}}; // styles matter only on screen
+    if (ConvertForSave(name, object, model, builtInStyles, dialogs).answer != ConvertAnswer::GoOn) {
         return kExitFailed;
     }
     const TDatumRecord datum = Wgs84DatumRecord();

@@ -58,6 +58,17 @@ expect "convert keeps an existing file as its backup" 0 "" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/copy.grm"
 cmp -s "$data/combined_dms.grm" "$work/copy.gr" || { echo "FAIL convert: no backup"; failures=$((failures + 1)); }
 
+expect "a track converted to a waypoint file becomes numbered waypoints" 0 "" \
+    -- "$cli" convert "$data/two_segments_deg.trk" "$work/numbered.wpt"
+[ "$(grep -c '^W  00[1-5]    ' "$work/numbered.wpt")" = 5 ] ||
+    { echo "FAIL convert: the five track points are not waypoints 001-005"; failures=$((failures + 1)); }
+
+expect "waypoints converted to a track file warn that their names are lost" 0 \
+    "233: Waypoint Bezeichnungen gehen beim Speichern verloren!" \
+    -- "$cli" convert "$data/waypoints_dm.wpt" "$work/from_waypoints.trk"
+[ "$(grep -c '^T  ' "$work/from_waypoints.trk")" = "$(grep -c '^W  ' "$data/waypoints_dm.wpt")" ] ||
+    { echo "FAIL convert: not every waypoint became a track point"; failures=$((failures + 1)); }
+
 expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM oder .RTE)
 Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/x.txt"
