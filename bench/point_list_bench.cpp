@@ -1,6 +1,6 @@
 // Passes over a full point list must stay linear: with 32 767 points a quadratic pass would
 // take seconds, a linear one well under a millisecond per thousand points.
-#include "core/editing/delete_points.h"
+#include "core/model/delete_points.h"
 #include "core/model/document_model.h"
 
 #include <benchmark/benchmark.h>

@@ -14,9 +14,9 @@
 #include <random>
 #include <string>
 
-#include "core/calibration/screen_measures.h"
 #include "core/geodesy/datum_record.h"
 #include "core/view/map_renderer.h"
+#include "core/view/screen_measures.h"
 #include "core/view/view_transform.h"
 #include "ui/view/qt_canvas.h"
 

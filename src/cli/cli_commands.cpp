@@ -10,10 +10,10 @@
 #include "core/files/file_operation.h"
 #include "core/files/pcx5_reader.h"
 #include "core/geodesy/datum_record.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 #include "core/model/document_model.h"
 #include "core/settings/settings_file.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 #include "core/shell/save_as_conversion.h"
 
 namespace korvane {

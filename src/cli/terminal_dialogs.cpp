@@ -6,24 +6,6 @@
 
 namespace korvane {
 
-namespace {
-
-int FirstButton(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel:
-        return kButtonYes;
-    case MessageButtons::RetryCancel:
-        return kButtonRetry;
-    case MessageButtons::Ok:
-    case MessageButtons::OkCancel:
-        break;
-    }
-    return kButtonOk;
-}
-
-} // namespace
-
 int TerminalDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     std::string line;
     if (request.code == kErrorTextCode) {
@@ -42,7 +24,7 @@ int TerminalDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), out_);
-    return FirstButton(request.buttons);
+    return UnattendedAnswer(request.buttons);
 }
 
 } // namespace korvane

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "core/base/command_numbers.h"
 #include "core/base/number_format.h"
-#include "core/shell/command_numbers.h"
 #include "ui/controls/prozent_panel.h"
-#include "ui/files/btn_datei_laden.h"
 #include "ui/shell/btn_form.h"
 #include "ui/shell/object_combo_box.h"
+#include "ui/shell/progress_window.h"
 #include "ui/shell/toolbar_panel.h"
 
 namespace {
@@ -31,7 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<korvane::TBtnDateiLaden*>(watched);
+        auto* window = qobject_cast<korvane::ProgressWindow*>(watched);
         if (window == nullptr) {
             return false;
         }
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(std::adjacent_find(loading.percents.begin(), loading.percents.end()) ==
                 loading.percents.end());
         QCOMPARE(loading.percents.back(), 100);
-        QVERIFY(window.findChildren<korvane::TBtnDateiLaden*>().isEmpty());
+        QVERIFY(window.findChildren<korvane::ProgressWindow*>().isEmpty());
         QCOMPARE(window.Toolbar()->ComboBox()->count(), 1);
         QCOMPARE(window.Toolbar()->ComboBox()->itemText(0), QStringLiteral("TOUR.TRK"));
 

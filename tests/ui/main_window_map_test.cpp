@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 #include "core/view/grid.h"
 #include "core/view/view_transform.h"
 #include "ui/shell/btn_form.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 #include "loaded_map.h"
 #include "ui/controls/g_ruler.h"
 #include "ui/shell/main_menu_bar.h"

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 #include "ui/shell/btn_form.h"
 #include "ui/shell/help_window.h"
 #include "ui/shell/main_menu_bar.h"

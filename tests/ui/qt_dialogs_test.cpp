@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "core/shell/message_catalogue.h"
+#include "core/messages/message_catalogue.h"
 #include "ui/shell/qt_dialogs.h"
 
 using korvane::QtDialogs;

@@ -10,9 +10,9 @@
 #include "core/base/real_text.h"
 #include "core/base/whole_number.h"
 #include "core/geodesy/datum_record.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 #include "core/model/map_object.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 
 namespace korvane {
 
@@ -101,7 +101,7 @@ std::optional<std::string> ReadFilePrefix(const std::string& path) {
     return bytes;
 }
 
-CalibrationReadResult AskWhatToDo(Dialogs& dialogs) {
+CalibrationReadResult AskWhatToDo(MessageBoxes& dialogs) {
     switch (ShowMessageCode(dialogs, kMsgNotCalibrated)) {
     case kButtonYes:
         return CalibrationReadResult::ScaleNow;
@@ -154,7 +154,7 @@ bool IsUsableCalibration(const Calibration& calibration) {
            std::fabs(calibration.MapBoxWest) <= 180.0 && std::fabs(calibration.MapBoxNorth) <= 90.0;
 }
 
-CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, Dialogs& dialogs,
+CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxes& dialogs,
                                         TDatumRecord& currentDatum) {
     std::optional<CalibrationFileContents> contents;
     try {

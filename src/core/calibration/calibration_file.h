@@ -9,7 +9,8 @@
 
 namespace korvane {
 
-class Dialogs;
+class CalibrationDialogs;
+class MessageBoxes;
 class TObjectList;
 struct TDatumRecord;
 
@@ -61,7 +62,7 @@ struct CalibrationFileRead {
 // reported with message 205, whose answer chooses the result. A file whose numbers read sets
 // `currentDatum` to WGS 84, whatever its datum line names. Only the first mebibyte of the file
 // is read: far more than the longest file Korvane writes.
-CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, Dialogs& dialogs,
+CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxes& dialogs,
                                         TDatumRecord& currentDatum);
 
 // The bytes WriteCalibrationFile writes. The objects' file names follow in list order; objects

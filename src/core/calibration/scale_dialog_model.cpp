@@ -4,7 +4,7 @@
 
 #include "core/base/number_format.h"
 #include "core/base/rounding.h"
-#include "core/shell/dialogs.h"
+#include "core/calibration/calibration_dialogs.h"
 
 namespace korvane {
 
@@ -35,12 +35,12 @@ void ScaleDialogModel::ClickItem(int index) {
     }
 }
 
-bool ScaleDialogModel::DoubleClickItem(int index, Dialogs& dialogs) {
+bool ScaleDialogModel::DoubleClickItem(int index, MessageBoxes& dialogs) {
     ClickItem(index);
     return Ok(dialogs);
 }
 
-bool ScaleDialogModel::Ok(Dialogs& dialogs) {
+bool ScaleDialogModel::Ok(MessageBoxes& dialogs) {
     const auto scale = ParseScaleText(editText_, locale_);
     if (!scale) {
         dialogs.Beep();
@@ -59,8 +59,8 @@ void ScaleDialogModel::FillList() {
     }
 }
 
-bool RunScaleDialog(Dialogs& dialogs, const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-                    double& scaleNumber) {
+bool RunScaleDialog(CalibrationDialogs& dialogs, const std::filesystem::path& settingsPath,
+                    const LocaleInfo& locale, double& scaleNumber) {
     TScaleIO scales(settingsPath, locale);
     ScaleDialogModel model(scales, locale);
     model.Activate(scaleNumber);

@@ -12,7 +12,8 @@
 
 namespace korvane {
 
-class Dialogs;
+class CalibrationDialogs;
+class MessageBoxes;
 
 // The rules of the scale dialog "Maßstabseinstellung" (TBtnMasstab): the edit field Edit1 with
 // the scale number, the list ListBox1 of recently used scale numbers beside it.
@@ -32,11 +33,11 @@ public:
     void SetEditText(std::string text) { editText_ = std::move(text); }
     // A click copies the item's text into Edit1; a double click then acts as OK.
     void ClickItem(int index);
-    bool DoubleClickItem(int index, Dialogs& dialogs);
+    bool DoubleClickItem(int index, MessageBoxes& dialogs);
 
     // True when Edit1 holds a valid scale: it becomes the most recent one and the dialog closes.
     // Otherwise a warning beep, the focus goes back to Edit1 and the dialog stays open.
-    bool Ok(Dialogs& dialogs);
+    bool Ok(MessageBoxes& dialogs);
     void Cancel() { chosen_.reset(); }
 
     const std::string& EditText() const { return editText_; }
@@ -60,7 +61,7 @@ private:
 // recent scales kept in the settings file at `settingsPath` (written back however the dialog
 // closes). A chosen scale replaces `scaleNumber`; true only when it differs from the old one
 // after rounding both to whole numbers.
-bool RunScaleDialog(Dialogs& dialogs, const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-                    double& scaleNumber);
+bool RunScaleDialog(CalibrationDialogs& dialogs, const std::filesystem::path& settingsPath,
+                    const LocaleInfo& locale, double& scaleNumber);
 
 } // namespace korvane

@@ -1,11 +1,11 @@
 #include "core/calibration/scaling_dialog_model.h"
 
 #include "core/base/real48.h"
+#include "core/calibration/calibration_dialogs.h"
 #include "core/geodesy/angle_text_parser.h"
 #include "core/geodesy/position_limits.h"
-#include "core/shell/dialogs.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 
 namespace korvane {
 
@@ -194,7 +194,7 @@ void ScalingDialogModel::ConvertFromGon() {
     positions_.lat2 = RoundReal48(positions_.lat2 * 0.9);
 }
 
-bool ScalingDialogModel::Ok(Dialogs& dialogs) {
+bool ScalingDialogModel::Ok(MessageBoxes& dialogs) {
     if (!AllEdited() || !ReadPositions()) {
         return false;
     }
@@ -220,7 +220,7 @@ void ScalingDialogModel::Cancel() {
     DisableAll();
 }
 
-bool RunScalingDialog(Dialogs& dialogs, ScalingDialogModel& model, ReferencePositions& positions,
+bool RunScalingDialog(CalibrationDialogs& dialogs, ScalingDialogModel& model, ReferencePositions& positions,
                       const CoordinateFormat& format, int step, const ReferenceClicks& clicks) {
     model.Activate({positions, format, step, clicks});
     dialogs.RunScalingDialog(model);

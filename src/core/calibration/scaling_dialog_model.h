@@ -9,7 +9,8 @@
 
 namespace korvane {
 
-class Dialogs;
+class CalibrationDialogs;
+class MessageBoxes;
 
 // The edit fields of the reference point dialog, one zone, latitude and longitude per point.
 enum class ScalingField { Zone1, Latitude1, Longitude1, Zone2, Latitude2, Longitude2 };
@@ -47,7 +48,7 @@ public:
     // dialog stays open, with the focus on the field to correct when there is one, after
     // message 227 (order of the points contradicts their positions) or 207 (out of range).
     // Each position is kept as soon as its field has been read, even when OK is refused later.
-    bool Ok(Dialogs& dialogs);
+    bool Ok(MessageBoxes& dialogs);
     void Cancel();
 
     const std::string& Text(ScalingField field) const { return fields_[Index(field)].text; }
@@ -100,7 +101,7 @@ private:
 // Opens the reference point dialog for `step` and returns whether it was closed with OK. The
 // positions are handed to the dialog and handed back when it closes, after OK and after Cancel
 // alike, so a refused OK followed by Cancel leaves what had been read up to the refusal.
-bool RunScalingDialog(Dialogs& dialogs, ScalingDialogModel& model, ReferencePositions& positions,
+bool RunScalingDialog(CalibrationDialogs& dialogs, ScalingDialogModel& model, ReferencePositions& positions,
                       const CoordinateFormat& format, int step, const ReferenceClicks& clicks);
 
 } // namespace korvane

@@ -5,9 +5,9 @@
 #include "core/base/number_format.h"
 #include "core/base/real_text.h"
 #include "core/base/trim_blanks.h"
-#include "core/shell/dialogs.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
+#include "core/calibration/calibration_dialogs.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 
 namespace korvane {
 
@@ -40,7 +40,7 @@ std::optional<double> ScreenSizeDialogModel::ReadSize(ScreenSizeField field) {
     return *value * MillimetresPerUnit();
 }
 
-bool ScreenSizeDialogModel::Ok(Dialogs& dialogs) {
+bool ScreenSizeDialogModel::Ok(MessageBoxes& dialogs) {
     const auto width = ReadSize(ScreenSizeField::Width);
     if (!width) {
         return false;
@@ -67,7 +67,8 @@ bool ScreenSizeDialogModel::Ok(Dialogs& dialogs) {
     return true;
 }
 
-bool RunScreenSizeDialog(Dialogs& dialogs, const LocaleInfo& locale, double& widthMM, double& heightMM) {
+bool RunScreenSizeDialog(CalibrationDialogs& dialogs, const LocaleInfo& locale, double& widthMM,
+                         double& heightMM) {
     ScreenSizeDialogModel model(locale);
     model.Activate(widthMM, heightMM);
     dialogs.RunScreenSizeDialog(model);

@@ -8,7 +8,8 @@
 
 namespace korvane {
 
-class Dialogs;
+class CalibrationDialogs;
+class MessageBoxes;
 
 // The fields of the screen size dialog: Edit1 the width, Edit2 the height.
 enum class ScreenSizeField { Width, Height };
@@ -35,7 +36,7 @@ public:
     // True when both fields hold sizes above 0: they are kept and the dialog closes. A field
     // that is not a number gets the focus. A size of 0 or less gets the focus, message 218
     // (width) or 219 (height), and shows the old size again.
-    bool Ok(Dialogs& dialogs);
+    bool Ok(MessageBoxes& dialogs);
     void Cancel() { result_ = false; }
 
     // "cm" or "Inch", for Label3 and Label4 beside the fields.
@@ -64,6 +65,7 @@ private:
 };
 
 // Lets the user give the screen's size; true after OK, with the new sizes in the arguments.
-bool RunScreenSizeDialog(Dialogs& dialogs, const LocaleInfo& locale, double& widthMM, double& heightMM);
+bool RunScreenSizeDialog(CalibrationDialogs& dialogs, const LocaleInfo& locale, double& widthMM,
+                         double& heightMM);
 
 } // namespace korvane

@@ -1,9 +1,11 @@
 #include "core/calibration/two_point_scaling.h"
 
+#include "core/calibration/calibration_dialogs.h"
+
 #include "core/base/rounding.h"
 #include "core/calibration/scaling_dialog_model.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 
 namespace korvane {
 
@@ -50,8 +52,8 @@ TwoPointScalingResult ComputeTwoPointScaling(const ReferencePositions& positions
     return result;
 }
 
-std::optional<TwoPointScalingResult> ScalingSecondClick(Dialogs& dialogs, ScalingDialogModel& model,
-                                                        ReferencePositions& mapBox,
+std::optional<TwoPointScalingResult> ScalingSecondClick(CalibrationDialogs& dialogs,
+                                                        ScalingDialogModel& model, ReferencePositions& mapBox,
                                                         const CoordinateFormat& format,
                                                         const ReferenceClicks& clicks,
                                                         const ScalingWindow& window) {

@@ -9,7 +9,8 @@
 namespace korvane {
 
 class CoordinateFormat;
-class Dialogs;
+class CalibrationDialogs;
+class MessageBoxes;
 class ScalingDialogModel;
 
 // The arithmetic of scaling a map by two clicked reference points. The main window runs the
@@ -64,8 +65,8 @@ TwoPointScalingResult ComputeTwoPointScaling(const ReferencePositions& positions
 // points are too close, else the reference point dialog for point 2 (step 4), which hands the
 // positions back into `mapBox` however it closes. The scaling once the dialog closed with OK;
 // nothing when the click was refused or the dialog cancelled, and the first point stays.
-std::optional<TwoPointScalingResult> ScalingSecondClick(Dialogs& dialogs, ScalingDialogModel& model,
-                                                        ReferencePositions& mapBox,
+std::optional<TwoPointScalingResult> ScalingSecondClick(CalibrationDialogs& dialogs,
+                                                        ScalingDialogModel& model, ReferencePositions& mapBox,
                                                         const CoordinateFormat& format,
                                                         const ReferenceClicks& clicks,
                                                         const ScalingWindow& window);

@@ -1,5 +1,6 @@
 #include "core/files/file_operation.h"
 
+#include "core/base/path_parts.h"
 #include "core/files/file_backup.h"
 #include "core/files/pcx5_reader.h"
 
@@ -23,6 +24,20 @@ bool RunFileOperation(const FileOperation& operation, PointFileContext& context)
         return WritePointFile(kind, operation.path, operation.selection, operation.form, context);
     }
     return ReadPointFile(kind, operation.path, context);
+}
+
+bool RunFileOperationInWindow(const FileOperation& operation, PointFileContext& context) {
+    const ProgressWindowSetup setup{
+        .objectName = "BtnDateiLaden",
+        .caption = std::string(ProgressWindowCaption(operation.code)),
+        .labels = {{"Label2", std::string(kProgressFileLabel)},
+                   {"Label3", std::string(PathFileName(operation.path))}},
+    };
+    return context.dialogs.RunProgressWindow(
+        setup, ProgressWork::OnInterfaceThread, [&](ProgressWindowControl& window) {
+            PointFileContext windowContext{context.model, context.datum, context.dialogs, window};
+            return RunFileOperation(operation, windowContext);
+        });
 }
 
 FileCoordForm WritableCoordForm(TCoordSystem system) {

@@ -61,20 +61,8 @@ private:
     PointFileContext& context_;
 };
 
-// The application's way: every operation inside the load and save progress window.
-class ProgressWindowRunner final : public FileOperationRunner {
-public:
-    explicit ProgressWindowRunner(PointFileContext& context) : context_(context) {}
-    bool Run(const FileOperation& operation) override {
-        return context_.dialogs.RunFileOperationWindow(operation, context_);
-    }
-
-private:
-    PointFileContext& context_;
-};
-
-// The texts of the progress window: its caption while reading and while writing, and the
-// label before the file's name.
+// The texts of the load and save progress window: its caption while reading and while
+// writing, and the label before the file's name.
 inline constexpr std::string_view kLoadingCaption = "Datei Laden";
 inline constexpr std::string_view kSavingCaption = "Datei Speichern";
 inline constexpr std::string_view kProgressFileLabel = "Datei:";
@@ -82,6 +70,23 @@ inline constexpr std::string_view kProgressFileLabel = "Datei:";
 inline std::string_view ProgressWindowCaption(FileOperationCode code) {
     return IsWriteOperation(code) ? kSavingCaption : kLoadingCaption;
 }
+
+// Runs the operation inside the load and save progress window (TBtnDateiLaden): the caption
+// of the operation, "Datei:" and the file's name without its path, and a bar that follows the
+// reader or writer. The work runs on the interface's thread, as it fills the document.
+bool RunFileOperationInWindow(const FileOperation& operation, PointFileContext& context);
+
+// The application's way: every operation inside the load and save progress window.
+class ProgressWindowRunner final : public FileOperationRunner {
+public:
+    explicit ProgressWindowRunner(PointFileContext& context) : context_(context) {}
+    bool Run(const FileOperation& operation) override {
+        return RunFileOperationInWindow(operation, context_);
+    }
+
+private:
+    PointFileContext& context_;
+};
 
 // The form positions are written in for a coordinate system: its own for Deg, DM and DMS,
 // Deg for the grid systems, which a point file cannot hold.

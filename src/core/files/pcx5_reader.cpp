@@ -9,8 +9,8 @@
 #include "core/files/pcx5_line_parser.h"
 #include "core/files/text_line_reader.h"
 #include "core/geodesy/position_limits.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 
 namespace korvane {
 

@@ -4,8 +4,8 @@
 #include "core/files/file_error_text.h"
 #include "core/files/pcx5_layout.h"
 #include "core/files/pcx5_line_builder.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 
 namespace korvane {
 

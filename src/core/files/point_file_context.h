@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/progress.h"
+#include "core/files/file_dialogs.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
-#include "core/shell/dialogs.h"
 
 namespace korvane {
 
@@ -13,7 +13,7 @@ namespace korvane {
 struct PointFileContext {
     DocumentModel& model;
     const TDatumRecord& datum;
-    Dialogs& dialogs;
+    FileDialogs& dialogs;
     Progress& progress;
 };
 

@@ -1,9 +1,9 @@
 #include "core/model/object_commands.h"
 
-#include "core/editing/delete_points.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
+#include "core/model/delete_points.h"
 #include "core/model/styled_object.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/messages/message_box.h"
 #include "core/model/document_model.h"
 #include "core/model/map_styles.h"
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
-#include "core/shell/dialogs.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace korvane {
 // through `dialogs`; everything else the main window does through `host`.
 class ObjectCommands {
 public:
-    ObjectCommands(DocumentModel& model, ObjectCombo& combo, const StyleSource& styles, Dialogs& dialogs,
+    ObjectCommands(DocumentModel& model, ObjectCombo& combo, const StyleSource& styles, MessageBoxes& dialogs,
                    ObjectCommandHost& host)
         : model_(model), combo_(combo), styles_(styles), dialogs_(dialogs), host_(host) {}
 
@@ -52,7 +52,7 @@ private:
     DocumentModel& model_;
     ObjectCombo& combo_;
     const StyleSource& styles_;
-    Dialogs& dialogs_;
+    MessageBoxes& dialogs_;
     ObjectCommandHost& host_;
 };
 

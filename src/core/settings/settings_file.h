@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gps/port_names.h"
 #include "core/model/map_styles.h"
+#include "core/settings/port_names.h"
 #include "core/settings/recent_files.h"
 #include "core/settings/screen_size_value.h"
 #include "core/settings/window_value.h"

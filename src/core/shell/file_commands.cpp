@@ -2,18 +2,18 @@
 
 #include <filesystem>
 
+#include "core/base/command_numbers.h"
 #include "core/base/path_parts.h"
 #include "core/calibration/calibration_file.h"
-#include "core/calibration/map_scale.h"
-#include "core/editing/delete_points.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
+#include "core/model/delete_points.h"
 #include "core/model/point_list.h"
 #include "core/settings/recent_files.h"
-#include "core/shell/command_numbers.h"
 #include "core/shell/haupt.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 #include "core/shell/program_info.h"
 #include "core/shell/save_as_conversion.h"
+#include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
 
 namespace korvane {

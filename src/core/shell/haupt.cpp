@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/calibration/map_scale.h"
+#include "core/base/command_numbers.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 #include "core/shell/accelerator_table.h"
-#include "core/shell/command_numbers.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/map_renderer.h"
+#include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
 
 namespace korvane {

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "core/base/locale_info.h"
-#include "core/editing/mouse_button.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
@@ -26,6 +25,7 @@
 #include "core/shell/status_panels.h"
 #include "core/view/bitmap_images.h"
 #include "core/view/map_scene.h"
+#include "core/view/mouse_button.h"
 #include "core/view/ruler_values.h"
 #include "core/view/view_state.h"
 #include "core/view/zoom_operations.h"

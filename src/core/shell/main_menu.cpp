@@ -1,6 +1,6 @@
 #include "core/shell/main_menu.h"
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 
 namespace korvane {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/editing/tool_mode.h"
-#include "core/gps/port_names.h"
+#include "core/settings/port_names.h"
 #include "core/settings/window_value.h"
 #include "core/view/crosshair.h"
+#include "core/view/tool_mode.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/editing/tool_mode.h"
+#include "core/view/tool_mode.h"
 
 namespace korvane {
 

@@ -1,12 +1,12 @@
 #include "core/shell/map_scaling.h"
 
-#include "core/calibration/map_scale.h"
+#include "core/base/command_numbers.h"
 #include "core/calibration/two_point_scaling.h"
-#include "core/shell/command_numbers.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 #include "core/shell/haupt.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 #include "core/view/map_area_geometry.h"
+#include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 
 namespace korvane {
 

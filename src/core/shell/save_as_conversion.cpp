@@ -5,9 +5,9 @@
 #include "core/base/number_format.h"
 #include "core/base/path_parts.h"
 #include "core/files/point_file_kind.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 #include "core/model/styled_object.h"
-#include "core/shell/message_catalogue.h"
-#include "core/shell/message_codes.h"
 
 namespace korvane {
 
@@ -64,7 +64,7 @@ void Restyle(TMapObject& object, int kind, DocumentModel& model, const StyleSour
     object.Unnamed = false;
 }
 
-ConvertAnswer AnswerOfUnknownFormat(Dialogs& dialogs) {
+ConvertAnswer AnswerOfUnknownFormat(MessageBoxes& dialogs) {
     // "Unbekanntes Dateiformat!"
     return ShowMessageCode(dialogs, kMsgUnknownExtension) == kButtonCancel ? ConvertAnswer::Stop
                                                                            : ConvertAnswer::AskAgain;
@@ -91,7 +91,7 @@ std::string_view ExtensionForObject(const DocumentModel& model, std::uint16_t ob
 }
 
 SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentModel& model,
-                              const StyleSource& styles, Dialogs& dialogs) {
+                              const StyleSource& styles, MessageBoxes& dialogs) {
     SaveConversion conversion;
     int kind = KindFromExtension(name);
     if (kind == kNoExtensionKind) {

@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-class Dialogs;
+class MessageBoxes;
 
 // Saving an object under a new name may change its kind: a track saved as a waypoint file
 // becomes the waypoints "001", "002", …, waypoints saved as a track file become track points,
@@ -44,7 +44,7 @@ struct SaveConversion {
 //   - the object takes the next styles of the kind it is saved as (a route file keeps the
 //     object's kind) and counts as named.
 SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentModel& model,
-                              const StyleSource& styles, Dialogs& dialogs);
+                              const StyleSource& styles, MessageBoxes& dialogs);
 
 // An object, its points and the style counters as they were before ConvertForSave, to be put
 // back when the converted object could not be written.

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/editing/tool_mode.h"
+#include "core/view/tool_mode.h"
 
 namespace korvane {
 

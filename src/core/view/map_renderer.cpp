@@ -6,10 +6,10 @@
 #include "core/base/cp1252.h"
 #include "core/base/number_format.h"
 #include "core/base/rounding.h"
-#include "core/calibration/map_scale.h"
-#include "core/editing/tool_mode.h"
 #include "core/view/grid.h"
 #include "core/view/map_area_geometry.h"
+#include "core/view/map_scale.h"
+#include "core/view/tool_mode.h"
 #include "core/view/zeichnen.h"
 
 namespace korvane {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "core/calibration/screen_measures.h"
 #include "core/model/document_model.h"
 #include "core/view/canvas.h"
 #include "core/view/crosshair.h"
 #include "core/view/ruler_values.h"
+#include "core/view/screen_measures.h"
 #include "core/view/view_state.h"
 
 namespace korvane {

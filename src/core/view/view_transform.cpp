@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "core/base/rounding.h"
-#include "core/calibration/map_scale.h"
+#include "core/view/map_scale.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-ScaleDialog::ScaleDialog(ScaleDialogModel& model, Dialogs& dialogs, QWidget* parent)
+ScaleDialog::ScaleDialog(ScaleDialogModel& model, MessageBoxes& dialogs, QWidget* parent)
     : ModelDialog(model, dialogs, parent), edit_(new QLineEdit(this)), list_(new QListWidget(this)) {
     auto* label = new QLabel(FromUtf8(ScaleDialogModel::kLabel), this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -13,7 +13,7 @@ namespace korvane {
 class ScaleDialog : public ModelDialog<ScaleDialogModel> {
     Q_OBJECT
 public:
-    ScaleDialog(ScaleDialogModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+    ScaleDialog(ScaleDialogModel& model, MessageBoxes& dialogs, QWidget* parent = nullptr);
 
 protected:
     // The scale, the list with its selection, and the focus on the scale.

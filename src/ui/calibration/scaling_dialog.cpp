@@ -31,7 +31,7 @@ constexpr Row kPointTwoRows[] = {
 
 } // namespace
 
-ScalingDialog::ScalingDialog(ScalingDialogModel& model, Dialogs& dialogs, QWidget* parent)
+ScalingDialog::ScalingDialog(ScalingDialogModel& model, MessageBoxes& dialogs, QWidget* parent)
     : ModelDialog(model, dialogs, parent) {
     for (int number = 1; number <= ScalingDialogModel::kLabelCount; ++number) {
         auto* label = new QLabel(this);

@@ -16,7 +16,7 @@ namespace korvane {
 class ScalingDialog : public ModelDialog<ScalingDialogModel> {
     Q_OBJECT
 public:
-    ScalingDialog(ScalingDialogModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+    ScalingDialog(ScalingDialogModel& model, MessageBoxes& dialogs, QWidget* parent = nullptr);
 
 protected:
     // The texts, labels, enabled fields and focus.

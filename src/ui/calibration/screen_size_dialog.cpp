@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialogs, QWidget* parent)
+ScreenSizeDialog::ScreenSizeDialog(ScreenSizeDialogModel& model, MessageBoxes& dialogs, QWidget* parent)
     : ModelDialog(model, dialogs, parent), width_(new QLineEdit(this)), height_(new QLineEdit(this)) {
     width_->setObjectName(QStringLiteral("Edit1"));
     height_->setObjectName(QStringLiteral("Edit2"));

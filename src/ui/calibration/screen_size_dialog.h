@@ -13,7 +13,7 @@ namespace korvane {
 class ScreenSizeDialog : public ModelDialog<ScreenSizeDialogModel> {
     Q_OBJECT
 public:
-    ScreenSizeDialog(ScreenSizeDialogModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+    ScreenSizeDialog(ScreenSizeDialogModel& model, MessageBoxes& dialogs, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override; // also selects the width

@@ -28,7 +28,7 @@ class TBtnForm : public QMainWindow, public MainWindowPort, public MapAreaPainte
     Q_OBJECT
 public:
     // `unattended`: nothing modal is ever shown (the information box is skipped, every message
-    // is answered with its first button), for the screenshot mode and the tests.
+    // gets the unattended answer), for the screenshot mode and the tests.
     TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
              const std::string& commandLineFile, bool unattended = false, QWidget* parent = nullptr);
     ~TBtnForm() override;

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace korvane {
 
-class Dialogs;
+class MessageBoxes;
 
 // The common ground of Korvane's dialog windows: the caption and help topic of the form model
 // behind them, the help key, and the standard buttons "OK", "Abbrechen" and "Hilfe". The window
@@ -43,7 +43,7 @@ private:
     int helpContext_;
 };
 
-// A dialog window over a form model with Ok(Dialogs&) and Cancel(), its caption and help topic
+// A dialog window over a form model with Ok(MessageBoxes&) and Cancel(), its caption and help topic
 // (kCaption, kHelpContext): OK asks the model, shows what it decided and closes when it
 // accepted; Cancel, Escape and the close button cancel the model.
 template <typename Model> class ModelDialog : public FormDialog {
@@ -54,7 +54,7 @@ public:
     }
 
 protected:
-    ModelDialog(Model& model, Dialogs& dialogs, QWidget* parent)
+    ModelDialog(Model& model, MessageBoxes& dialogs, QWidget* parent)
         : FormDialog(Model::kCaption, Model::kHelpContext, parent), model_(model), dialogs_(dialogs) {}
 
     // Shows the model's texts and moves the focus where it says; again whenever the window
@@ -74,7 +74,7 @@ protected:
     }
 
     Model& model_;
-    Dialogs& dialogs_;
+    MessageBoxes& dialogs_;
 };
 
 } // namespace korvane

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 #include "ui/base/qt_text.h"
 
 namespace korvane {

@@ -5,14 +5,15 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QThread>
 
 #include "core/shell/program_info.h"
 #include "ui/base/qt_text.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
-#include "ui/files/btn_datei_laden.h"
 #include "ui/shell/info_box.h"
+#include "ui/shell/progress_window.h"
 
 namespace korvane {
 
@@ -97,11 +98,18 @@ int Answer(QMessageBox::StandardButton button) {
 } // namespace
 
 int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
-    const ButtonSet buttons = QtButtons(request.buttons);
+    if (QThread::currentThread() != qApp->thread()) {
+        int answer = kButtonCancel;
+        QMetaObject::invokeMethod(
+            qApp, [this, &request, &answer] { answer = ShowMessageBox(request); },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    }
     if (answerWithFirstButton_) {
         answered_.push_back(request.code);
-        return Answer(buttons.first == QMessageBox::Retry ? QMessageBox::Cancel : buttons.first);
+        return UnattendedAnswer(request.buttons);
     }
+    const ButtonSet buttons = QtButtons(request.buttons);
     KorvaneMessageBox box(QtIcon(request.icon), FromUtf8(kProgramName),
                           FromUtf8(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                           buttons.buttons, parent_);
@@ -181,8 +189,13 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
     return ToOsPath(dialog.selectedFiles().front());
 }
 
-bool QtDialogs::RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) {
-    TBtnDateiLaden window(operation, context, parent_);
+bool QtDialogs::RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) {
+    ProgressWindow window(setup, where, work, parent_);
+    QObject::connect(&window, &ProgressWindow::helpRequested, [this](int context) {
+        if (helpHandler_) {
+            helpHandler_(context);
+        }
+    });
     window.exec();
     return window.Ok();
 }

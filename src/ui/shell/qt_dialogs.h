@@ -15,15 +15,16 @@ namespace korvane {
 // loads at start.
 class QtDialogs : public Dialogs {
 public:
-    // With `answerWithFirstButton` nothing is shown: every box is answered with its first
-    // button (OK or Yes; Retry/Cancel boxes with Cancel, so an unattended run cannot retry
-    // forever), every dialog window with Cancel, the information and credits boxes are skipped,
+    // With `answerWithFirstButton` nothing is shown: every box gets the unattended answer
+    // (its first button; Retry/Cancel boxes Cancel, so an unattended run cannot retry
+    // forever), every dialog window Cancel, the information and credits boxes are skipped,
     // and the codes of the messages answered are kept. The screenshot mode runs that way.
     explicit QtDialogs(QWidget* parent, bool answerWithFirstButton = false)
         : parent_(parent), answerWithFirstButton_(answerWithFirstButton) {}
 
     // Escape (and the window's close button) means Cancel where the box has Cancel and OK in an
-    // OK-only box; a Yes/No box can only be answered with its buttons.
+    // OK-only box; a Yes/No box can only be answered with its buttons. Work running off the
+    // interface's thread may ask too: its box is shown on the interface's thread while it waits.
     int ShowMessageBox(const MessageBoxRequest& request) override;
     void ShowInfoBox() override;
     void ShowCreditsBox() override;
@@ -38,8 +39,8 @@ public:
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
-    // The progress window TBtnDateiLaden; it needs no answer, so it shows unattended too.
-    bool RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) override;
+    // The progress windows (ProgressWindow); they need no answer, so they show unattended too.
+    bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
     void Beep() override;
 
     // Where the dialog windows' help requests (help button, F1) go, with the topic's context

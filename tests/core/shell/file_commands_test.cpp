@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/base/command_numbers.h"
 #include "core/calibration/calibration_file.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/model/point_list.h"
-#include "core/shell/command_numbers.h"
 
 #include "files/point_file_test_support.h"
 #include "support/haupt_fixture.h"
@@ -127,7 +127,7 @@ TEST_F(FileCommandsTest, OpeningATrackShowsItThroughTheProgressWindowAndRemember
     ASSERT_EQ(dialogs_.ProgressWindows().size(), 1u);
     const auto& progress = dialogs_.ProgressWindows()[0];
     EXPECT_EQ(progress.caption, "Datei Laden");
-    EXPECT_EQ(progress.path, track);
+    EXPECT_EQ(progress.labels, (std::vector<std::string>{"Datei:", "tour.trk"}));
     EXPECT_TRUE(progress.ok);
     EXPECT_EQ(progress.percents.back(), 100);
 

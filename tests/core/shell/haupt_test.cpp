@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 #include "core/shell/main_menu.h"
 
 #include "support/haupt_fixture.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/shell/command_numbers.h"
+#include "core/base/command_numbers.h"
 #include "core/shell/main_menu.h"
 
 namespace korvane {

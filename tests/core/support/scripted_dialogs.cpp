@@ -191,28 +191,35 @@ std::optional<std::string> ScriptedDialogs::ShowSaveDialog(const FileDialogReque
 
 namespace {
 
-// The bar of the progress window: it takes each new percentage once.
-class RecordingBar final : public Progress {
+// A progress window's bar and labels: the bar takes each new percentage once.
+class RecordingWindow final : public ProgressWindowControl {
 public:
-    explicit RecordingBar(std::vector<int>& percents) : percents_(percents) {}
+    explicit RecordingWindow(ScriptedDialogs::ProgressWindow& window) : window_(window) {}
     void Report(ProgressStep step) override {
         const int percent = ProgressPercent(step);
-        if (percents_.empty() || percents_.back() != percent) {
-            percents_.push_back(percent);
+        if (window_.percents.empty() || window_.percents.back() != percent) {
+            window_.percents.push_back(percent);
         }
+    }
+    void SetCaption(const std::string& caption) override { window_.caption = caption; }
+    void SetLabelText(int index, const std::string& text) override {
+        window_.labels.at(static_cast<std::size_t>(index)) = text;
     }
 
 private:
-    std::vector<int>& percents_;
+    ScriptedDialogs::ProgressWindow& window_;
 };
 
 } // namespace
 
-bool ScriptedDialogs::RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) {
-    ProgressWindow window{std::string(ProgressWindowCaption(operation.code)), operation.path, {0}, false};
-    RecordingBar bar(window.percents);
-    PointFileContext windowContext{context.model, context.datum, context.dialogs, bar};
-    window.ok = RunFileOperation(operation, windowContext);
+bool ScriptedDialogs::RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork /*where*/,
+                                        const Work& work) {
+    ProgressWindow window{setup.caption, {}, {0}, false};
+    for (const ProgressLabel& label : setup.labels) {
+        window.labels.push_back(label.text);
+    }
+    RecordingWindow control(window);
+    window.ok = work(control);
     progressWindows_.push_back(std::move(window));
     return progressWindows_.back().ok;
 }

@@ -92,11 +92,11 @@ public:
     // What the open and save dialogs shown so far were asked to show, in order.
     const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
 
-    // One run of the progress window: its caption, the file it showed and the percentages its
-    // bar went through (each once, as the bar repaints only when it changes).
+    // One run of a progress window: its caption, the texts of its labels and the percentages
+    // its bar went through (each once, as the bar repaints only when it changes).
     struct ProgressWindow {
         std::string caption;
-        std::string path;
+        std::vector<std::string> labels;
         std::vector<int> percents;
         bool ok = false;
     };
@@ -108,7 +108,7 @@ public:
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
-    bool RunFileOperationWindow(const FileOperation& operation, PointFileContext& context) override;
+    bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
     void Beep() override { ++beeps_; }
     void ShowInfoBox() override { windowsShown_.emplace_back("TInfo"); }
     void ShowCreditsBox() override { windowsShown_.emplace_back("TCredit"); }

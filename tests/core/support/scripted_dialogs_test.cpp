@@ -1,6 +1,6 @@
 #include "support/scripted_dialogs.h"
 
-#include "core/shell/message_catalogue.h"
+#include "core/messages/message_catalogue.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/editing/tool_mode.h"
+#include "core/view/tool_mode.h"
 #include "support/recording_canvas.h"
 
 namespace korvane {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/calibration/screen_measures.h"
 #include "core/geodesy/datum_record.h"
 #include "core/view/map_area_geometry.h"
+#include "core/view/screen_measures.h"
 #include "core/view/zoom_operations.h"
 
 namespace korvane {

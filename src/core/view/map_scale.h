@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calibration/screen_measures.h"
+#include "core/view/screen_measures.h"
 #include "core/view/view_state.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "core/calibration/map_scale.h"
+#include "core/view/map_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/editing/delete_points.h"
+#include "core/model/delete_points.h"
 
-#include "core/editing/successor_rule.h"
+#include "core/model/successor_rule.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shell/dialogs.h"
+#include "core/messages/message_box.h"
 
 #include <optional>
 #include <string_view>
@@ -17,6 +17,6 @@ std::optional<MessageBoxRequest> BuildMessage(int code, std::string_view argumen
 
 // Shows the message modally and returns the pressed button (1 OK, 2 Cancel, 4 Retry, 6 Yes,
 // 7 No). A code the catalogue does not know shows nothing and answers Cancel.
-int ShowMessageCode(Dialogs& dialogs, int code, std::string_view argument = {});
+int ShowMessageCode(MessageBoxes& dialogs, int code, std::string_view argument = {});
 
 } // namespace korvane

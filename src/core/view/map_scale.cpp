@@ -1,4 +1,4 @@
-#include "core/calibration/map_scale.h"
+#include "core/view/map_scale.h"
 
 #include "core/base/rounding.h"
 #include "core/geodesy/datum_record.h"

@@ -1,4 +1,4 @@
-#include "core/gps/port_names.h"
+#include "core/settings/port_names.h"
 
 #include <array>
 

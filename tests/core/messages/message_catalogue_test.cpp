@@ -1,4 +1,4 @@
-#include "core/shell/message_catalogue.h"
+#include "core/messages/message_catalogue.h"
 
 #include "support/scripted_dialogs.h"
 

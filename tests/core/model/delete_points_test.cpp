@@ -1,4 +1,4 @@
-#include "core/editing/delete_points.h"
+#include "core/model/delete_points.h"
 
 #include <gtest/gtest.h>
 

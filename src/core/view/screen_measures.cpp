@@ -1,4 +1,4 @@
-#include "core/calibration/screen_measures.h"
+#include "core/view/screen_measures.h"
 
 #include "core/base/rounding.h"
 

@@ -1,4 +1,4 @@
-#include "core/editing/successor_rule.h"
+#include "core/model/successor_rule.h"
 
 namespace korvane {
 

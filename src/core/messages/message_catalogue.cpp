@@ -1,4 +1,4 @@
-#include "core/shell/message_catalogue.h"
+#include "core/messages/message_catalogue.h"
 
 #include <algorithm>
 #include <vector>
@@ -175,7 +175,7 @@ std::optional<MessageBoxRequest> BuildMessage(int code, std::string_view argumen
     return request;
 }
 
-int ShowMessageCode(Dialogs& dialogs, int code, std::string_view argument) {
+int ShowMessageCode(MessageBoxes& dialogs, int code, std::string_view argument) {
     const std::optional<MessageBoxRequest> request = BuildMessage(code, argument);
     return request ? dialogs.ShowMessageBox(*request) : kButtonCancel;
 }
