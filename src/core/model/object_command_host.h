@@ -31,8 +31,8 @@ public:
     // Finishes a path the point-setting tool is still drawing, if any.
     virtual void FinishPath() = 0;
 
-    // Whether a file of that name lies in the directory the file dialogs start in.
-    virtual bool FileExistsInCurrentDirectory(const std::string& fileName) const = 0;
+    // Whether a file of that name lies in the map directory, where the file dialogs start.
+    virtual bool FileExistsInMapDirectory(const std::string& fileName) const = 0;
     // Saves the current object as the save command does (asking for a name when it has none).
     virtual void SaveCurrentObject() = 0;
     // Closes all objects, points and the bitmap as the close command does.

@@ -62,7 +62,7 @@ bool ObjectCommands::AddObject() {
     for (int number = model_.NonameCounter; number <= kLastNonameNumber && !name; ++number) {
         model_.NonameCounter = number;
         std::string candidate = NonameFileName(number, ".GRM");
-        if (model_.ObjectList.NameIsFree(candidate) && !host_.FileExistsInCurrentDirectory(candidate)) {
+        if (model_.ObjectList.NameIsFree(candidate) && !host_.FileExistsInMapDirectory(candidate)) {
             name = std::move(candidate);
         }
     }

@@ -10,7 +10,6 @@
 #include "core/model/delete_points.h"
 #include "core/model/point_list.h"
 #include "core/settings/recent_files.h"
-#include "core/shell/haupt.h"
 #include "core/shell/program_info.h"
 #include "core/shell/save_as_conversion.h"
 #include "core/view/map_scale.h"
@@ -60,16 +59,31 @@ void TakeStyle(TMapObject& object, const TMapObject& style) {
 
 } // namespace
 
-FileCommands::FileCommands(Haupt& main, BitmapImages& images)
-    : main_(main), images_(images), caption_(std::string(kMainCaption)) {}
+FileCommands::FileCommands(const FileCommandParts& parts, FileCommandHost& host)
+    : state_(parts.state), view_(parts.view), model_(parts.model), combo_(parts.combo),
+      objects_(parts.objects), menu_(parts.menu), panels_(parts.panels), dialogs_(parts.dialogs),
+      window_(parts.window), datum_(parts.datum), styles_(parts.styles), images_(parts.images), host_(host),
+      caption_(std::string(kMainCaption)) {}
+
+void FileCommands::RegisterCommands(CommandRegistry& commands) {
+    commands.On(kCmdNew, [this] { NewMap(); });
+    commands.On(kCmdOpen, [this] { Open(); });
+    commands.On(kCmdClose, [this] { CloseAll(); });
+    commands.On(kCmdCloseAll, [this] { CloseAll(); });
+    commands.On(kCmdSave, [this] { SaveObject(); });
+    commands.On(kCmdSaveAs, [this] { SaveObjectAs(); });
+    for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
+        commands.On(command, [this, command] { OpenRecentFile(command); });
+    }
+    commands.On(kCmdClipboardMap, [this] { MapFromClipboard(); });
+}
 
 void FileCommands::Open() {
-    MainWindowState& state = main_.state_;
-    const std::optional<std::string> path = main_.dialogs_.ShowOpenDialog(
+    const std::optional<std::string> path = dialogs_.ShowOpenDialog(
         {"Datei Öffnen",
          {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter},
-         state.defaultExtension,
-         state.mapDirectory,
+         state_.defaultExtension,
+         state_.mapDirectory,
          {},
          {}});
     if (!path) {
@@ -78,7 +92,7 @@ void FileCommands::Open() {
     if (ShowsOpenableFile(*path)) {
         OpenFile(*path);
     }
-    state.mapDirectory = PathDirectory(*path);
+    state_.mapDirectory = PathDirectory(*path);
     RebuildRecentFileMenu();
 }
 
@@ -94,12 +108,12 @@ bool FileCommands::ShowsOpenableFile(const std::string& path) {
         return true;
     }
     // "Datei hat kein gültiges Format!"
-    ShowMessageCode(main_.dialogs_, kMsgInvalidFormat);
+    ShowMessageCode(dialogs_, kMsgInvalidFormat);
     return false;
 }
 
 void FileCommands::OpenRecentFile(int command) {
-    const std::vector<std::string>& recent = main_.state_.RecentFiles;
+    const std::vector<std::string>& recent = state_.RecentFiles;
     const int entry = std::max(command - kCmdRecentFileFirst, 1);
     if (entry > static_cast<int>(recent.size())) {
         return;
@@ -116,7 +130,7 @@ bool FileCommands::OpenFile(const std::string& path) {
     if (!opening) {
         return false;
     }
-    const MapExtent extentBefore = main_.model_.DataExtent;
+    const MapExtent extentBefore = model_.DataExtent;
     if (!ReadByExtension(path, bitmap)) {
         return false;
     }
@@ -128,40 +142,37 @@ bool FileCommands::OpenFile(const std::string& path) {
 // wants it (its object goes, its style is kept), and a point file is added to a scaled map or
 // replaces what is shown. Nothing when the user stopped the opening.
 std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::string& path, bool bitmap) {
-    Haupt& main = main_;
-    DocumentModel& model = main.model_;
-    MainWindowState& state = main.state_;
-    if (state.MarkedCount > 0) {
+    if (state_.MarkedCount > 0) {
         // "Alle Markierungen werden gelöscht!"
-        if (ShowMessageCode(main.dialogs_, kMsgUnmarkAll) != kButtonOk) {
+        if (ShowMessageCode(dialogs_, kMsgUnmarkAll) != kButtonOk) {
             return std::nullopt;
         }
-        main.UnmarkAll();
+        host_.UnmarkAll();
     }
 
     Opening opening;
-    TMapObject* loaded = model.ObjectList.FindObjectByName(path).object;
-    opening.reload = loaded != nullptr || (main.BitmapNamed() && path == state.BitmapFileName);
+    TMapObject* loaded = model_.ObjectList.FindObjectByName(path).object;
+    opening.reload = loaded != nullptr || (BitmapNamed() && path == state_.BitmapFileName);
     if (opening.reload) {
         // "<name> bereits geladen! Erneut laden?"
-        if (ShowMessageCode(main.dialogs_, kMsgAlreadyLoaded, PathFileName(path)) != kButtonYes) {
+        if (ShowMessageCode(dialogs_, kMsgAlreadyLoaded, PathFileName(path)) != kButtonYes) {
             return std::nullopt;
         }
         if (loaded != nullptr) {
             opening.keptStyle = *loaded;
-            main.combo_.Select(loaded);
-            if (!main.objectCommands_.RemoveObject(false)) {
+            combo_.Select(loaded);
+            if (!objects_.RemoveObject(false)) {
                 return std::nullopt; // its changes could not be saved
             }
-            model.ClearUndo();
+            model_.ClearUndo();
         }
     }
 
-    if (!bitmap && !opening.reload && (!model.ObjectList.Empty() || state.BitmapOpen)) {
+    if (!bitmap && !opening.reload && (!model_.ObjectList.Empty() || state_.BitmapOpen)) {
         int answer = kButtonNo;
-        if (main.view_.ScaleState == kMapScaled) {
+        if (view_.ScaleState == kMapScaled) {
             // "Eine Datei ist bereits geladen, soll die Datei hinzugefügt werden?"
-            answer = ShowMessageCode(main.dialogs_, kMsgAddFile);
+            answer = ShowMessageCode(dialogs_, kMsgAddFile);
         }
         if (answer == kButtonCancel || (answer == kButtonNo && !CloseAll())) {
             return std::nullopt;
@@ -173,13 +184,11 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
 
 // Reads the point file or opens the bitmap map; false when nothing was opened.
 bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
-    Haupt& main = main_;
-    MainWindowState& state = main.state_;
     if (bitmap) {
-        state.defaultExtension = kBitmapFilterIndex;
+        state_.defaultExtension = kBitmapFilterIndex;
         if (std::error_code error; !std::filesystem::exists(path, error)) {
             // "Datei kann nicht geöffnet werden!"
-            ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
+            ShowMessageCode(dialogs_, kMsgCannotOpenFile);
             return false;
         }
         return OpenBitmapMap(path) != BitmapOpening::Cancelled;
@@ -187,14 +196,14 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     if (!kind) {
         // "Datei hat kein gültiges Format!"
-        ShowMessageCode(main.dialogs_, kMsgInvalidFormat);
+        ShowMessageCode(dialogs_, kMsgInvalidFormat);
         return false;
     }
-    state.defaultExtension = static_cast<int>(*kind) + 2;
+    state_.defaultExtension = static_cast<int>(*kind) + 2;
     if (!LoadPointFile(*kind, path)) {
-        main.RefreshEditState();
-        main.RefreshViewState();
-        main.RepaintMap();
+        host_.RefreshEditState();
+        host_.RefreshViewState();
+        host_.RepaintMap();
         return false;
     }
     return true;
@@ -204,122 +213,111 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
 // the new object selected (in the style of the object it replaced).
 void FileCommands::FinishOpening(const std::string& path, bool bitmap, const Opening& opening,
                                  const MapExtent& extentBefore) {
-    Haupt& main = main_;
-    DocumentModel& model = main.model_;
-    main.RefreshEditState();
-    main.RefreshViewState();
-    main.UpdateCursor();
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+    host_.UpdateCursor();
     if (captionFollowsBitmap_ && bitmap) {
         caption_ = std::string(kMainCaption).append(PathFileName(path));
     }
     captionFollowsBitmap_ = false;
 
-    if (main.view_.ScaleState == kMapScaled) {
+    if (view_.ScaleState == kMapScaled) {
         const bool keepZoom =
-            model.DataExtent == extentBefore && !opening.reload && !opening.closed && !bitmap;
+            model_.DataExtent == extentBefore && !opening.reload && !opening.closed && !bitmap;
         ShowOpenedMap(keepZoom, bitmap);
-        main.SwitchTool(kToolMarking);
+        host_.SwitchTool(kToolMarking);
         PutInRecentFiles(path);
     }
 
-    main.combo_.Refresh(true, 0);
+    combo_.Refresh(true, 0);
     if (opening.keptStyle) {
-        if (TMapObject* current = model.ObjectList.CurrentObject()) {
+        if (TMapObject* current = model_.ObjectList.CurrentObject()) {
             TakeStyle(*current, *opening.keptStyle);
-            main.combo_.Refresh(true, 0);
+            combo_.Refresh(true, 0);
         }
     }
-    main.RefreshEditState();
-    main.panels_.SetText(StatusPanel::Panel6, main.DatumText());
+    host_.RefreshEditState();
+    panels_.SetText(StatusPanel::Panel6, host_.DatumText());
 }
 
 // The scaled map after a file was opened: a file within what was shown already only adds its
 // object at the zoom as it is; anything else shows the map anew, a plain map of points fitted
 // at zoom 1.
 void FileCommands::ShowOpenedMap(bool keepZoom, bool bitmap) {
-    Haupt& main = main_;
-    ViewState& view = main.view_;
-    MainWindowState& state = main.state_;
-    main.menu_.SetChecked(kCmdRulers, state.rulersShown);
-    main.menu_.SetChecked(kCmdGrid, state.GridShown);
-    main.menu_.Button(ToolbarButton::SB_Netz).checked = state.GridShown;
+    menu_.SetChecked(kCmdRulers, state_.rulersShown);
+    menu_.SetChecked(kCmdGrid, state_.GridShown);
+    menu_.Button(ToolbarButton::SB_Netz).checked = state_.GridShown;
     if (keepZoom) {
-        ZoomBy(view, 1.0, main.BitmapNamed());
-        main.RedrawCurrentObject();
+        ZoomBy(view_, 1.0, BitmapNamed());
+        host_.RedrawCurrentObject();
         return;
     }
-    if (view.ZoomFactor != 1.0 && !main.BitmapNamed()) {
-        view.ZoomFactor = 1.0;
-        main.FitViewToData();
+    if (view_.ZoomFactor != 1.0 && !BitmapNamed()) {
+        view_.ZoomFactor = 1.0;
+        host_.FitViewToData();
     }
-    ZoomBy(view, 1.0, main.BitmapNamed());
-    if (!main.BitmapNamed()) {
-        view.ScaleAtZoom1 = ComputeMapScale(view, main.Screen(), main.datum_) * view.ZoomFactor;
+    ZoomBy(view_, 1.0, BitmapNamed());
+    if (!BitmapNamed()) {
+        view_.ScaleAtZoom1 = ComputeMapScale(view_, host_.Screen(), datum_) * view_.ZoomFactor;
     }
-    main.window_.ShowMapAt(bitmap ? PixelPoint{} : main.window_.Viewport().scroll);
+    window_.ShowMapAt(bitmap ? PixelPoint{} : window_.Viewport().scroll);
 }
 
 bool FileCommands::LoadPointFile(PointFileKind kind, const std::string& path) {
-    Haupt& main = main_;
-    DocumentModel& model = main.model_;
-    if (model.NextObjectId > kLastObjectId) {
+    if (model_.NextObjectId > kLastObjectId) {
         // No id is left for another object: the list of objects is as full as it can be.
-        ShowMessageCode(main.dialogs_, kMsgUnknownFileFormat);
+        ShowMessageCode(dialogs_, kMsgUnknownFileFormat);
         return false;
     }
-    const MapExtent extentBefore = model.DataExtent;
+    const MapExtent extentBefore = model_.DataExtent;
     if (!RunInProgressWindow({path, ReadOperationOf(kind), {}, {}})) {
         // What a failed read appended belongs to no object, and drawing would stop at it.
-        DeletePoints(model, false, model.NextObjectId);
-        model.DataExtent = extentBefore;
+        DeletePoints(model_, false, model_.NextObjectId);
+        model_.DataExtent = extentBefore;
         return false;
     }
     const auto objectKind = static_cast<MapObjectKind>(kind);
-    if (!main.BitmapNamed()) {
-        main.state_.mapAreaShown = true;
-        main.FitViewToData();
+    if (!BitmapNamed()) {
+        state_.mapAreaShown = true;
+        host_.FitViewToData();
     }
-    main.objectCommands_.AppendLoadedObject(path, objectKind);
+    objects_.AppendLoadedObject(path, objectKind);
     ShowContentOf(objectKind);
     if (kind == PointFileKind::kRoute) {
-        main.RepaintMap();
+        host_.RepaintMap();
     }
     return true;
 }
 
 // A loaded file's content switches its view on: tracks, or waypoints with their labels.
 void FileCommands::ShowContentOf(MapObjectKind kind) {
-    MainWindowState& state = main_.state_;
     if (KindHasTracks(kind)) {
-        state.TracksShown = true;
-        main_.menu_.SetChecked(kCmdShowTracks, true);
+        state_.TracksShown = true;
+        menu_.SetChecked(kCmdShowTracks, true);
     }
     if (KindHasWaypoints(kind)) {
-        state.WaypointsShown = true;
-        state.LabelsShown = true;
-        main_.menu_.SetChecked(kCmdShowWaypoints, true);
-        main_.menu_.SetChecked(kCmdShowLabels, true);
+        state_.WaypointsShown = true;
+        state_.LabelsShown = true;
+        menu_.SetChecked(kCmdShowWaypoints, true);
+        menu_.SetChecked(kCmdShowLabels, true);
     }
 }
 
 // The picture is read first: a file that is no bitmap, or one too large to hold, changes
 // nothing. Then the calibration file decides, and what is loaded makes way for the map.
 FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path) {
-    Haupt& main = main_;
-    ViewState& view = main.view_;
-    MainWindowState& state = main.state_;
     std::unique_ptr<BitmapImage> image = images_.Load(path);
     if (!image) {
         // "Datei kann nicht geöffnet werden!"
-        ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
+        ShowMessageCode(dialogs_, kMsgCannotOpenFile);
         return BitmapOpening::Cancelled;
     }
     // The map shown is written when it is closed, which comes only after its file is read:
     // reopening it reads the scaling it has now, not the one it was opened with.
-    if (path == state.BitmapFileName) {
+    if (path == state_.BitmapFileName) {
         WriteCalibration();
     }
-    const CalibrationFileRead read = ReadCalibrationFile(path, main.dialogs_, main.datum_);
+    const CalibrationFileRead read = ReadCalibrationFile(path, dialogs_, datum_);
     if (read.result == CalibrationReadResult::Cancelled || !CloseAll()) {
         return BitmapOpening::Cancelled;
     }
@@ -328,17 +326,17 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     if (read.result == CalibrationReadResult::Calibrated) {
         opening = BitmapOpening::Calibrated;
         const CalibratedView calibrated = ApplyCalibration(read.calibration);
-        view.BaseDegX = calibrated.calibration.BaseDegX;
-        view.BaseDegY = calibrated.calibration.BaseDegY;
-        view.BaseOffsetX = calibrated.calibration.BaseOffsetX;
-        view.BaseOffsetY = calibrated.calibration.BaseOffsetY;
-        view.MapBox.west = calibrated.calibration.MapBoxWest;
-        view.MapBox.north = calibrated.calibration.MapBoxNorth;
-        view.DegX = calibrated.DegX;
-        view.DegY = calibrated.DegY;
-        view.OffsetX = calibrated.OffsetX;
-        view.OffsetY = calibrated.OffsetY;
-        state.BitmapFileName = path;
+        view_.BaseDegX = calibrated.calibration.BaseDegX;
+        view_.BaseDegY = calibrated.calibration.BaseDegY;
+        view_.BaseOffsetX = calibrated.calibration.BaseOffsetX;
+        view_.BaseOffsetY = calibrated.calibration.BaseOffsetY;
+        view_.MapBox.west = calibrated.calibration.MapBoxWest;
+        view_.MapBox.north = calibrated.calibration.MapBoxNorth;
+        view_.DegX = calibrated.DegX;
+        view_.DegY = calibrated.DegY;
+        view_.OffsetX = calibrated.OffsetX;
+        view_.OffsetY = calibrated.OffsetY;
+        state_.BitmapFileName = path;
         LoadLinkedFiles(read.linkedFiles);
     } else if (read.result == CalibrationReadResult::ScaleNow) {
         opening = BitmapOpening::ScaleNow;
@@ -346,22 +344,22 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
 
     HoldBitmap(std::move(image), path);
     if (opening == BitmapOpening::Calibrated) {
-        view.ScaleState = kMapScaled;
-        main.combo_.Refresh(false, 0);
+        view_.ScaleState = kMapScaled;
+        combo_.Refresh(false, 0);
     } else {
-        view.ScaleState = kMapNotScaled;
-        state.bitmapAwaitingCalibration = path;
-        main.SetRulersShown(false);
-        main.SetGridShown(false);
+        view_.ScaleState = kMapNotScaled;
+        state_.bitmapAwaitingCalibration = path;
+        host_.SetRulersShown(false);
+        host_.SetGridShown(false);
         if (opening == BitmapOpening::ScaleNow) {
-            main.scaling_.StartScaling();
+            host_.StartScaling();
         } else {
-            main.panels_.SetText(StatusPanel::Panel4, std::string(kInvalidScalingText));
+            panels_.SetText(StatusPanel::Panel4, std::string(kInvalidScalingText));
         }
     }
     SizeViewToBitmap();
-    view.ScaleAtZoom1 = ComputeMapScale(view, main.Screen(), main.datum_) * view.ZoomFactor;
-    main.window_.ShowMapAt({});
+    view_.ScaleAtZoom1 = ComputeMapScale(view_, host_.Screen(), datum_) * view_.ZoomFactor;
+    window_.ShowMapAt({});
     return opening;
 }
 
@@ -373,11 +371,11 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
     }
     // "Sollen die verknüpften Dateien geladen werden? Wenn nicht, werden die Verknüpfungen
     // gelöscht!"
-    if (ShowMessageCode(main_.dialogs_, kMsgLoadLinkedFiles) != kButtonYes) {
+    if (ShowMessageCode(dialogs_, kMsgLoadLinkedFiles) != kButtonYes) {
         return;
     }
     for (const std::string& path : paths) {
-        if (main_.model_.PointCount() >= kMaxListEntries || main_.model_.NextObjectId > kLastObjectId) {
+        if (model_.PointCount() >= kMaxListEntries || model_.NextObjectId > kLastObjectId) {
             return; // nothing more fits
         }
         if (const std::optional<PointFileKind> kind = PointFileKindOfPath(path)) {
@@ -388,69 +386,64 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
 
 // The picture becomes the map's.
 void FileCommands::HoldBitmap(std::unique_ptr<BitmapImage> image, const std::string& path) {
-    MainWindowState& state = main_.state_;
     bitmap_ = std::move(image);
-    state.BitmapFileName = path;
-    state.BitmapOpen = true;
-    state.mapAreaShown = true;
+    state_.BitmapFileName = path;
+    state_.BitmapOpen = true;
+    state_.mapAreaShown = true;
 }
 
 // The map shows the bitmap at its own size at zoom 1.
 void FileCommands::SizeViewToBitmap() {
-    ViewState& view = main_.view_;
     const PixelSize size = bitmap_->Size();
-    view.BaseWidth = view.ViewWidth = size.width;
-    view.BaseHeight = view.ViewHeight = size.height;
+    view_.BaseWidth = view_.ViewWidth = size.width;
+    view_.BaseHeight = view_.ViewHeight = size.height;
 }
 
 bool FileCommands::CloseAll() {
-    Haupt& main = main_;
-    DocumentModel& model = main.model_;
-    MainWindowState& state = main.state_;
-    state.bitmapAwaitingCalibration.clear();
-    main.FinishPath();
-    main.StopRealTimePlot();
-    if (!main.objectCommands_.AskToSaveModifiedObjects()) {
+    state_.bitmapAwaitingCalibration.clear();
+    host_.FinishPath();
+    host_.StopRealTimePlot();
+    if (!objects_.AskToSaveModifiedObjects()) {
         return false;
     }
-    if (main.view_.ScaleState != kMapNotScaled) {
+    if (view_.ScaleState != kMapNotScaled) {
         WriteCalibration();
     }
     bitmap_.reset();
-    state.BitmapOpen = false;
-    state.mapAreaShown = false;
-    main.view_ = ViewState{}; // not scaled, at zoom 1
-    state.BitmapFileName.clear();
-    state.LabelsShown = false;
-    model.DataExtent = MapExtent{};
-    model.ObjectList.FreeAllObjects();
-    model.ClearPoints();
-    model.ClearUndo();
+    state_.BitmapOpen = false;
+    state_.mapAreaShown = false;
+    view_ = ViewState{}; // not scaled, at zoom 1
+    state_.BitmapFileName.clear();
+    state_.LabelsShown = false;
+    model_.DataExtent = MapExtent{};
+    model_.ObjectList.FreeAllObjects();
+    model_.ClearPoints();
+    model_.ClearUndo();
     for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {
-        main.panels_.SetText(panel, {});
+        panels_.SetText(panel, {});
     }
-    main.SwitchTool(kToolMarking);
-    model.NextObjectId = 0;
+    host_.SwitchTool(kToolMarking);
+    model_.NextObjectId = 0;
     captionFollowsBitmap_ = true;
     caption_ = std::string(kMainCaption);
     for (const int command : {kCmdShowTracks, kCmdShowWaypoints, kCmdShowLabels}) {
-        main.menu_.SetChecked(command, false);
+        menu_.SetChecked(command, false);
     }
-    main.combo_.Fill();
-    main.combo_.SyncCurrent();
-    model.NonameCounter = 0;
-    model.TrackStyleCounter = 0;
-    model.WaypointStyleCounter = 0;
-    state.MarkedCount = 0;
-    main.RefreshEditState();
-    main.RefreshViewState();
-    main.RepaintMap();
+    combo_.Fill();
+    combo_.SyncCurrent();
+    model_.NonameCounter = 0;
+    model_.TrackStyleCounter = 0;
+    model_.WaypointStyleCounter = 0;
+    state_.MarkedCount = 0;
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+    host_.RepaintMap();
     return true;
 }
 
 void FileCommands::SaveObject() {
-    main_.combo_.SyncCurrent();
-    TMapObject* object = main_.model_.ObjectList.CurrentObject();
+    combo_.SyncCurrent();
+    TMapObject* object = model_.ObjectList.CurrentObject();
     if (object == nullptr) {
         return;
     }
@@ -465,112 +458,105 @@ void FileCommands::SaveObject() {
 }
 
 void FileCommands::SaveObjectAs() {
-    Haupt& main = main_;
-    DocumentModel& model = main.model_;
-    MainWindowState& state = main.state_;
-    main.combo_.SyncCurrent();
-    TMapObject* object = model.ObjectList.CurrentObject();
+    combo_.SyncCurrent();
+    TMapObject* object = model_.ObjectList.CurrentObject();
     if (object == nullptr) {
         return;
     }
     for (;;) {
-        const std::optional<std::string> chosen = main.dialogs_.ShowSaveDialog(SaveAsRequest(*object));
+        const std::optional<std::string> chosen = dialogs_.ShowSaveDialog(SaveAsRequest(*object));
         if (!chosen) {
             return;
         }
         std::string name = *chosen;
-        const ObjectSnapshot before(model, *object);
-        const SaveConversion conversion = ConvertForSave(name, *object, model, main.settings_, main.dialogs_);
+        const ObjectSnapshot before(model_, *object);
+        const SaveConversion conversion = ConvertForSave(name, *object, model_, styles_, dialogs_);
         if (conversion.answer == ConvertAnswer::AskAgain) {
             continue;
         }
         if (conversion.answer == ConvertAnswer::Stop) {
             return;
         }
-        const int selected = main.combo_.SelectedIndex();
+        const int selected = combo_.SelectedIndex();
         if (!WriteObject(name, *object)) {
             // Not written: the object stays as it was, changed and under its old name and kind.
-            before.Restore(model, *object);
-            main.combo_.Refresh(false, selected);
-            main.RefreshEditState();
+            before.Restore(model_, *object);
+            combo_.Refresh(false, selected);
+            host_.RefreshEditState();
             return;
         }
         const std::string oldName(object->FileName.view());
         object->FileName = name;
         object->Modified = false;
         object->Unnamed = false;
-        main.combo_.Refresh(false, selected);
-        RemoveRecentFile(state.RecentFiles, oldName);
+        combo_.Refresh(false, selected);
+        RemoveRecentFile(state_.RecentFiles, oldName);
         PutInRecentFiles(name);
         // The points show in their new kind.
         if (conversion.tracksBecameWaypoints || conversion.waypointsBecameTracks) {
             ShowContentOf(conversion.tracksBecameWaypoints ? MapObjectKind::Waypoint : MapObjectKind::Track);
-            main.RepaintMap();
+            host_.RepaintMap();
         }
-        main.combo_.SyncCurrent();
-        state.mapDirectory = PathDirectory(name);
+        combo_.SyncCurrent();
+        state_.mapDirectory = PathDirectory(name);
         RebuildRecentFileMenu();
-        main.RefreshEditState();
+        host_.RefreshEditState();
         return;
     }
 }
 
 FileDialogRequest FileCommands::SaveAsRequest(const TMapObject& object) const {
     const std::string_view path = object.FileName.view();
-    const bool inMapDirectory = SameDirectory(PathDirectory(path), main_.state_.mapDirectory);
+    const bool inMapDirectory = SameDirectory(PathDirectory(path), state_.mapDirectory);
     return {"Datei Speichern unter",
             {kTrackFilter, kWaypointFilter, kGarminFilter},
             SaveAsFilterIndex(path),
-            main_.state_.mapDirectory,
+            state_.mapDirectory,
             std::string(inMapDirectory ? PathFileName(path) : path),
             {}};
 }
 
 bool FileCommands::WriteObject(const std::string& path, const TMapObject& object) {
-    const auto system = static_cast<TCoordSystem>(main_.state_.CurrentCoordSystem);
-    DocumentModel& model = main_.model_;
+    const auto system = static_cast<TCoordSystem>(state_.CurrentCoordSystem);
     NullProgress progress;
-    PointFileContext context{model, main_.datum_, main_.dialogs_, progress};
+    PointFileContext context{model_, datum_, dialogs_, progress};
     ProgressWindowRunner runner(context);
     return SaveByExtension(path, {object.ObjectId, kAllObjects}, WritableCoordForm(system), runner);
 }
 
 bool FileCommands::RunInProgressWindow(const FileOperation& operation) {
     NullProgress progress;
-    PointFileContext context{main_.model_, main_.datum_, main_.dialogs_, progress};
+    PointFileContext context{model_, datum_, dialogs_, progress};
     return ProgressWindowRunner(context).Run(operation);
 }
 
 void FileCommands::NewMap() {
-    Haupt& main = main_;
-    ViewState& view = main.view_;
-    if (main.state_.mapAreaShown && !CloseAll()) {
+    if (state_.mapAreaShown && !CloseAll()) {
         return;
     }
-    view.ScaleState = kMapNotScaled;
-    view.DegX = 1.0;
-    view.DegY = 1.0;
-    main.state_.mapAreaShown = true;
-    const PixelSize client = main.window_.Viewport().client;
-    view.BaseWidth = view.ViewWidth = client.width - 2;
-    view.BaseHeight = view.ViewHeight = client.height - 2;
+    view_.ScaleState = kMapNotScaled;
+    view_.DegX = 1.0;
+    view_.DegY = 1.0;
+    state_.mapAreaShown = true;
+    const PixelSize client = window_.Viewport().client;
+    view_.BaseWidth = view_.ViewWidth = client.width - 2;
+    view_.BaseHeight = view_.ViewHeight = client.height - 2;
     // The object first: making it switches to the marking tool, and the map is to be scaled.
-    main.objectCommands_.AddObject();
-    main.scaling_.StartScaling();
-    main.menu_.SetEnabled(kCmdBitmapFullView, false);
-    main.window_.ShowMapAt({});
+    objects_.AddObject();
+    host_.StartScaling();
+    menu_.SetEnabled(kCmdBitmapFullView, false);
+    window_.ShowMapAt({});
 }
 
 void FileCommands::MapFromClipboard() {
-    Haupt& main = main_;
     if (!images_.ClipboardHasBitmap()) {
         // "Es befindet sich kein Bitmap in der Zwischenablage!"
-        ShowMessageCode(main.dialogs_, kMsgNoClipboardBitmap);
+        ShowMessageCode(dialogs_, kMsgNoClipboardBitmap);
         return;
     }
     std::string path;
     do {
-        const std::optional<std::string> chosen = main.dialogs_.ShowSaveDialog(ClipboardMapRequest());
+        const std::optional<std::string> chosen = dialogs_.ShowSaveDialog(ClipboardMapRequest());
         if (!chosen) {
             return;
         }
@@ -580,57 +566,54 @@ void FileCommands::MapFromClipboard() {
     std::unique_ptr<BitmapImage> image = images_.SaveClipboardBitmap(path);
     if (!image) {
         // "Datei kann nicht geöffnet werden!"
-        ShowMessageCode(main.dialogs_, kMsgCannotOpenFile);
+        ShowMessageCode(dialogs_, kMsgCannotOpenFile);
         return;
     }
     HoldBitmap(std::move(image), path);
-    main.view_.ScaleState = kMapNotScaled;
-    main.state_.bitmapAwaitingCalibration = path;
+    view_.ScaleState = kMapNotScaled;
+    state_.bitmapAwaitingCalibration = path;
     // A calibration file of an earlier map of that name does not belong to this one.
     std::error_code ignored;
     std::filesystem::remove(CalibrationFileName(path), ignored);
-    main.SetGridShown(false);
-    main.SetRulersShown(false);
-    main.scaling_.StartScaling();
+    host_.SetGridShown(false);
+    host_.SetRulersShown(false);
+    host_.StartScaling();
     SizeViewToBitmap();
-    main.RefreshEditState();
-    main.RefreshViewState();
-    main.UpdateCursor();
-    main.window_.ShowMapAt({});
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+    host_.UpdateCursor();
+    window_.ShowMapAt({});
 }
 
 FileDialogRequest FileCommands::ClipboardMapRequest() const {
-    return {"Bitmap aus Zwischenablage speichern", {kBitmapFilter}, 1, main_.state_.mapDirectory, {}, "BMP"};
+    return {"Bitmap aus Zwischenablage speichern", {kBitmapFilter}, 1, state_.mapDirectory, {}, "BMP"};
 }
 
 void FileCommands::WriteCalibration() {
-    const ViewState& view = main_.view_;
     // Only a finished scaling is worth keeping: half way, the scales are still the old ones.
-    if (!main_.BitmapNamed() || !main_.state_.BitmapOpen || view.ScaleState != kMapScaled) {
+    if (!BitmapNamed() || !state_.BitmapOpen || view_.ScaleState != kMapScaled) {
         return;
     }
-    const Calibration calibration{view.BaseDegX,    view.BaseDegY,    view.BaseOffsetX,
-                                  view.BaseOffsetY, view.MapBox.west, view.MapBox.north};
-    WriteCalibrationFile(main_.state_.BitmapFileName, calibration, main_.DatumText(),
-                         main_.model_.ObjectList);
+    const Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
+                                  view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
+    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList);
 }
 
 void FileCommands::PutInRecentFiles(const std::string& path) {
-    MainWindowState& state = main_.state_;
-    PutRecentFileInFront(state.RecentFiles, path, state.recentFileLength);
+    PutRecentFileInFront(state_.RecentFiles, path, state_.recentFileLength);
     RebuildRecentFileMenu();
 }
 
 void FileCommands::RebuildRecentFileMenu() {
     std::vector<RecentFileItem> items;
-    for (const std::string& path : main_.state_.RecentFiles) {
+    for (const std::string& path : state_.RecentFiles) {
         if (static_cast<int>(items.size()) == kMaxRecentFiles) {
             break;
         }
         items.push_back({kCmdRecentFileFirst + 1 + static_cast<int>(items.size()),
-                         RecentFileMenuText(path, main_.state_.mapDirectory)});
+                         RecentFileMenuText(path, state_.mapDirectory)});
     }
-    main_.menu_.SetRecentFiles(std::move(items));
+    menu_.SetRecentFiles(std::move(items));
 }
 
 } // namespace korvane

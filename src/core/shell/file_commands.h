@@ -5,15 +5,64 @@
 #include <string>
 #include <vector>
 
+#include "core/base/command_registry.h"
 #include "core/files/file_operation.h"
 #include "core/files/point_file_kind.h"
+#include "core/geodesy/datum_record.h"
 #include "core/model/map_object.h"
+#include "core/model/map_styles.h"
+#include "core/model/object_combo.h"
+#include "core/model/object_commands.h"
 #include "core/shell/dialogs.h"
+#include "core/shell/main_window_port.h"
+#include "core/shell/main_window_state.h"
+#include "core/shell/menu_state.h"
+#include "core/shell/status_panels.h"
 #include "core/view/bitmap_images.h"
+#include "core/view/screen_measures.h"
+#include "core/view/view_state.h"
 
 namespace korvane {
 
-class Haupt;
+// What the file commands work on, all owned by the main window.
+struct FileCommandParts {
+    MainWindowState& state;
+    ViewState& view;
+    DocumentModel& model;
+    ObjectCombo& combo;
+    ObjectCommands& objects;
+    MenuState& menu;
+    StatusPanels& panels;
+    Dialogs& dialogs;
+    MainWindowPort& window;
+    TDatumRecord& datum;
+    const StyleSource& styles;
+    BitmapImages& images;
+};
+
+// What the file commands ask the main window to do.
+class FileCommandHost {
+public:
+    virtual ~FileCommandHost() = default;
+    virtual void RefreshEditState() = 0;
+    virtual void RefreshViewState() = 0;
+    virtual void UpdateCursor() = 0;
+    virtual void SwitchTool(ToolModeNumber tool) = 0;
+    virtual void UnmarkAll() = 0;
+    virtual void RepaintMap() = 0;
+    virtual void RedrawCurrentObject() = 0;
+    virtual void FitViewToData() = 0;
+    virtual void SetGridShown(bool shown) = 0;
+    virtual void SetRulersShown(bool shown) = 0;
+    // The scaling tool for a map that is not scaled yet.
+    virtual void StartScaling() = 0;
+    // Ends what the point-setting tool and the real-time plot hold before everything closes.
+    virtual void FinishPath() = 0;
+    virtual void StopRealTimePlot() = 0;
+    // The map datum's name, as the status bar and the calibration file show it.
+    virtual std::string DatumText() const = 0;
+    virtual ScreenMeasures Screen() const = 0;
+};
 
 // The file commands of the main window: new map, open (from the dialog, the recent files and
 // the command line), close, save, save as and a new map from the clipboard's bitmap. They
@@ -22,7 +71,10 @@ class Haupt;
 // picture. Point files are read and written inside the progress window.
 class FileCommands {
 public:
-    FileCommands(Haupt& main, BitmapImages& images);
+    FileCommands(const FileCommandParts& parts, FileCommandHost& host);
+
+    // Commands 101-112, 134, 150-160 and 240.
+    void RegisterCommands(CommandRegistry& commands);
 
     // Command 102: the open dialog, then the chosen file; its directory becomes the map
     // directory.
@@ -83,8 +135,21 @@ private:
     FileDialogRequest SaveAsRequest(const TMapObject& object) const;
     FileDialogRequest ClipboardMapRequest() const;
 
-    Haupt& main_;
+    bool BitmapNamed() const { return !state_.BitmapFileName.empty(); }
+
+    MainWindowState& state_;
+    ViewState& view_;
+    DocumentModel& model_;
+    ObjectCombo& combo_;
+    ObjectCommands& objects_;
+    MenuState& menu_;
+    StatusPanels& panels_;
+    Dialogs& dialogs_;
+    MainWindowPort& window_;
+    TDatumRecord& datum_;
+    const StyleSource& styles_;
     BitmapImages& images_;
+    FileCommandHost& host_;
     std::unique_ptr<BitmapImage> bitmap_;
     std::string caption_;
     // True at start and after closing: the next bitmap map opened names itself in the caption.

@@ -37,7 +37,12 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)),
       commandLineFile_(std::move(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
-      fileCommands_(*this, images), scaling_(*this) {
+      fileCommands_({state_, view_, model_, combo_, objectCommands_, menu_, panels_, dialogs_, window_,
+                     datum_, settings_, images},
+                    *this),
+      scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
+      zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
+      zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }) {
     RegisterCommands();
 }
 
@@ -144,7 +149,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
-    const PaintOutcome outcome = PaintMap(canvas, scene, overlays_);
+    const PaintOutcome outcome = PaintMap(canvas, scene);
     view_.ScaleNumber = outcome.ScaleNumber;
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
@@ -175,22 +180,34 @@ ScreenMeasures Haupt::Screen() const {
             state_.ScreenHeightMM};
 }
 
-void Haupt::MapMouseDown(MouseButton button, PixelPoint at) {
-    if (button != MouseButton::Left) {
-        return;
-    }
+MapTool* Haupt::CurrentTool() {
     switch (state_.ToolMode) {
     case kToolZoomIn:
-        ShowZoom(ZoomInAt(view_, at, window_.Viewport().client, BitmapNamed()));
-        break;
+        return &zoomIn_;
     case kToolZoomOut:
-        ShowZoom(ZoomOutAt(view_, at, window_.Viewport().client, BitmapNamed()));
-        break;
+        return &zoomOut_;
     case kToolScaling:
-        scaling_.ScalingClick(at);
-        break;
+        return &scaling_;
     default:
-        break;
+        return nullptr;
+    }
+}
+
+void Haupt::MapMouseDown(MouseButton button, PixelPoint at) {
+    if (MapTool* tool = CurrentTool()) {
+        tool->MouseDown(button, at);
+    }
+}
+
+void Haupt::MapMouseMove(PixelPoint at) {
+    if (MapTool* tool = CurrentTool()) {
+        tool->MouseMove(at);
+    }
+}
+
+void Haupt::MapMouseUp(MouseButton button, PixelPoint at) {
+    if (MapTool* tool = CurrentTool()) {
+        tool->MouseUp(button, at);
     }
 }
 
@@ -295,9 +312,9 @@ void Haupt::UnmarkAll() {
     RefreshEditState();
 }
 
-// The map directory is Korvane's current directory: the file dialogs start there, so a new
-// object's name is proposed there when it is first saved.
-bool Haupt::FileExistsInCurrentDirectory(const std::string& fileName) const {
+// The file dialogs start in the map directory, so a new object's name is proposed there when it
+// is first saved.
+bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::path(state_.mapDirectory) / fileName, error);
 }
@@ -311,17 +328,8 @@ void Haupt::SaveCurrentObject() {
 }
 
 void Haupt::RegisterCommands() {
+    fileCommands_.RegisterCommands(*this);
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
-    On(kCmdNew, [this] { fileCommands_.NewMap(); });
-    On(kCmdOpen, [this] { fileCommands_.Open(); });
-    On(kCmdClose, [this] { fileCommands_.CloseAll(); });
-    On(kCmdCloseAll, [this] { fileCommands_.CloseAll(); });
-    On(kCmdSave, [this] { fileCommands_.SaveObject(); });
-    On(kCmdSaveAs, [this] { fileCommands_.SaveObjectAs(); });
-    for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
-        On(command, [this, command] { fileCommands_.OpenRecentFile(command); });
-    }
-    On(kCmdClipboardMap, [this] { fileCommands_.MapFromClipboard(); });
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
     On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
@@ -361,37 +369,6 @@ void Haupt::RegisterCommands() {
     On(kCmdHelpContentsAlias, [this] { window_.OpenHelp(0); });
     On(kCmdInfo, [this] { dialogs_.ShowInfoBox(); });
     On(kCmdCredits, [this] { dialogs_.ShowCreditsBox(); });
-
-    // Commands of features still to come: they are known, and do nothing visible until their
-    // features fill them in.
-    for (const int command : {kCmdDownloadTrack,
-                              kCmdDownloadWaypoints,
-                              kCmdDownloadRoute,
-                              kCmdUploadTrack,
-                              kCmdUploadWaypoints,
-                              kCmdUploadRoute,
-                              kCmdSelectObject,
-                              kCmdPrint,
-                              kCmdUndo,
-                              kCmdCut,
-                              kCmdCopy,
-                              kCmdPaste,
-                              kCmdDelete,
-                              kCmdSearch,
-                              kCmdMarkObject,
-                              kCmdMarkSegment,
-                              kCmdMarkEndPoints,
-                              kCmdJoinTracks,
-                              kCmdSplitTrack,
-                              kCmdCalculate,
-                              kCmdAutopilot,
-                              kCmdDatumDialog,
-                              kCmdCoordSystemDialog,
-                              kCmdInterfaceDialog,
-                              kCmdObjectProperties,
-                              kCmdRecordingDialog}) {
-        On(command, [] {});
-    }
 }
 
 void Haupt::On(int command, std::function<void()> handler) {
@@ -499,12 +476,12 @@ void Haupt::SetRulersShown(bool shown) {
     menu_.SetChecked(kCmdRulers, shown);
     if (changed) {
         // At zoom 1 the map grows to fill the scroll box, so the rulers have something to label.
-        RaiseViewForRulers(view_, window_.Viewport().scrollBox, NamedBitmapSize());
+        RaiseViewForRulers(view_, window_.Viewport().scrollBox, BitmapSize());
         RepaintMap();
     }
 }
 
-std::optional<PixelSize> Haupt::NamedBitmapSize() const {
+std::optional<PixelSize> Haupt::BitmapSize() const {
     if (!BitmapNamed() || fileCommands_.Bitmap() == nullptr) {
         return std::nullopt;
     }
@@ -564,15 +541,6 @@ void Haupt::SetDistanceUnit(int unit) {
     state_.distanceUnit = unit;
     for (std::size_t index = 0; index < kDistanceUnitCommands.size(); ++index) {
         menu_.SetChecked(kDistanceUnitCommands[index], static_cast<int>(index) == unit);
-    }
-}
-
-void Haupt::ShowZoom(const ZoomOutcome& outcome) {
-    if (outcome.Accepted()) {
-        window_.ShowMapAt(outcome.scroll);
-    } else if (outcome.Refused()) {
-        // "Zoom nicht möglich!"
-        ShowMessageCode(dialogs_, kMsgZoomImpossible);
     }
 }
 
@@ -651,13 +619,37 @@ InterfaceSettings Haupt::CurrentInterfaceSettings() const {
     return InterfaceSettings{state_.PortIndex, state_.DeviceModel, state_.portDevices};
 }
 
-// Hooks that the features still to come fill in. Their callers already call them where the
-// main window's sequences need them.
-
-// The point-setting tool: ends the path it is drawing.
+// The point-setting tool ends the path it is drawing; without that tool there is none.
 void Haupt::FinishPath() {}
 
-// The live NMEA plot: stops its timer, closes the port and the real-time window.
+// The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
 void Haupt::StopRealTimePlot() {}
+
+void Haupt::ShowScalingStarted() {
+    for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {
+        panels_.SetText(panel, {});
+    }
+    RefreshEditState();
+    RefreshViewState();
+    SetGridShown(false);
+    SetRulersShown(false);
+    UpdateCursor();
+}
+
+void Haupt::MapScaled() {
+    if (!state_.bitmapAwaitingCalibration.empty()) {
+        fileCommands_.PutInRecentFiles(state_.bitmapAwaitingCalibration);
+        state_.bitmapAwaitingCalibration.clear();
+    }
+    view_.ScaleAtZoom1 = ComputeMapScale(view_, Screen(), datum_) * view_.ZoomFactor;
+    SwitchTool(kToolMarking);
+    RefreshEditState();
+    RefreshViewState();
+    RepaintMap();
+    // The map was scaled in a datum; the user may check which.
+    if (!panels_.PanelsBusy()) {
+        ExecuteCommand(kCmdDatumDialog);
+    }
+}
 
 } // namespace korvane

@@ -4,7 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
+#include "core/calibration/map_scaling.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
@@ -19,7 +21,6 @@
 #include "core/shell/main_window_port.h"
 #include "core/shell/main_window_state.h"
 #include "core/shell/map_cursor.h"
-#include "core/shell/map_scaling.h"
 #include "core/shell/menu_refresh.h"
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
@@ -28,17 +29,21 @@
 #include "core/view/mouse_button.h"
 #include "core/view/ruler_values.h"
 #include "core/view/view_state.h"
+#include "core/view/zoom_click_tool.h"
 #include "core/view/zoom_operations.h"
 
 namespace korvane {
 
 // The core of the main window: its state, what happens when it is created, first painted and
 // asked to close, the command dispatcher and the rules that keep menus, toolbar, status panels
-// and cursor up to date. It coordinates; the features live in the classes it owns, and the
-// file commands and the map scaling, parts of the main window themselves, work on its state
-// directly. The Qt window (TBtnForm) owns one, passes user input in and shows the state after
-// every call.
-class Haupt final : public ObjectCommandHost {
+// and cursor up to date. It coordinates; the features live in the classes it owns, each
+// registering its own commands and reaching back only through its host interface. The map's
+// mouse events go to the tool of the current tool mode. The Qt window (TBtnForm) owns one,
+// passes user input in and shows the state after every call.
+class Haupt final : public CommandRegistry,
+                    public ObjectCommandHost,
+                    public FileCommandHost,
+                    public MapScalingHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images);
@@ -59,6 +64,8 @@ public:
     // A number no command has is ignored.
     void ExecuteCommand(int command);
     bool HandlesCommand(int command) const { return handlers_.contains(command); }
+    // CommandRegistry: the features put their commands here.
+    void On(int command, std::function<void()> handler) override;
     // A key pressed while the main window is active: the accelerator table first, then the
     // keyboard zoom of a scaled map. True when the key was used.
     bool KeyDown(const KeyPress& press);
@@ -72,9 +79,11 @@ public:
     // values come from the last paint.
     bool RulersVisible() const;
     const std::optional<RulerSettings>& Rulers() const { return rulers_; }
-    // A mouse button pressed on the map, at a paint-box pixel: a left click zooms with the zoom
-    // tools and sets a reference point with the scaling tool.
+    // The mouse on the map, at paint-box pixels: each event goes to the tool of the current
+    // tool mode.
     void MapMouseDown(MouseButton button, PixelPoint at);
+    void MapMouseMove(PixelPoint at);
+    void MapMouseUp(MouseButton button, PixelPoint at);
     // The user picked the item at `index` in the object combo box.
     void ObjectComboPicked(int index);
     // A double click on a status panel opens the dialog of what it shows; the datum and the
@@ -82,10 +91,10 @@ public:
     void PanelDoubleClicked(StatusPanel panel);
 
     // The tool switch: panels, unfinished measurements and paths, the tool, cursor and ticks.
-    void SwitchTool(ToolModeNumber tool);
+    void SwitchTool(ToolModeNumber tool) override;
     void RefreshEditState() override;
     void RefreshViewState() override;
-    void UpdateCursor();
+    void UpdateCursor() override;
     // Enables or grays the download and upload commands.
     void SetTransferItems(bool enabled);
     // Enables the track and waypoint view items.
@@ -100,7 +109,7 @@ public:
     ViewState& View() { return view_; }
     const ViewState& View() const { return view_; }
     // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
-    ScreenMeasures Screen() const;
+    ScreenMeasures Screen() const override;
     MainWindowState& State() { return state_; }
     const MainWindowState& State() const { return state_; }
     DocumentModel& Model() { return model_; }
@@ -121,16 +130,28 @@ public:
     int MarkedCount() const override { return state_.MarkedCount; }
     void UnmarkAll() override;
     void FinishPath() override;
-    bool FileExistsInCurrentDirectory(const std::string& fileName) const override;
+    bool FileExistsInMapDirectory(const std::string& fileName) const override;
     void SaveCurrentObject() override;
     void CloseAll() override;
 
-private:
-    friend class FileCommands;
-    friend class MapScaling;
+    // FileCommandHost: what the file commands need besides the above.
+    void SetGridShown(bool shown) override;
+    void SetRulersShown(bool shown) override;
+    void StartScaling() override { scaling_.StartScaling(); }
+    void StopRealTimePlot() override;
+    std::string DatumText() const override;
 
+    // MapScalingHost.
+    ToolModeNumber ToolMode() const override { return state_.ToolMode; }
+    bool RemoveCurrentObject() override { return objectCommands_.RemoveObject(false); }
+    void ShowScalingStarted() override;
+    std::optional<PixelSize> BitmapSize() const override;
+    void MapScaled() override;
+
+private:
     void RegisterCommands();
-    void On(int command, std::function<void()> handler);
+    // The tool that gets the map's mouse events in the current tool mode, if any.
+    MapTool* CurrentTool();
     void ApplyStartTicks();
     void ApplyInterfaceSettings(const InterfaceSettings& settings);
     void ApplyViewSettings(const ViewSettings& view);
@@ -142,21 +163,12 @@ private:
     MenuFacts Facts() const;
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
-    std::string DatumText() const;
-
-    // Hooks the features still to come fill in.
-    void StopRealTimePlot();
 
     // Command handlers of the main window's own commands.
     void SetPointTool();
     void PrintAreaTool();
     void ToggleGrid();
     void ToggleRulers();
-    // The grid and the rulers ("Koordinaten") on or off, with their button and tick.
-    void SetGridShown(bool shown);
-    void SetRulersShown(bool shown);
-    // The bitmap map's size while one is named and held.
-    std::optional<PixelSize> NamedBitmapSize() const;
     // The scale dialog: a new scale zooms the scaled map about the centre of the view.
     void ScaleDialog();
     // The screen size dialog: a new size changes the pixels per millimetre and the scale.
@@ -167,9 +179,7 @@ private:
     void ToggleCrosshair();
     void SetDistanceUnit(int unit);
     void SetSpeedUnit(int unit);
-    // Repaints at the outcome's scroll position when the zoom was accepted; message 206 when
-    // it was refused.
-    void ShowZoom(const ZoomOutcome& outcome);
+    void ShowZoom(const ZoomOutcome& outcome) { ShowZoomOutcome(outcome, window_, dialogs_); }
 
     SettingsFile settings_;
     DisplayFacts display_;
@@ -179,7 +189,6 @@ private:
     MainWindowPort& window_;
     MainWindowState state_;
     ViewState view_;
-    MapOverlays overlays_; // the live position, measuring and path draw here as they arrive
     std::optional<RulerSettings> rulers_;
     CoordinateFormat coordinates_;            // how positions are shown; Panel5 names its system
     TDatumRecord datum_ = Wgs84DatumRecord(); // the map datum, always WGS 84
@@ -192,6 +201,8 @@ private:
     std::unordered_map<int, std::function<void()>> handlers_;
     FileCommands fileCommands_;
     MapScaling scaling_;
+    ZoomClickTool zoomIn_;
+    ZoomClickTool zoomOut_;
 };
 
 } // namespace korvane

@@ -279,7 +279,7 @@ void DrawVisibleBitmap(Canvas& canvas, const MapScene& scene, const BitmapView& 
 
 } // namespace
 
-PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overlays) {
+PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& overlays) {
     const ViewState& view = scene.view;
     PaintOutcome outcome;
     outcome.ScaleNumber = view.ScaleAtZoom1 / view.ZoomFactor;
@@ -297,21 +297,24 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overla
     if (scene.flags.ShowCrosshair) {
         DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
     }
-    if (scene.realTimeRunning) {
-        overlays.DrawLivePosition(canvas);
+    if (scene.realTimeRunning && overlays.livePosition != nullptr) {
+        overlays.livePosition->Repaint(canvas);
     }
     // The measuring legs stay while zooming; the path stays while zooming or setting points.
     const int tool = scene.ToolMode;
-    if ((tool >= kToolZoomArea && tool <= kToolZoomOut) || tool == kToolMeasuring) {
-        overlays.RedrawMeasuring(canvas);
-    } else {
-        overlays.ForgetMeasuring();
-    }
-    if (tool >= kToolSetPoints && tool <= kToolZoomOut) {
-        overlays.RedrawPath(canvas);
-    } else {
-        overlays.ForgetPath();
-    }
+    const auto keepOrForget = [&canvas](MapFigure* figure, bool keep) {
+        if (figure == nullptr) {
+            return;
+        }
+        if (keep) {
+            figure->Repaint(canvas);
+        } else {
+            figure->Forget();
+        }
+    };
+    keepOrForget(overlays.measuring,
+                 (tool >= kToolZoomArea && tool <= kToolZoomOut) || tool == kToolMeasuring);
+    keepOrForget(overlays.path, tool >= kToolSetPoints && tool <= kToolZoomOut);
     return outcome;
 }
 

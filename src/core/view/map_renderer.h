@@ -15,7 +15,7 @@ enum class PointPass { Others, Only };
 // Paints the visible area of the map: white ground, the bitmap map, the objects (the current
 // one last, on top), grid, crosshair and the overlays, and says what the status bar and the
 // rulers show now.
-PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, MapOverlays& overlays);
+PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& overlays = {});
 
 // The objects with the grid over them, and the rulers' new values.
 void DrawObjects(Canvas& canvas, const MapScene& scene, PaintOutcome& outcome);

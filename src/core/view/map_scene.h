@@ -7,6 +7,7 @@
 #include "core/model/document_model.h"
 #include "core/view/canvas.h"
 #include "core/view/crosshair.h"
+#include "core/view/map_tool.h"
 #include "core/view/ruler_values.h"
 #include "core/view/screen_measures.h"
 #include "core/view/view_state.h"
@@ -50,16 +51,12 @@ struct MapScene {
     PixelSize PaintBox() const;
 };
 
-// What the features of later work draw over the map at the end of a paint; each does nothing
-// until its feature overrides it.
-class MapOverlays {
-public:
-    virtual ~MapOverlays() = default;
-    virtual void DrawLivePosition(Canvas& /*canvas*/) {}
-    virtual void RedrawMeasuring(Canvas& /*canvas*/) {}
-    virtual void ForgetMeasuring() {}
-    virtual void RedrawPath(Canvas& /*canvas*/) {}
-    virtual void ForgetPath() {}
+// What is drawn over the map at the end of a paint, each while it exists: the live position of
+// the real-time plot, the measuring tool's legs, the point-setting tool's path.
+struct MapOverlays {
+    MapFigure* livePosition = nullptr;
+    MapFigure* measuring = nullptr;
+    MapFigure* path = nullptr;
 };
 
 // What a paint leaves for the main window to apply.

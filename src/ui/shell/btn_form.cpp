@@ -137,6 +137,11 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
     connect(
         mapArea_, &MapArea::MapMousePressed, this,
         [this](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) { MapMousePressed(at, button); });
+    connect(mapArea_, &MapArea::MapMouseMoved, this,
+            [this](QPoint at, Qt::MouseButtons, Qt::KeyboardModifiers) { MapMouseMoved(at); });
+    connect(
+        mapArea_, &MapArea::MapMouseReleased, this,
+        [this](QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers) { MapMouseReleased(at, button); });
     // Coming back to Korvane from another program repaints the map.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) {
@@ -198,6 +203,10 @@ void TBtnForm::ShowMapAt(PixelPoint scroll) {
     mapArea_->RepaintMap();
 }
 
+void TBtnForm::DrawOnMap(const std::function<void(Canvas&)>& draw) {
+    mapArea_->DrawOnMap(draw);
+}
+
 void TBtnForm::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
     haupt_.PaintMapArea(canvas, scroll, client);
     statusBar_->Apply(haupt_.Panels());
@@ -213,6 +222,12 @@ void TBtnForm::OpenHelp(int contextNumber) {
         help_ = new HelpWindow(this);
     }
     help_->ShowTopic(contextNumber);
+}
+
+void TBtnForm::OpenMapPopup(PixelPoint at) {
+    const PixelPoint scroll = mapArea_->Scroll();
+    popup_->Apply(haupt_.Menu());
+    popup_->popup(mapArea_->viewport()->mapToGlobal(QPoint(at.x - scroll.x, at.y - scroll.y)));
 }
 
 WindowPlacement TBtnForm::CurrentPlacement() const {
@@ -311,11 +326,28 @@ void TBtnForm::PanelDoubleClicked(StatusPanel panel) {
     ShowState();
 }
 
+namespace {
+
+MouseButton CoreButton(Qt::MouseButton button) {
+    return button == Qt::LeftButton    ? MouseButton::Left
+           : button == Qt::RightButton ? MouseButton::Right
+                                       : MouseButton::Middle;
+}
+
+} // namespace
+
 void TBtnForm::MapMousePressed(QPoint at, Qt::MouseButton button) {
-    const MouseButton pressed = button == Qt::LeftButton    ? MouseButton::Left
-                                : button == Qt::RightButton ? MouseButton::Right
-                                                            : MouseButton::Middle;
-    haupt_.MapMouseDown(pressed, {at.x(), at.y()});
+    haupt_.MapMouseDown(CoreButton(button), {at.x(), at.y()});
+    ShowState();
+}
+
+void TBtnForm::MapMouseMoved(QPoint at) {
+    haupt_.MapMouseMove({at.x(), at.y()});
+    statusBar_->Apply(haupt_.Panels());
+}
+
+void TBtnForm::MapMouseReleased(QPoint at, Qt::MouseButton button) {
+    haupt_.MapMouseUp(CoreButton(button), {at.x(), at.y()});
     ShowState();
 }
 

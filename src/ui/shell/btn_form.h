@@ -59,8 +59,10 @@ public:
     void RepaintMap() override;
     MapViewport Viewport() const override;
     void ShowMapAt(PixelPoint scroll) override;
+    void DrawOnMap(const std::function<void(Canvas&)>& draw) override;
     void CloseMainWindow() override;
     void OpenHelp(int contextNumber) override;
+    void OpenMapPopup(PixelPoint at) override;
 
     // MapAreaPainter.
     void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;
@@ -80,6 +82,8 @@ private:
     void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
     void MapMousePressed(QPoint at, Qt::MouseButton button);
+    void MapMouseMoved(QPoint at);
+    void MapMouseReleased(QPoint at, Qt::MouseButton button);
 
     QtDialogs dialogs_;
     QtBitmapImages images_;

@@ -53,7 +53,7 @@ public:
         markedCount = 0;
     }
     void FinishPath() override { calls.push_back("FinishPath"); }
-    bool FileExistsInCurrentDirectory(const std::string& fileName) const override {
+    bool FileExistsInMapDirectory(const std::string& fileName) const override {
         return existingFiles.count(fileName) > 0;
     }
     void SaveCurrentObject() override {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/base/command_numbers.h"
 #include "core/shell/main_menu.h"
 
@@ -258,10 +260,40 @@ TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
     EXPECT_TRUE(haupt.Model().ObjectList.CurrentObject()->Modified);
 }
 
+// The menu commands whose features are not built yet: they have no handler until they are.
+const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
+                                                 kCmdDownloadWaypoints,
+                                                 kCmdDownloadRoute,
+                                                 kCmdUploadTrack,
+                                                 kCmdUploadWaypoints,
+                                                 kCmdUploadRoute,
+                                                 kCmdSelectObject,
+                                                 kCmdPrint,
+                                                 kCmdUndo,
+                                                 kCmdCut,
+                                                 kCmdCopy,
+                                                 kCmdPaste,
+                                                 kCmdDelete,
+                                                 kCmdSearch,
+                                                 kCmdMarkObject,
+                                                 kCmdMarkSegment,
+                                                 kCmdMarkEndPoints,
+                                                 kCmdJoinTracks,
+                                                 kCmdSplitTrack,
+                                                 kCmdCalculate,
+                                                 kCmdAutopilot,
+                                                 kCmdDatumDialog,
+                                                 kCmdCoordSystemDialog,
+                                                 kCmdInterfaceDialog,
+                                                 kCmdObjectProperties,
+                                                 kCmdRecordingDialog};
+
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
     Haupt& haupt = Started();
-    ForEachMenuCommand(
-        [&](const MenuEntry& item) { EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command; });
+    ForEachMenuCommand([&](const MenuEntry& item) {
+        EXPECT_EQ(haupt.HandlesCommand(item.command), !kCommandsOfFeaturesToCome.contains(item.command))
+            << item.command;
+    });
     for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
         EXPECT_TRUE(haupt.HandlesCommand(command));
     }

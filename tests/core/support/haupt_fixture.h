@@ -8,6 +8,7 @@
 
 #include "core/shell/haupt.h"
 #include "support/memory_bitmap_images.h"
+#include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +17,8 @@ namespace korvane::testing {
 inline constexpr DisplayFacts kTestDisplay{1280, 1024, 96.0, 96.0};
 
 // The main window as Haupt sees it: a map area of 600 by 400 pixels (in a scroll box of 620 by
-// 420) that counts its repaints and remembers where it was scrolled.
+// 420) that counts its repaints, remembers where it was scrolled, writes down what the tools
+// draw between repaints and where the pop-up menu opened.
 class RecordingWindow : public MainWindowPort {
 public:
     void RepaintMap() override { ++repaints; }
@@ -27,8 +29,12 @@ public:
     }
     void CloseMainWindow() override { ++closeRequests; }
     void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
+    void DrawOnMap(const std::function<void(Canvas&)>& draw) override { draw(drawn); }
+    void OpenMapPopup(PixelPoint at) override { popups.push_back(at); }
 
     MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
+    RecordingCanvas drawn; // what was drawn over the map between repaints
+    std::vector<PixelPoint> popups;
     int repaints = 0;
     int closeRequests = 0;
     std::vector<int> helpTopics;

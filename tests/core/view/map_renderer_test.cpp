@@ -272,14 +272,26 @@ TEST_F(MapRendererTest, TheOnlyPassGivesTheLastAltitudeForPointSetting) {
     EXPECT_EQ(DrawPoints(canvas_, Scene(), 20, PointPass::Only), std::optional<std::int16_t>(0));
 }
 
-class RecordingOverlays : public MapOverlays {
+// The three figures over the map, each writing down what a paint asked of it.
+class RecordingOverlays {
 public:
-    void DrawLivePosition(Canvas&) override { calls.push_back("live"); }
-    void RedrawMeasuring(Canvas&) override { calls.push_back("measure"); }
-    void ForgetMeasuring() override { calls.push_back("forget measure"); }
-    void RedrawPath(Canvas&) override { calls.push_back("path"); }
-    void ForgetPath() override { calls.push_back("forget path"); }
+    class Figure : public MapFigure {
+    public:
+        Figure(std::vector<std::string>& calls, std::string name) : calls_(calls), name_(std::move(name)) {}
+        void Repaint(Canvas&) override { calls_.push_back(name_); }
+        void Forget() override { calls_.push_back("forget " + name_); }
+
+    private:
+        std::vector<std::string>& calls_;
+        std::string name_;
+    };
+    operator MapOverlays() { return {&live_, &measure_, &path_}; }
     std::vector<std::string> calls;
+
+private:
+    Figure live_{calls, "live"};
+    Figure measure_{calls, "measure"};
+    Figure path_{calls, "path"};
 };
 
 TEST_F(MapRendererTest, PaintMapDrawsInOrderAndReportsTheScale) {
