@@ -39,6 +39,11 @@ bool DocumentModel::InsertPoint(const TGpsPoint& fields, int index) {
     return points_.Insert(index, StoredPoint(fields));
 }
 
+TPointList<TGpsPoint>::Node* DocumentModel::InsertPointBefore(const TGpsPoint& fields,
+                                                              TPointList<TGpsPoint>::Node* before) {
+    return points_.InsertBefore(before, StoredPoint(fields));
+}
+
 bool DocumentModel::ClearPoints() {
     points_.ResetCursor();
     while (points_.Remove(0)) {

@@ -35,6 +35,10 @@ public:
     bool AddPoint(const TGpsPoint& fields);
     // As AddPoint, at `index`; an index beyond the end appends.
     bool InsertPoint(const TGpsPoint& fields, int index);
+    // As InsertPoint, directly before the node `before` of PointList (at the end when nil),
+    // for callers that walk the nodes; returns the new node, or nil when nothing was inserted.
+    TPointList<TGpsPoint>::Node* InsertPointBefore(const TGpsPoint& fields,
+                                                   TPointList<TGpsPoint>::Node* before);
     bool ClearPoints();
 
     // Appends a copy of `record` to the undo list, stamped with the current UndoStep.

@@ -102,7 +102,12 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
     if (recordUndo) {
         model_.AppendUndo(ObjectRemovalRecord(*object));
     }
-    DeletePoints(model_, recordUndo, object->ObjectId);
+    const int removed = DeletePoints(model_, recordUndo, object->ObjectId);
+    if (!recordUndo && removed > 0) {
+        // Points that leave without undo records leave the older records naming positions in a
+        // list that is no more; replayed, they would remove or insert the wrong points.
+        model_.ClearUndo();
+    }
     // Marks only ever lie on the current object, so none is left; the marked count must say so.
     if (host_.MarkedCount() > 0) {
         host_.UnmarkAll();

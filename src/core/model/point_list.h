@@ -108,6 +108,40 @@ public:
         return true;
     }
 
+    // Insert for a caller that walks the nodes itself: the new node goes directly before
+    // `before`, or at the end when `before` is nil. The cursor stays where it was. Returns the
+    // new node, or nil (nothing changed) when the list is full or memory runs out.
+    Node* InsertBefore(Node* before, Record item) {
+        Node* node = NewNode(std::move(item));
+        if (node == nullptr) {
+            return nullptr;
+        }
+        if (before == nullptr) {
+            node->prev_ = tail_;
+            if (tail_ != nullptr) {
+                tail_->next_ = node;
+            } else {
+                head_ = node;
+            }
+            tail_ = node;
+            if (cursor_ == nullptr) {
+                cursor_ = node;
+                cursorIndex_ = 0;
+            }
+        } else {
+            node->next_ = before;
+            node->prev_ = before->prev_;
+            if (before->prev_ != nullptr) {
+                before->prev_->next_ = node;
+            } else {
+                head_ = node;
+            }
+            before->prev_ = node;
+        }
+        ++count_;
+        return node;
+    }
+
     // Unlinks the node at `index` and hands its record back; nothing when there is none.
     std::optional<Record> Remove(int index) {
         Node* node = NodeAt(index);

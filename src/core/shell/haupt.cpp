@@ -42,7 +42,16 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                     *this),
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
-      zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }) {
+      zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
+      band_(view_.ZoomArea, window_, state_.ShowCrosshair),
+      markers_(view_, window_, state_.ShowCrosshair, state_.RealTimeRunning, state_.CrossPos),
+      editing_(model_, combo_, view_, state_.MarkedCount, settings_, dialogs_, window_, *this),
+      mouse_(view_, window_, dialogs_, coordinates_, band_, markers_, *this),
+      marking_(model_, view_, state_.MarkedCount, band_, markers_, window_, window_, *this),
+      zoomArea_(AreaTool::Purpose::Zoom, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); }),
+      printArea_(
+          AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
+          [this] { PrintRegion(); }) {
     RegisterCommands();
 }
 
@@ -149,7 +158,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
-    const PaintOutcome outcome = PaintMap(canvas, scene);
+    const PaintOutcome outcome = PaintMap(canvas, scene, MapOverlays{.rubberBand = &band_});
     view_.ScaleNumber = outcome.ScaleNumber;
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
@@ -182,6 +191,12 @@ ScreenMeasures Haupt::Screen() const {
 
 MapTool* Haupt::CurrentTool() {
     switch (state_.ToolMode) {
+    case kToolMarking:
+        return &marking_;
+    case kToolZoomArea:
+        return &zoomArea_;
+    case kToolPrintArea:
+        return &printArea_;
     case kToolZoomIn:
         return &zoomIn_;
     case kToolZoomOut:
@@ -194,21 +209,15 @@ MapTool* Haupt::CurrentTool() {
 }
 
 void Haupt::MapMouseDown(MouseButton button, PixelPoint at) {
-    if (MapTool* tool = CurrentTool()) {
-        tool->MouseDown(button, at);
-    }
+    mouse_.MouseDown(button, at);
 }
 
 void Haupt::MapMouseMove(PixelPoint at) {
-    if (MapTool* tool = CurrentTool()) {
-        tool->MouseMove(at);
-    }
+    mouse_.MouseMove(at);
 }
 
 void Haupt::MapMouseUp(MouseButton button, PixelPoint at) {
-    if (MapTool* tool = CurrentTool()) {
-        tool->MouseUp(button, at);
-    }
+    mouse_.MouseUp(button, at);
 }
 
 void Haupt::ObjectComboPicked(int index) {
@@ -262,7 +271,9 @@ void Haupt::RefreshEditState() {
     const MenuFacts facts = Facts();
     panels_.SetText(StatusPanel::Panel8, MarkedCountText());
     ApplyEditRules(menu_, facts);
-    if (model_.ObjectList.Empty()) {
+    // Ids start again at 0 once no object is left, unless undo may still bring a removed object
+    // back: a new object must not take its id, or the two would share their points.
+    if (model_.ObjectList.Empty() && model_.UndoCount() == 0) {
         model_.NextObjectId = 0;
     }
 }
@@ -304,12 +315,7 @@ void Haupt::ComputePixelsPerMM() {
 }
 
 void Haupt::UnmarkAll() {
-    for (TGpsPoint& point : model_.PointList()) {
-        point.Marked = 0;
-    }
-    state_.MarkedCount = 0;
-    RepaintMap();
-    RefreshEditState();
+    editing_.UnmarkAll();
 }
 
 // The file dialogs start in the map directory, so a new object's name is proposed there when it
@@ -321,6 +327,17 @@ bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
 
 void Haupt::CloseAll() {
     fileCommands_.CloseAll();
+}
+
+bool Haupt::CloseAllForPaste() {
+    return fileCommands_.CloseAll();
+}
+
+void Haupt::ShowTracksAndWaypoints() {
+    state_.TracksShown = true;
+    state_.WaypointsShown = true;
+    menu_.SetChecked(kCmdShowTracks, true);
+    menu_.SetChecked(kCmdShowWaypoints, true);
 }
 
 void Haupt::SaveCurrentObject() {
@@ -340,8 +357,8 @@ void Haupt::RegisterCommands() {
     On(kCmdRemoveObject, [this] { objectCommands_.RemoveObject(true); });
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
-    On(kCmdUnmarkAll, [this] { UnmarkAll(); });
-    On(kCmdMarkTool, [this] { SwitchTool(kToolMarking); });
+    editing_.RegisterCommands(*this);
+    On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
     On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });
     On(kCmdRepaint, [this] { RepaintMap(); });
@@ -423,6 +440,25 @@ std::string Haupt::DatumText() const {
     std::string name(datum_.Name.view());
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
+}
+
+void Haupt::MarkingToolButton() {
+    SwitchTool(kToolMarking);
+    if (view_.ScaleState != kMapScaled) {
+        if (view_.BaseDegX != 0.0 && view_.BaseDegY != 0.0) {
+            view_.ScaleState = kMapScaled;
+            RefreshEditState();
+            RefreshViewState();
+            ZoomBy(view_, 1.0, BitmapNamed());
+            RepaintMap();
+        } else {
+            // "Kein Maßstab vorhanden!"
+            ShowMessageCode(dialogs_, kMsgNoScale);
+            view_.BaseDegX = view_.BaseDegY = 0.0;
+            view_.DegX = view_.DegY = 0.0;
+        }
+    }
+    UpdateCursor();
 }
 
 void Haupt::SetPointTool() {
@@ -621,6 +657,14 @@ InterfaceSettings Haupt::CurrentInterfaceSettings() const {
 
 // The point-setting tool ends the path it is drawing; without that tool there is none.
 void Haupt::FinishPath() {}
+
+// The point-setting tool steps its path back before undo removes its last point; without that
+// tool there is no path.
+void Haupt::StepBackPath() {}
+
+// Printing takes over here with the region flag; until it can, the region tool ends with the
+// zoom to the rectangle.
+void Haupt::PrintRegion() {}
 
 // The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
 void Haupt::StopRealTimePlot() {}

@@ -7,6 +7,13 @@
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
 #include "core/calibration/map_scaling.h"
+#include "core/editing/area_tool.h"
+#include "core/editing/editing_commands.h"
+#include "core/editing/editing_host.h"
+#include "core/editing/map_mouse.h"
+#include "core/editing/marking_tool.h"
+#include "core/editing/position_markers.h"
+#include "core/editing/rubber_band.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
@@ -43,7 +50,10 @@ namespace korvane {
 class Haupt final : public CommandRegistry,
                     public ObjectCommandHost,
                     public FileCommandHost,
-                    public MapScalingHost {
+                    public MapScalingHost,
+                    public EditingHost,
+                    public MapMouseHost,
+                    public MarkingToolHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images);
@@ -80,7 +90,7 @@ public:
     bool RulersVisible() const;
     const std::optional<RulerSettings>& Rulers() const { return rulers_; }
     // The mouse on the map, at paint-box pixels: each event goes to the tool of the current
-    // tool mode.
+    // tool mode, then the steps common to every mode run.
     void MapMouseDown(MouseButton button, PixelPoint at);
     void MapMouseMove(PixelPoint at);
     void MapMouseUp(MouseButton button, PixelPoint at);
@@ -115,6 +125,10 @@ public:
     DocumentModel& Model() { return model_; }
     const DocumentModel& Model() const { return model_; }
     ObjectCombo& Combo() { return combo_; }
+    EditingCommands& Editing() { return editing_; }
+    const RubberBand& Band() const { return band_; }
+    // The figures that mark positions on the map; the real-time plot hands them its live marker.
+    PositionMarkers& Markers() { return markers_; }
     const MenuState& Menu() const { return menu_; }
     const StatusPanels& Panels() const { return panels_; }
     MapCursor Cursor() const { return cursor_; }
@@ -134,6 +148,25 @@ public:
     void SaveCurrentObject() override;
     void CloseAll() override;
 
+    // EditingHost.
+    bool CloseAllForPaste() override;
+    bool AddEmptyObject() override { return objectCommands_.AddObject(); }
+    void ShowMapArea() override { state_.mapAreaShown = true; }
+    void ShowTracksAndWaypoints() override;
+    void StepBackPath() override;
+
+    // MapMouseHost and MarkingToolHost.
+    MapTool* CurrentTool() override;
+    bool RealTimeRunning() const override { return state_.RealTimeRunning; }
+    void ShowMousePosition(std::string text) override {
+        panels_.SetText(StatusPanel::Panel4, std::move(text));
+    }
+    void OpenMapPopup(PixelPoint at) override { window_.OpenMapPopup(at); }
+    bool TrackDotsHidden() const override { return state_.TrackDotsHidden; }
+
+    // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
+    void PrintRegion();
+
     // FileCommandHost: what the file commands need besides the above.
     void SetGridShown(bool shown) override;
     void SetRulersShown(bool shown) override;
@@ -150,8 +183,6 @@ public:
 
 private:
     void RegisterCommands();
-    // The tool that gets the map's mouse events in the current tool mode, if any.
-    MapTool* CurrentTool();
     void ApplyStartTicks();
     void ApplyInterfaceSettings(const InterfaceSettings& settings);
     void ApplyViewSettings(const ViewSettings& view);
@@ -165,6 +196,9 @@ private:
     void RestoreStatusPanels();
 
     // Command handlers of the main window's own commands.
+    // The marking tool's button: a map whose scaling was left unfinished takes its former
+    // calibration back when there is one.
+    void MarkingToolButton();
     void SetPointTool();
     void PrintAreaTool();
     void ToggleGrid();
@@ -203,6 +237,13 @@ private:
     MapScaling scaling_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
+    RubberBand band_;
+    PositionMarkers markers_;
+    EditingCommands editing_;
+    MapMouse mouse_;
+    MarkingTool marking_;
+    AreaTool zoomArea_;
+    AreaTool printArea_;
 };
 
 } // namespace korvane

@@ -315,6 +315,9 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& 
     keepOrForget(overlays.measuring,
                  (tool >= kToolZoomArea && tool <= kToolZoomOut) || tool == kToolMeasuring);
     keepOrForget(overlays.path, tool >= kToolSetPoints && tool <= kToolZoomOut);
+    if (overlays.rubberBand != nullptr) {
+        overlays.rubberBand->Repaint(canvas);
+    }
     return outcome;
 }
 

@@ -52,11 +52,13 @@ struct MapScene {
 };
 
 // What is drawn over the map at the end of a paint, each while it exists: the live position of
-// the real-time plot, the measuring tool's legs, the point-setting tool's path.
+// the real-time plot, the measuring tool's legs, the point-setting tool's path, and a rubber
+// rectangle being dragged.
 struct MapOverlays {
     MapFigure* livePosition = nullptr;
     MapFigure* measuring = nullptr;
     MapFigure* path = nullptr;
+    MapFigure* rubberBand = nullptr;
 };
 
 // What a paint leaves for the main window to apply.

@@ -24,6 +24,7 @@ struct ZoomRectangle {
     int x2 = 0;
     int y1 = 0;
     int y2 = 0;
+    friend bool operator==(const ZoomRectangle&, const ZoomRectangle&) = default;
 };
 
 struct MapPosition {

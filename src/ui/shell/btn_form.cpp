@@ -230,6 +230,14 @@ void TBtnForm::OpenMapPopup(PixelPoint at) {
     popup_->popup(mapArea_->viewport()->mapToGlobal(QPoint(at.x - scroll.x, at.y - scroll.y)));
 }
 
+void TBtnForm::BeginBusy() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void TBtnForm::EndBusy() {
+    QGuiApplication::restoreOverrideCursor();
+}
+
 WindowPlacement TBtnForm::CurrentPlacement() const {
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
     return {normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};

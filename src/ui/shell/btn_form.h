@@ -63,6 +63,9 @@ public:
     void CloseMainWindow() override;
     void OpenHelp(int contextNumber) override;
     void OpenMapPopup(PixelPoint at) override;
+    // BusyIndicator: the hourglass over the whole application.
+    void BeginBusy() override;
+    void EndBusy() override;
 
     // MapAreaPainter.
     void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;

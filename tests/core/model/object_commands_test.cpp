@@ -382,8 +382,10 @@ TEST_F(ObjectCommandsTest, RemoveAsksToSaveChanges) {
     host.bitmapNamed = true;
     commands.RemoveObject(false);
     EXPECT_TRUE(model.ObjectList.Empty());
-    EXPECT_EQ(model.UndoCount(), 3) << "only the first removal recorded undo";
-    EXPECT_EQ(model.UndoStep, 1);
+    // Points that left without records would make the older records replay on a list they do
+    // not describe: the history goes with them.
+    EXPECT_EQ(model.UndoCount(), 0);
+    EXPECT_EQ(model.UndoStep, 0);
 }
 
 TEST_F(ObjectCommandsTest, AFailedSaveKeepsTheObject) {

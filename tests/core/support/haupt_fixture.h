@@ -31,12 +31,19 @@ public:
     void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
     void DrawOnMap(const std::function<void(Canvas&)>& draw) override { draw(drawn); }
     void OpenMapPopup(PixelPoint at) override { popups.push_back(at); }
+    void BeginBusy() override {
+        ++busyScopes;
+        ++busyDepth;
+    }
+    void EndBusy() override { --busyDepth; }
 
     MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
     RecordingCanvas drawn; // what was drawn over the map between repaints
     std::vector<PixelPoint> popups;
     int repaints = 0;
     int closeRequests = 0;
+    int busyScopes = 0; // how often the busy cursor was shown
+    int busyDepth = 0;  // 0 again once every busy scope has ended
     std::vector<int> helpTopics;
 };
 

@@ -1,0 +1,154 @@
+#include "core/editing/clipboard.h"
+
+#include "core/editing/undo.h"
+#include "core/model/successor_rule.h"
+
+namespace korvane {
+
+namespace {
+
+using Node = TPointList<TGpsPoint>::Node;
+
+constexpr std::uint64_t kAllocatorOverhead = 16;
+
+// The tag a pasted record gets, given the point already pasted that will follow it (`next`,
+// nil for the first record taken) and the id of the object it is pasted into. A following
+// segment start keeps to itself unless the new point begins a segment too: then the two lie on
+// one segment again, begun by the new point.
+std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_t objectId) {
+    if (next != nullptr && BeginsSegment(next->ObjectTag)) {
+        if (BeginsSegment(record.ObjectTag)) {
+            next->ObjectTag = WithSegmentDigit(next->ObjectTag, kSegmentContinues);
+            return static_cast<std::uint16_t>(objectId + kSegmentStart);
+        }
+        if (record.ObjectTag % 10 == kSegmentStartKeptApart) {
+            return static_cast<std::uint16_t>(objectId + kSegmentStart);
+        }
+        return objectId;
+    }
+    return static_cast<std::uint16_t>(objectId + record.ObjectTag % 2);
+}
+
+} // namespace
+
+int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
+    auto& points = model.PointList();
+    model.ClearClip();
+    int removed = 0;
+    int kept = 0; // marked points that stay because their undo record could not be stored
+    int index = 0;
+    for (Node* node = points.Head(); node != nullptr;) {
+        Node* const next = node->Next();
+        TGpsPoint& point = node->Item();
+        if (point.Marked == 0) {
+            ++index;
+            node = next;
+            continue;
+        }
+        TGpsPoint* const successor = next != nullptr ? &next->Item() : nullptr;
+        const std::uint16_t tagBefore = point.ObjectTag;
+        const std::uint16_t successorTagBefore = successor != nullptr ? successor->ObjectTag : 0;
+        ApplySuccessorRule(point, successor);
+        TEditRecord record = EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved);
+        if (!model.AppendUndo(record)) {
+            // Without its undo record the point may not leave: undo could not bring it back.
+            point.ObjectTag = tagBefore;
+            if (successor != nullptr) {
+                successor->ObjectTag = successorTagBefore;
+            }
+            ++kept;
+            ++index;
+            node = next;
+            continue;
+        }
+        record.Op = EditOp::Clipboard;
+        model.AppendClip(record);
+        points.RemoveNode(node);
+        ++removed;
+        node = next;
+    }
+    points.ResetCursor();
+    markedCount = kept;
+    ++model.UndoStep;
+    return removed;
+}
+
+void CopyMarked(DocumentModel& model, const StyleSource& styles, std::int32_t& markedCount) {
+    if (markedCount == 0) {
+        model.ClearClip();
+        return;
+    }
+    CutMarked(model, markedCount);
+    Undo(model, styles, markedCount);
+    // What could not be cut stayed marked; a copy leaves no mark at all.
+    if (markedCount != 0) {
+        for (TGpsPoint& point : model.PointList()) {
+            point.Marked = 0;
+        }
+        markedCount = 0;
+    }
+}
+
+PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
+    PasteResult result;
+    const int start = model.PointCount();
+    Node* next = nullptr; // the point pasted last, which the next one goes before
+    for (auto* clip = model.ClipList().Tail(); clip != nullptr; clip = clip->Prev()) {
+        const TEditRecord& record = clip->Item();
+        const std::uint16_t tag = PastedTag(record, next != nullptr ? &next->Item() : nullptr, objectId);
+        Node* const inserted = model.InsertPointBefore(PointOf(record, tag), next);
+        if (inserted == nullptr) {
+            break; // the list is full
+        }
+        if (!fresh && !model.AppendUndo(EditRecordOf(inserted->Item(), tag, start, EditOp::PointInserted))) {
+            model.PointList().RemoveNode(inserted);
+            break;
+        }
+        next = inserted;
+        ++result.inserted;
+        result.extent.Widen(record.Lon, record.Lat);
+    }
+    if (next != nullptr) {
+        next->Item().ObjectTag = WithSegmentDigit(next->Item().ObjectTag, kSegmentStart);
+    }
+    model.PointList().ResetCursor();
+    if (!fresh) {
+        ++model.UndoStep;
+    }
+    return result;
+}
+
+void DeleteOne(DocumentModel& model, Node* node, int index, std::int32_t& markedCount) {
+    TGpsPoint& point = node->Item();
+    Node* const next = node->Next();
+    const std::uint16_t tagBefore = point.ObjectTag;
+    const std::uint16_t nextTagBefore = next != nullptr ? next->Item().ObjectTag : 0;
+    ApplySuccessorRule(point, next != nullptr ? &next->Item() : nullptr);
+    if (!model.AppendUndo(EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved))) {
+        point.ObjectTag = tagBefore;
+        if (next != nullptr) {
+            next->Item().ObjectTag = nextTagBefore;
+        }
+        return;
+    }
+    if (point.Marked != 0) {
+        --markedCount;
+    }
+    model.PointList().RemoveNode(node);
+    model.PointList().ResetCursor();
+    ++model.UndoStep;
+}
+
+std::uint64_t UndoRecordBytes() {
+    return sizeof(TPointList<TEditRecord>::Node) + kAllocatorOverhead;
+}
+
+bool EnoughMemoryForUndo(const AvailableMemory& memory, std::int32_t markedCount) {
+    const std::optional<std::uint64_t> available = memory.AvailableBytes();
+    if (!available || markedCount <= 0) {
+        return true;
+    }
+    return *available >= static_cast<std::uint64_t>(markedCount) * UndoRecordBytes();
+}
+
+} // namespace korvane

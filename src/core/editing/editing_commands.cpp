@@ -1,0 +1,224 @@
+#include "core/editing/editing_commands.h"
+
+#include "core/base/command_numbers.h"
+#include "core/editing/clipboard.h"
+#include "core/editing/marking.h"
+#include "core/editing/track_join.h"
+#include "core/editing/undo.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
+#include "core/model/delete_points.h"
+
+namespace korvane {
+
+void EditingCommands::RegisterCommands(CommandRegistry& registry) {
+    registry.On(kCmdUndo, [this] { UndoCommand(); });
+    registry.On(kCmdUnmarkAll, [this] { UnmarkAll(); });
+    registry.On(kCmdCut, [this] { Cut(); });
+    registry.On(kCmdCopy, [this] { Copy(); });
+    registry.On(kCmdPaste, [this] { PasteCommand(); });
+    registry.On(kCmdDelete, [this] { Delete(); });
+    registry.On(kCmdMarkObject, [this] { MarkObjectCommand(); });
+    registry.On(kCmdMarkSegment, [this] { MarkSegmentCommand(); });
+    registry.On(kCmdMarkEndPoints, [this] { MarkEndPointsCommand(); });
+    registry.On(kCmdJoinTracks, [this] { JoinCommand(); });
+    registry.On(kCmdSplitTrack, [this] { SplitCommand(); });
+}
+
+void EditingCommands::MarkCurrentModified() {
+    if (TMapObject* current = Current()) {
+        current->Modified = true;
+    }
+}
+
+void EditingCommands::FitViewToRemainingPoints() {
+    if (!host_.BitmapNamed() && !host_.BitmapOpen() && model_.RecomputeExtent()) {
+        host_.FitViewToData();
+    }
+}
+
+void EditingCommands::UndoCommand() {
+    if (model_.UndoCount() == 0) {
+        return;
+    }
+    const int selected = combo_.SelectedIndex();
+    const TMapObject* before = Current();
+    host_.StepBackPath();
+    UndoOutcome outcome;
+    {
+        const BusyScope busy(busy_);
+        outcome = Undo(model_, styles_, markedCount_);
+    }
+    combo_.Refresh(outcome.objectRecreated, selected);
+    // Marks belong to the current object; when undo brings another one back as current, they go.
+    if (Current() != before && markedCount_ > 0) {
+        UnmarkAllPoints(model_, markedCount_);
+    }
+    host_.RepaintMap();
+    if (model_.PointCount() > 0) {
+        FitViewToRemainingPoints();
+    }
+    MarkCurrentModified();
+    host_.RefreshEditState();
+    host_.RefreshViewState();
+    host_.RepaintMap();
+}
+
+void EditingCommands::UnmarkAll() {
+    {
+        const BusyScope busy(busy_);
+        UnmarkAllPoints(model_, markedCount_);
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+}
+
+void EditingCommands::Cut() {
+    // Reached by its key while grayed, a cut of nothing would only empty the clipboard.
+    if (markedCount_ == 0) {
+        return;
+    }
+    {
+        const BusyScope busy(busy_);
+        CutMarked(model_, markedCount_);
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+    MarkCurrentModified();
+    FitViewToRemainingPoints();
+}
+
+void EditingCommands::Copy() {
+    if (markedCount_ == 0) {
+        return;
+    }
+    {
+        const BusyScope busy(busy_);
+        CopyMarked(model_, styles_, markedCount_);
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+}
+
+void EditingCommands::PasteCommand() {
+    if (model_.ClipCount() == 0) {
+        return;
+    }
+    bool fresh = false;
+    if (view_.ScaleState != kMapScaled) {
+        if (!host_.CloseAllForPaste()) {
+            return;
+        }
+        fresh = true;
+    }
+    if (model_.ObjectList.Empty()) {
+        if (!host_.AddEmptyObject()) {
+            return;
+        }
+        host_.ShowMapArea();
+    }
+    TMapObject* current = Current();
+    if (current == nullptr) {
+        return;
+    }
+    {
+        const BusyScope busy(busy_);
+        Paste(model_, current->ObjectId, fresh);
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+    current->Modified = true;
+    if ((!host_.BitmapNamed() && !host_.BitmapOpen() && model_.PointCount() > 0) || fresh) {
+        if (model_.RecomputeExtent()) {
+            host_.FitViewToData();
+        }
+        host_.RefreshEditState();
+        host_.RefreshViewState();
+        host_.UpdateCursor();
+    }
+    host_.ShowTracksAndWaypoints();
+}
+
+void EditingCommands::Delete() {
+    if (markedCount_ == 0) {
+        return;
+    }
+    if (EnoughMemoryForUndo(*memory_, markedCount_)) {
+        const BusyScope busy(busy_);
+        DeletePoints(model_, true, kMarkedPointsFilter);
+        markedCount_ = 0;
+    } else {
+        // "Speicher nicht ausreichend um Rückgängig zu machen, trotzdem löschen?"
+        if (ShowMessageCode(messages_, kMsgNoUndoMemory) != kButtonYes) {
+            return;
+        }
+        const BusyScope busy(busy_);
+        DeletePoints(model_, false, kMarkedPointsFilter);
+        markedCount_ = 0;
+        // The older records name positions in the list as it was before; replaying them now
+        // would remove or insert the wrong points.
+        model_.ClearUndo();
+    }
+    MarkCurrentModified();
+    host_.RefreshEditState();
+    host_.RepaintMap();
+}
+
+void EditingCommands::MarkObjectCommand() {
+    const TMapObject* current = Current();
+    if (current == nullptr) {
+        return;
+    }
+    {
+        const BusyScope busy(busy_);
+        MarkObject(model_, current->ObjectId, markedCount_);
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+}
+
+void EditingCommands::MarkSegmentCommand() {
+    if (!MarkSegment(model_, markedCount_)) {
+        // "Es darf nur ein Punkt markiert sein!"
+        ShowMessageCode(messages_, kMsgOnlyOnePoint);
+        host_.RefreshEditState();
+        return;
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+}
+
+void EditingCommands::MarkEndPointsCommand() {
+    if (!MarkEndPoints(model_, markedCount_)) {
+        // "Es darf nur ein Punkt markiert sein!"
+        ShowMessageCode(messages_, kMsgOnlyOnePoint);
+        host_.RefreshEditState();
+        return;
+    }
+    host_.RepaintMap();
+    host_.RefreshEditState();
+}
+
+void EditingCommands::JoinCommand() {
+    const TrackEditResult result = JoinTracks(model_, markedCount_);
+    if (result != TrackEditResult::Done) {
+        ShowMessageCode(messages_, MessageCodeOf(result));
+        return;
+    }
+    host_.RepaintMap();
+    MarkCurrentModified();
+    host_.RefreshEditState();
+}
+
+void EditingCommands::SplitCommand() {
+    const TrackEditResult result = SplitTrack(model_, markedCount_);
+    if (result != TrackEditResult::Done) {
+        ShowMessageCode(messages_, MessageCodeOf(result));
+        return;
+    }
+    host_.RepaintMap();
+    MarkCurrentModified();
+    host_.RefreshEditState();
+}
+
+} // namespace korvane

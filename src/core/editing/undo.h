@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/model/document_model.h"
+#include "core/model/map_styles.h"
+
+namespace korvane {
+
+struct UndoOutcome {
+    bool replayed = false;        // there was a step to undo
+    bool objectRecreated = false; // a removed object came back (at the end of the object list)
+};
+
+// Reverses the most recent action: replays the undo records of step UndoStep - 1 from the last
+// to the first and drops them, then counts UndoStep down. Nothing happens without records or
+// with UndoStep 0. A re-created object takes its styles from `styles`; points that go again are
+// no longer counted in `markedCount` when they were marked.
+UndoOutcome Undo(DocumentModel& model, const StyleSource& styles, std::int32_t& markedCount);
+
+} // namespace korvane
