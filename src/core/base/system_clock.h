@@ -4,8 +4,7 @@
 
 namespace korvane {
 
-// The computer's own clock: monotonic milliseconds for deadlines and time limits, and the
-// local date and time for what is stamped with it.
+// The machine's clocks: the monotonic clock for ticks, the local time zone for the date.
 class SystemClock final : public Clock {
 public:
     std::uint64_t TickMs() const override;
