@@ -11,22 +11,28 @@ using Node = TPointList<TGpsPoint>::Node;
 
 constexpr std::uint64_t kAllocatorOverhead = 16;
 
+bool KeptApart(const TEditRecord& record) {
+    return record.ObjectTag % 10 == kSegmentStartKeptApart;
+}
+
 // The tag a pasted record gets, given the point already pasted that will follow it (`next`,
 // nil for the first record taken) and the id of the object it is pasted into. A following
-// segment start keeps to itself unless the new point begins a segment too: then the two lie on
-// one segment again, begun by the new point.
+// segment start keeps to itself unless the new point begins a segment whose line went on after
+// it (digit 1): then the two lie on one segment again, begun by the new point.
+//
+// A record kept apart (digit 4) began a segment when it left, so it begins one again wherever
+// it lands; as an even digit it would hang on to the point pasted before it, and two waypoints
+// or single-point segments cut side by side would come back joined by a line.
 std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_t objectId) {
+    const auto start = static_cast<std::uint16_t>(objectId + kSegmentStart);
     if (next != nullptr && BeginsSegment(next->ObjectTag)) {
         if (BeginsSegment(record.ObjectTag)) {
             next->ObjectTag = WithSegmentDigit(next->ObjectTag, kSegmentContinues);
-            return static_cast<std::uint16_t>(objectId + kSegmentStart);
+            return start;
         }
-        if (record.ObjectTag % 10 == kSegmentStartKeptApart) {
-            return static_cast<std::uint16_t>(objectId + kSegmentStart);
-        }
-        return objectId;
+        return KeptApart(record) ? start : objectId;
     }
-    return static_cast<std::uint16_t>(objectId + record.ObjectTag % 2);
+    return BeginsSegment(record.ObjectTag) || KeptApart(record) ? start : objectId;
 }
 
 } // namespace
