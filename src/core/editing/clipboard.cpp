@@ -1,6 +1,7 @@
 #include "core/editing/clipboard.h"
 
-#include "core/editing/undo.h"
+#include <optional>
+
 #include "core/model/successor_rule.h"
 
 namespace korvane {
@@ -40,6 +41,7 @@ std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_
 int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
     auto& points = model.PointList();
     model.ClearClip();
+    model.MakeUndoRoom(markedCount);
     int removed = 0;
     int kept = 0; // marked points that stay because their undo record could not be stored
     int index = 0;
@@ -79,24 +81,43 @@ int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
     return removed;
 }
 
-void CopyMarked(DocumentModel& model, const StyleSource& styles, std::int32_t& markedCount) {
-    if (markedCount == 0) {
-        model.ClearClip();
-        return;
-    }
-    CutMarked(model, markedCount);
-    Undo(model, styles, markedCount);
-    // What could not be cut stayed marked; a copy leaves no mark at all.
-    if (markedCount != 0) {
-        for (TGpsPoint& point : model.PointList()) {
-            point.Marked = 0;
+void CopyMarked(DocumentModel& model, std::int32_t& markedCount) {
+    model.ClearClip();
+    // The records a cut would write, without taking anything out: `index` is where each point
+    // would stand when the cut reached it, and `carried` the tag the cut would have given the
+    // point after one that left (the successor rule reaches one point ahead).
+    int index = 0;
+    std::optional<std::uint16_t> carried;
+    for (Node* node = model.PointList().Head(); node != nullptr; node = node->Next()) {
+        TGpsPoint& point = node->Item();
+        const std::uint16_t tag = carried.value_or(point.ObjectTag);
+        carried.reset();
+        if (point.Marked == 0) {
+            ++index;
+            continue;
         }
-        markedCount = 0;
+        TGpsPoint leaving = point;
+        leaving.ObjectTag = tag;
+        Node* const next = node->Next();
+        std::optional<TGpsPoint> successor;
+        if (next != nullptr) {
+            successor = next->Item();
+        }
+        ApplySuccessorRule(leaving, successor ? &*successor : nullptr);
+        if (successor && successor->ObjectTag != next->Item().ObjectTag) {
+            carried = successor->ObjectTag;
+        }
+        model.AppendClip(EditRecordOf(leaving, leaving.ObjectTag, index, EditOp::Clipboard));
+        point.Marked = 0;
     }
+    markedCount = 0;
 }
 
 PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
     PasteResult result;
+    if (!fresh) {
+        model.MakeUndoRoom(model.ClipCount());
+    }
     const int start = model.PointCount();
     Node* next = nullptr; // the point pasted last, which the next one goes before
     for (auto* clip = model.ClipList().Tail(); clip != nullptr; clip = clip->Prev()) {
@@ -125,6 +146,7 @@ PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
 }
 
 void DeleteOne(DocumentModel& model, Node* node, int index, std::int32_t& markedCount) {
+    model.MakeUndoRoom(1);
     TGpsPoint& point = node->Item();
     Node* const next = node->Next();
     const std::uint16_t tagBefore = point.ObjectTag;

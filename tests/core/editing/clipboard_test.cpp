@@ -95,7 +95,8 @@ TEST(Clipboard, PasteRebuildsTheSegmentsAfterAllPoints) {
         {"single-point segments stay apart", "", "a:4@0 b:4@0", "a:11 b:11"},
         {"two segments in a row stay two", "", "c:1@0 d:4@0 e:1@0 f:1@0", "c:11 d:10 e:11 f:10"},
         {"points taken from inside a segment begin one", "x:11", "b:0@1 c:0@1", "x:11 b:11 c:10"},
-        {"the first point pasted begins a segment whatever it carried", "x:11 y:10", "q:0@5", "x:11 y:10 q:11"},
+        {"the first point pasted begins a segment whatever it carried", "x:11 y:10", "q:0@5",
+         "x:11 y:10 q:11"},
     };
     const PlainStyles styles;
     for (const auto& entry : cases) {
@@ -159,7 +160,7 @@ TEST(Clipboard, ACopyLeavesTheListAndTheHistoryAsTheyWere) {
     model.UndoStep = 1;
     std::int32_t marked = 3;
     const PlainStyles styles;
-    CopyMarked(model, styles, marked);
+    CopyMarked(model, marked);
     EXPECT_EQ(Notation(model), "a:1 b:0 c:0 d:1 e:0");
     EXPECT_EQ(RecordNotation(model.ClipList()), "a:1@0 b:1@0 e:0@2");
     EXPECT_EQ(model.UndoCount(), 1);

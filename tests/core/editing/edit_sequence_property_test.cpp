@@ -194,10 +194,20 @@ private:
             if (marked_ > 0) {
                 const std::vector<TGpsPoint> before = Snapshot();
                 const int undoCount = model_.UndoCount();
-                CopyMarked(model_, styles_, marked_);
+                CopyMarked(model_, marked_);
                 log_ += " copy";
                 ExpectSameList(Snapshot(), before, "copy", false);
                 EXPECT_EQ(model_.UndoCount(), undoCount);
+                // The clipboard holds what a cut of the same marks would have put there.
+                DocumentModel twin;
+                for (const TGpsPoint& point : before) {
+                    twin.AddPoint(point);
+                    twin.PointList().Tail()->Item().Marked = point.Marked;
+                }
+                std::int32_t twinMarked = testing::CountMarked(twin);
+                CutMarked(twin, twinMarked);
+                EXPECT_EQ(testing::RecordNotation(model_.ClipList()),
+                          testing::RecordNotation(twin.ClipList()));
             }
             break;
         case 9:
@@ -307,7 +317,8 @@ private:
             EXPECT_TRUE(point.Marked == 0 || ObjectIdOfTag(point.ObjectTag) == Current())
                 << "marks lie on the current object only";
             // Where an object's run of points begins, a segment begins.
-            if (previous == nullptr || ObjectIdOfTag(previous->Item().ObjectTag) != ObjectIdOfTag(point.ObjectTag)) {
+            if (previous == nullptr ||
+                ObjectIdOfTag(previous->Item().ObjectTag) != ObjectIdOfTag(point.ObjectTag)) {
                 EXPECT_TRUE(BeginsSegment(point.ObjectTag)) << "run of an object at " << count - 1;
             }
             EXPECT_EQ(node->Prev(), previous);
@@ -319,9 +330,7 @@ private:
         EXPECT_EQ(model_.UndoStep, static_cast<int>(before_.size()));
     }
 
-    std::vector<TGpsPoint> Snapshot() const {
-        return {model_.PointList().begin(), model_.PointList().end()};
-    }
+    std::vector<TGpsPoint> Snapshot() const { return {model_.PointList().begin(), model_.PointList().end()}; }
 
     static void ExpectSameList(const std::vector<TGpsPoint>& actual, const std::vector<TGpsPoint>& expected,
                                const std::string& what, bool compareMarks = true) {
