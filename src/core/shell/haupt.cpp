@@ -51,7 +51,11 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       zoomArea_(AreaTool::Purpose::Zoom, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); }),
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
-          [this] { PrintRegion(); }) {
+          [this] { PrintRegion(); }),
+      realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
+                 state_.RealTimeRunning},
+                *this) {
+    markers_.SetLiveMarker(&realtime_.Marker());
     RegisterCommands();
 }
 
@@ -158,7 +162,10 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
-    const PaintOutcome outcome = PaintMap(canvas, scene, MapOverlays{.rubberBand = &band_});
+    const PaintOutcome outcome = PaintMap(canvas, scene,
+                                          MapOverlays{.livePath = &realtime_.Path(),
+                                                      .livePosition = &realtime_.Marker(),
+                                                      .rubberBand = &band_});
     view_.ScaleNumber = outcome.ScaleNumber;
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
@@ -358,6 +365,7 @@ void Haupt::RegisterCommands() {
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
     editing_.RegisterCommands(*this);
+    realtime_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
     On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });
@@ -608,8 +616,8 @@ void Haupt::ApplySystemSettings(const SystemSettings& system) {
     state_.ShowCrosshair = system.showCrosshair;
     state_.sa = system.sa;
     state_.ShowLineWidths = system.showLineWidths;
-    state_.PlotOn = system.plotOn;
-    state_.RecordInterval = system.recordInterval;
+    realtime_.Recording().PlotOn = system.plotOn;
+    realtime_.Recording().RecordInterval = system.recordInterval;
 }
 
 void Haupt::ApplyRecentFiles(RecentFileSettings recent) {
@@ -629,8 +637,8 @@ SystemSettings Haupt::CurrentSystemSettings() const {
     system.showCrosshair = state_.ShowCrosshair;
     system.sa = state_.sa;
     system.showLineWidths = state_.ShowLineWidths;
-    system.plotOn = state_.PlotOn;
-    system.recordInterval = state_.RecordInterval;
+    system.plotOn = realtime_.Recording().PlotOn;
+    system.recordInterval = realtime_.Recording().RecordInterval;
     return system;
 }
 
@@ -656,8 +664,20 @@ void Haupt::StepBackPath() {}
 // zoom to the rectangle.
 void Haupt::PrintRegion() {}
 
-// The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
-void Haupt::StopRealTimePlot() {}
+void Haupt::StopRealTimePlot() {
+    realtime_.Stop();
+}
+
+void Haupt::SwitchCrosshairOff() {
+    if (state_.ShowCrosshair) {
+        ToggleCrosshair();
+    }
+}
+
+RealtimeUnits Haupt::Units() const {
+    return {static_cast<SpeedUnit>(state_.speedUnit), static_cast<DistanceUnit>(state_.distanceUnit),
+            state_.sa};
+}
 
 void Haupt::ShowScalingStarted() {
     for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {

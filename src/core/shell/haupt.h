@@ -17,6 +17,8 @@
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/gps/gps_platform.h"
+#include "core/gps/realtime_host.h"
+#include "core/gps/realtime_plot.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
@@ -54,7 +56,8 @@ class Haupt final : public CommandRegistry,
                     public MapScalingHost,
                     public EditingHost,
                     public MapMouseHost,
-                    public MarkingToolHost {
+                    public MarkingToolHost,
+                    public RealtimeHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -108,11 +111,11 @@ public:
     void RefreshViewState() override;
     void UpdateCursor() override;
     // Enables or grays the download and upload commands.
-    void SetTransferItems(bool enabled);
+    void SetTransferItems(bool enabled) override;
     // Enables the track and waypoint view items.
     void SetTrackWaypointItems();
     void SetSearchItem(bool enabled) override;
-    void SetAutopilotCheck(bool on);
+    void SetAutopilotCheck(bool on) override;
 
     // Pixels per millimetre from the screen's pixels and its size in millimetres; again after
     // the user gives a new screen size.
@@ -165,6 +168,17 @@ public:
     }
     void OpenMapPopup(PixelPoint at) override { window_.OpenMapPopup(at); }
     bool TrackDotsHidden() const override { return state_.TrackDotsHidden; }
+
+    // RealtimeHost.
+    void SwitchCrosshairOff() override;
+    void SetObjectBoxEnabled(bool enabled) override { menu_.ObjectCombo().enabled = enabled; }
+    void ShowLivePosition(std::string text) override {
+        panels_.SetText(StatusPanel::Panel4, std::move(text));
+    }
+    RealtimeUnits Units() const override;
+    // The live NMEA plot and its recording.
+    RealtimePlot& Realtime() { return realtime_; }
+    const RealtimePlot& Realtime() const { return realtime_; }
 
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();
@@ -245,6 +259,7 @@ private:
     MarkingTool marking_;
     AreaTool zoomArea_;
     AreaTool printArea_;
+    RealtimePlot realtime_;
 };
 
 } // namespace korvane

@@ -64,8 +64,6 @@ struct MainWindowState {
     // GPS link and real-time mode.
     SerialInterface serial; // the chosen port, the receiver model and the device behind each port
     int sa = 0;             // 1: 100 m are added to the error estimate until a differential fix is seen
-    bool PlotOn = false;
-    int RecordInterval = 30; // seconds
 
     bool printLandscape = false; // the printer's orientation option
 };

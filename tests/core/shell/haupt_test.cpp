@@ -63,8 +63,8 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
     EXPECT_TRUE(state.ShowCrosshair);
     EXPECT_EQ(state.sa, 1);
     EXPECT_FALSE(state.ShowLineWidths);
-    EXPECT_TRUE(state.PlotOn);
-    EXPECT_EQ(state.RecordInterval, 5);
+    EXPECT_TRUE(haupt.Realtime().Recording().PlotOn);
+    EXPECT_EQ(haupt.Realtime().Recording().RecordInterval, 5);
     EXPECT_EQ(state.serial.PortIndex, 2);
     EXPECT_EQ(state.recentFileLength, 4);
     EXPECT_EQ(state.RecentFiles, (std::vector<std::string>{"/karten/a.grm", "/b.trk"}));
@@ -274,12 +274,10 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdPrint,
                                                  kCmdSearch,
                                                  kCmdCalculate,
-                                                 kCmdAutopilot,
                                                  kCmdDatumDialog,
                                                  kCmdCoordSystemDialog,
                                                  kCmdInterfaceDialog,
-                                                 kCmdObjectProperties,
-                                                 kCmdRecordingDialog};
+                                                 kCmdObjectProperties};
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
     Haupt& haupt = Started();

@@ -6,6 +6,7 @@
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/calibration/symbol_dialog_model.h"
+#include "core/gps/record_dialog_model.h"
 
 namespace korvane::testing {
 
@@ -20,6 +21,28 @@ void TypeInto(ScaleDialogModel& model, const DialogStep& step) {
 }
 void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
+}
+// The recording dialog's spin editors take a number, its check boxes "1" or "0".
+void TypeInto(RecordDialogModel& model, const DialogStep& step) {
+    using Control = RecordDialogModel::Control;
+    const int value = std::stoi(step.text);
+    switch (static_cast<Control>(step.index)) {
+    case Control::Hours:
+        model.SetHours(value);
+        break;
+    case Control::Minutes:
+        model.SetMinutes(value);
+        break;
+    case Control::Seconds:
+        model.SetSeconds(value);
+        break;
+    case Control::Save:
+        model.SetSave(value != 0);
+        break;
+    case Control::Plot:
+        model.SetPlot(value != 0);
+        break;
+    }
 }
 
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
@@ -70,6 +93,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep>
 
 ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Symbol, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectRecordDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Record, std::move(steps), {}});
     return *this;
 }
 
@@ -188,6 +216,10 @@ void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Play(model, Window::Symbol, "\"Symbol ändern\"");
+}
+
+void ScriptedDialogs::RunRecordDialog(RecordDialogModel& model) {
+    Play(model, Window::Record, "\"NMEA Daten aufzeichnen\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

@@ -74,6 +74,7 @@ public:
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectRecordDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -108,6 +109,7 @@ public:
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunRecordDialog(RecordDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -119,7 +121,7 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, Symbol, Open, Save };
+    enum class Window { Scaling, Scale, ScreenSize, Symbol, Record, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
