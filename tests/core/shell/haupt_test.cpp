@@ -272,8 +272,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdSearch,
                                                  kCmdCalculate,
                                                  kCmdAutopilot,
-                                                 kCmdDatumDialog,
-                                                 kCmdCoordSystemDialog,
                                                  kCmdInterfaceDialog,
                                                  kCmdObjectProperties,
                                                  kCmdRecordingDialog};
