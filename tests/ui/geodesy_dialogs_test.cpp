@@ -21,6 +21,7 @@
 #include "ui/geodesy/map_datum_dialog.h"
 #include "ui/shell/btn_form.h"
 #include "ui/shell/status_bar_panel.h"
+#include "widget_lookup.h"
 
 using namespace korvane;
 
@@ -33,14 +34,6 @@ public:
         return kButtonCancel;
     }
 };
-
-template <typename T> T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
 
 QString Text(QWidget& window, const char* edit) {
     return Child<QLineEdit>(window, edit)->text();

@@ -51,14 +51,9 @@ CoordSystemDialog::CoordSystemDialog(CoordSystemDialogModel& model, MessageBoxes
     auto* choices = new QHBoxLayout;
     choices->addLayout(systemColumn);
     choices->addWidget(signGroup);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    AddOkButton(buttons);
-    AddCancelButton(buttons);
-    AddHelpButton(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelHelpRow());
 }
 
 bool CoordSystemDialog::eventFilter(QObject* watched, QEvent* event) {

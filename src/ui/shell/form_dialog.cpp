@@ -1,5 +1,6 @@
 #include "ui/shell/form_dialog.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -44,6 +45,15 @@ void FormDialog::AddCancelButton(QLayout* layout) {
 void FormDialog::AddHelpButton(QLayout* layout) {
     connect(AddButton(layout, "Button3", "Hilfe"), &QPushButton::clicked, this,
             [this] { emit helpRequested(helpContext_); });
+}
+
+QHBoxLayout* FormDialog::OkCancelHelpRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    AddOkButton(row);
+    AddCancelButton(row);
+    AddHelpButton(row);
+    return row;
 }
 
 void FormDialog::ShowText(QLineEdit* edit, std::string_view utf8) {

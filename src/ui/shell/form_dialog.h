@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +33,8 @@ protected:
     void AddOkButton(QLayout* layout);
     void AddCancelButton(QLayout* layout);
     void AddHelpButton(QLayout* layout);
+    // The three in a row at the right.
+    QHBoxLayout* OkCancelHelpRow();
     virtual void okClicked() = 0;
 
     // Sets a line edit's text only when it differs, so the cursor stays where the user has it.
