@@ -1,8 +1,7 @@
 #include "ui/shell/form_dialog.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -54,6 +53,15 @@ QHBoxLayout* FormDialog::OkCancelHelpRow() {
     AddCancelButton(row);
     AddHelpButton(row);
     return row;
+}
+
+QVBoxLayout* FormDialog::StandardButtonColumn() {
+    auto* column = new QVBoxLayout;
+    AddOkButton(column);
+    AddCancelButton(column);
+    AddHelpButton(column);
+    column->addStretch();
+    return column;
 }
 
 void FormDialog::ShowText(QLineEdit* edit, std::string_view utf8) {

@@ -7,6 +7,7 @@
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace korvane {
 
@@ -35,6 +36,8 @@ protected:
     void AddHelpButton(QLayout* layout);
     // The three in a row at the right.
     QHBoxLayout* OkCancelHelpRow();
+    // The three of them stacked at the top of a column, beside the dialog's fields.
+    QVBoxLayout* StandardButtonColumn();
     virtual void okClicked() = 0;
 
     // Sets a line edit's text only when it differs, so the cursor stays where the user has it.

@@ -37,6 +37,7 @@ public:
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
+    void RunSymbolDialog(SymbolDialogModel& model) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;

@@ -7,6 +7,7 @@
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
 
 namespace korvane::testing {
 
@@ -28,6 +29,9 @@ template <typename Model> void TypeInto(Model&, const DialogStep&) {
 }
 
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
+    model.ClickItem(step.index);
+}
+void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
 }
 bool DoubleClickOn(ScaleDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
@@ -90,6 +94,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectCoordSystemDialog(std::vector<DialogStep
 
 ScriptedDialogs& ScriptedDialogs::ExpectMapDatumDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::MapDatum, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Symbol, std::move(steps), {}});
     return *this;
 }
 
@@ -212,6 +221,10 @@ void ScriptedDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
 
 void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
     Play(model, Window::MapDatum, "\"Kartendatum\"");
+}
+
+void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
+    Play(model, Window::Symbol, "\"Symbol ändern\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

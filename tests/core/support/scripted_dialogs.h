@@ -79,6 +79,7 @@ public:
     static constexpr int kSignModeButton = 10;
     ScriptedDialogs& ExpectCoordSystemDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectMapDatumDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -114,6 +115,7 @@ public:
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
+    void RunSymbolDialog(SymbolDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -125,7 +127,7 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, CoordSystem, MapDatum, Open, Save };
+    enum class Window { Scaling, Scale, ScreenSize, Symbol, CoordSystem, MapDatum, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
