@@ -16,6 +16,7 @@
 #include "core/editing/rubber_band.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
+#include "core/geodesy/geodesy_commands.h"
 #include "core/gps/gps_platform.h"
 #include "core/gps/realtime_host.h"
 #include "core/gps/realtime_plot.h"
@@ -57,6 +58,7 @@ class Haupt final : public CommandRegistry,
                     public EditingHost,
                     public MapMouseHost,
                     public MarkingToolHost,
+                    public GeodesyHost,
                     public RealtimeHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
@@ -197,6 +199,9 @@ public:
     std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
 
+    // GeodesyHost.
+    void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
+
 private:
     void RegisterCommands();
     void ApplyStartTicks();
@@ -250,6 +255,7 @@ private:
     std::unordered_map<int, std::function<void()>> handlers_;
     FileCommands fileCommands_;
     MapScaling scaling_;
+    GeodesyCommands geodesy_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;

@@ -29,6 +29,19 @@ private:
     std::uint64_t bytes_;
 };
 
+// A system that cannot tell.
+class UnknownMemory : public AvailableMemory {
+public:
+    std::optional<std::uint64_t> AvailableBytes() const override { return std::nullopt; }
+};
+
+TEST(DeleteMemoryCheck, AnUndoRecordCostsItsNodeAndWhatTheAllocatorKeeps) {
+    EXPECT_GE(UndoRecordBytes(), sizeof(TEditRecord) + 2 * sizeof(void*));
+    EXPECT_TRUE(EnoughMemoryForUndo(ScarceMemory(UndoRecordBytes() * 1000), 1000));
+    EXPECT_FALSE(EnoughMemoryForUndo(ScarceMemory(UndoRecordBytes() * 1000 - 1), 1000));
+    EXPECT_TRUE(EnoughMemoryForUndo(UnknownMemory(), 32767)) << "what cannot be told is not refused";
+}
+
 // The edit menu's and the pop-up's commands on the main window, end to end: marks set with the
 // mouse, the commands run as their menu items run them, with the menus, panels and the undo
 // history checked after each.

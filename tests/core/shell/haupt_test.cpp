@@ -274,8 +274,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdPrint,
                                                  kCmdSearch,
                                                  kCmdCalculate,
-                                                 kCmdDatumDialog,
-                                                 kCmdCoordSystemDialog,
                                                  kCmdInterfaceDialog,
                                                  kCmdObjectProperties};
 
