@@ -74,7 +74,7 @@ void RealtimePlot::SwitchOn() {
     cycle_.Reset();
     host_.RefreshEditState();
     host_.RefreshViewState();
-    parts_.port.StartInput(*source_);
+    parts_.port.StartInput(*source_, parts_.gps.clock);
     AfterCycleStep(cycle_.Begin(parts_.gps.clock.TickMs()));
     host_.SetObjectBoxEnabled(false);
     parts_.port.ShowRealtimeWindow();

@@ -11,11 +11,11 @@
 #include "core/gps/nmea_live_values.h"
 #include "core/gps/nmea_read_cycle.h"
 #include "core/gps/nmea_recording.h"
+#include "core/gps/nmea_recording_dialogs.h"
 #include "core/gps/nmea_source.h"
 #include "core/gps/realtime_host.h"
 #include "core/gps/realtime_labels.h"
 #include "core/gps/realtime_port.h"
-#include "core/gps/recording_dialogs.h"
 #include "core/gps/serial_interface.h"
 #include "core/model/document_model.h"
 #include "core/settings/settings_file.h"
@@ -33,7 +33,7 @@ struct RealtimeParts {
     GpsPlatform gps;
     MapDrawing& map;
     RealtimePort& port;
-    RecordingDialogs& dialogs;
+    NmeaRecordingDialogs& dialogs;
     const SettingsFile& settings;
     // The main window's real-time flag, which the mouse, the markers and the menus read.
     bool& running;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/base/clock.h"
 #include "core/gps/nmea_source.h"
 #include "core/gps/realtime_labels.h"
 
@@ -15,11 +16,11 @@ public:
     virtual ~RealtimePort() = default;
 
     // From now on, hand the source's bytes to RealtimePlot::BytesArrived as they arrive, each
-    // with the clock's tick at its arrival, and call RealtimePlot::TimerTick every 3000 ms.
-    virtual void StartInput(NmeaSource& /*source*/) {}
+    // with the tick of `clock` at its arrival, and call RealtimePlot::TimerTick every 3000 ms.
+    virtual void StartInput(NmeaSource& /*source*/, const Clock& /*clock*/) {}
     // No more reading or ticks; the source is closed right after.
     virtual void StopInput() {}
-    // Call RealtimePlot::WindowClosing once the clock has reached `tickMs`.
+    // Call RealtimePlot::WindowClosing once that clock has reached `tickMs`.
     virtual void WakeAt(std::uint64_t /*tickMs*/) {}
 
     virtual void ShowRealtimeWindow() {}

@@ -3,7 +3,7 @@
 #include "core/calibration/calibration_dialogs.h"
 #include "core/files/file_dialogs.h"
 #include "core/geodesy/geodesy_dialogs.h"
-#include "core/gps/recording_dialogs.h"
+#include "core/gps/nmea_recording_dialogs.h"
 
 namespace korvane {
 
@@ -13,7 +13,7 @@ namespace korvane {
 class Dialogs : public FileDialogs,
                 public CalibrationDialogs,
                 public GeodesyDialogs,
-                public RecordingDialogs {
+                public NmeaRecordingDialogs {
 public:
     // The information box (a picture, the program's name and version, "OK"), shown at start
     // and by the "Info" command, and the credits box (a read-only text and "OK"). They only

@@ -14,6 +14,7 @@
 #include "ui/calibration/screen_size_dialog.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
+#include "ui/gps/record_dialog.h"
 #include "ui/calibration/symbol_dialog.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
@@ -164,6 +165,10 @@ void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::RunRecordDialog(RecordDialogModel& model) {
+    Run<TZeitinterval>(model);
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {

@@ -38,6 +38,7 @@ public:
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunRecordDialog(RecordDialogModel& model) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;

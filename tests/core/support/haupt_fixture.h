@@ -38,7 +38,7 @@ public:
         ++busyDepth;
     }
     void EndBusy() override { --busyDepth; }
-    void StartInput(NmeaSource& source) override { input = &source; }
+    void StartInput(NmeaSource& source, const Clock& /*clock*/) override { input = &source; }
     void StopInput() override {
         input = nullptr;
         ++inputStops;
