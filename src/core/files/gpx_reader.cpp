@@ -643,7 +643,7 @@ GpxRead ReadGpxFile(const std::string& path, PointFileContext& context) {
     if (report) {
         context.dialogs.ShowWarningText(*report);
     }
-    return {!parser.Error() || parser.PointsRead() > 0, parser.Content()};
+    return {!parser.Error() || parser.PointsRead() > 0, !parser.Error(), parser.Content()};
 }
 
 } // namespace korvane

@@ -10,6 +10,7 @@ namespace korvane {
 // What a GPX file gave: whether it made an object, and the kind its content makes it.
 struct GpxRead {
     bool ok = false;
+    bool complete = false; // read to its end, without a stop
     // Tracks only: a track file; waypoints (with or without routes): a waypoint file; routes
     // only: a route file; tracks with waypoints or routes, and a file without any point: a
     // combined file.

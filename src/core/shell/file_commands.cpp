@@ -521,7 +521,8 @@ bool FileCommands::WriteObject(const std::string& path, const TMapObject& object
     NullProgress progress;
     PointFileContext context{model_, datum_, dialogs_, progress};
     ProgressWindowRunner runner(context);
-    return SaveByExtension(path, {object.ObjectId, kAllObjects}, WritableCoordForm(system), runner);
+    return SaveByExtension(path, {object.ObjectId, kAllObjects}, WritableCoordForm(system),
+                           static_cast<PointFileKind>(object.ObjectKind), runner);
 }
 
 bool FileCommands::RunInProgressWindow(const FileOperation& operation) {
