@@ -176,8 +176,8 @@ int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordF
     NullProgress progress;
     PointFileContext context{model, datum, dialogs, progress};
     DirectFileOperationRunner runner(context);
-    const bool written =
-        SaveByExtension(outPath, PointSelection{}, form, static_cast<PointFileKind>(object.ObjectKind), runner);
+    const bool written = SaveByExtension(outPath, PointSelection{}, form,
+                                         static_cast<PointFileKind>(object.ObjectKind), runner);
     // What was read before a stop is written all the same, as the message said.
     return written && read->complete ? kExitOk : kExitFailed;
 }

@@ -55,7 +55,7 @@ int Convert(const std::vector<std::string>& arguments) {
         return UsageError("convert erwartet eine Eingabe- und eine Ausgabedatei");
     }
     for (const std::string& path : paths) {
-        if (!PointFileKindOfPath(path) && !IsGpxPath(path)) {
+        if (!IsPointFilePath(path)) {
             return UsageError("unbekannte Dateiendung bei " + path +
                               " (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)");
         }

@@ -63,8 +63,8 @@ FileCoordForm WritableCoordForm(TCoordSystem system) {
     }
 }
 
-bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form, PointFileKind content,
-                     FileOperationRunner& runner) {
+bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
+                     PointFileKind content, FileOperationRunner& runner) {
     MakeBackup(path);
     if (IsGpxPath(path)) {
         return runner.Run({path, FileOperationCode::kWriteGpx, selection, form, content});

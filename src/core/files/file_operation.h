@@ -102,7 +102,7 @@ FileCoordForm WritableCoordForm(TCoordSystem system);
 // an existing file as a backup (MakeBackup), then runs the writer that the extension names
 // (compared in upper case: .TRK, .WPT, .GRM, .RTE, and .GPX, which holds what a file of kind
 // `content` holds). Another extension writes nothing and gives false.
-bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form, PointFileKind content,
-                     FileOperationRunner& runner);
+bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
+                     PointFileKind content, FileOperationRunner& runner);
 
 } // namespace korvane

@@ -28,6 +28,10 @@ bool IsGpxPath(std::string_view path) {
     return HasExtension(path, kGpxExtension);
 }
 
+bool IsPointFilePath(std::string_view path) {
+    return PointFileKindOfPath(path) || IsGpxPath(path);
+}
+
 int KindFromExtension(std::string_view path) {
     if (PathExtension(path).empty()) {
         return kNoExtensionKind;

@@ -18,6 +18,9 @@ inline constexpr std::string_view kGpxExtension = ".GPX";
 // Whether the path names a GPX file (".gpx" in any letter case).
 bool IsGpxPath(std::string_view path);
 
+// Whether the path names a point file of either format.
+bool IsPointFilePath(std::string_view path);
+
 // The file kind numbers of the save commands: the four point file kinds, then these three.
 inline constexpr int kOtherExtensionKind = 4;
 inline constexpr int kNoExtensionKind = 5;

@@ -86,8 +86,8 @@ TEST_F(FileOperations, RunsTheOperationOfItsCode) {
 TEST_F(FileOperations, GpxFilesTellTheKindOfTheirContent) {
     AddWaypoint(47);
     PointFileContext context = Context();
-    const FileOperation write{PathOf("A.gpx"), FileOperationCode::kWriteGpx, {}, FileCoordForm::kDms,
-                              PointFileKind::kRoute};
+    const FileOperation write{
+        PathOf("A.gpx"), FileOperationCode::kWriteGpx, {}, FileCoordForm::kDms, PointFileKind::kRoute};
     ASSERT_TRUE(RunFileOperation(write, context));
     EXPECT_NE(ReadFileBytes(dir / "A.gpx").find("<rtept lat=\"47.000000000\""), std::string::npos);
 
@@ -123,7 +123,8 @@ TEST_F(FileOperations, SaveAsGpxKeepsABackupAndWritesTheObjectsContent) {
     AddWaypoint(47);
     PointFileContext context = Context();
     DirectFileOperationRunner runner(context);
-    ASSERT_TRUE(SaveByExtension(PathOf("Tour.gpx"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
+    ASSERT_TRUE(
+        SaveByExtension(PathOf("Tour.gpx"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
     EXPECT_NE(ReadFileBytes(dir / "Tour.gpx").find("<wpt lat=\"47.000000000\""), std::string::npos);
     EXPECT_EQ(ReadFileBytes(dir / "Tour.gp"), "old contents");
 }
@@ -133,7 +134,8 @@ TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
     AddWaypoint(47);
     PointFileContext context = Context();
     DirectFileOperationRunner runner(context);
-    EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TXT"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
+    EXPECT_FALSE(
+        SaveByExtension(PathOf("TOUR.TXT"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
     EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TXT"));
     EXPECT_EQ(ReadFileBytes(dir / "TOUR.TX"), "text") << "the backup step has run";
 }
