@@ -33,7 +33,7 @@ inline constexpr std::uint16_t kLastObjectId = 9990;
 struct TMapObject {
     std::int16_t LineStyleIndex = 0;     // 0..15
     std::int16_t WaypointStyleIndex = 0; // 0..9
-    FixedString<125> FileName;           // full path, or NONAME<n>.GRM for a new object
+    std::string FileName;                // absolute path, or NONAME<n>.GRM for a new object
     bool Unnamed = false;                // no file on disk yet: saving asks for a name
     bool Modified = false;
     std::uint16_t ObjectId = 0; // a multiple of 10

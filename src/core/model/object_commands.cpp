@@ -18,14 +18,14 @@ std::string NonameFileName(int number, const char* extension) {
 }
 
 // The undo record from which undo re-creates a removed object: the style numbers stand in the
-// coordinate fields, the kind in the altitude and the file name in the comment.
+// coordinate fields, the kind in the altitude; the file name has a field of its own.
 TEditRecord ObjectRemovalRecord(const TMapObject& object) {
     TEditRecord record;
     record.Kind = kTrackPointKind;
     record.Lon = object.LineStyleIndex;
     record.Lat = object.WaypointStyleIndex;
     record.Alt = static_cast<std::int16_t>(object.ObjectKind);
-    record.Comment = object.FileName.view();
+    record.FileName = object.FileName;
     record.ObjectTag = object.ObjectId;
     record.Position = 0;
     record.Op = EditOp::ObjectRemoved;

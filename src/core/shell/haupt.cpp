@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/base/command_numbers.h"
+#include "core/base/path_parts.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/messages/message_catalogue.h"
@@ -35,7 +36,7 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
              Dialogs& dialogs, MainWindowPort& window, BitmapImages& images)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)),
-      commandLineFile_(std::move(commandLineFile)), dialogs_(dialogs), window_(window),
+      commandLineFile_(AbsolutePath(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
       fileCommands_({state_, view_, model_, combo_, objectCommands_, menu_, panels_, dialogs_, window_,
                      datum_, settings_, images},
@@ -322,7 +323,8 @@ void Haupt::UnmarkAll() {
 // is first saved.
 bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(state_.mapDirectory) / fileName, error);
+    return std::filesystem::exists(std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName,
+                                   error);
 }
 
 void Haupt::CloseAll() {

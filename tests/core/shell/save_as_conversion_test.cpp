@@ -65,7 +65,7 @@ TEST_F(SaveAsConversionTest, OnlyTracksToWaypointsAndWaypointsToTracksConvertPoi
         EXPECT_FALSE(conversion.tracksBecameWaypoints || conversion.waypointsBecameTracks);
         EXPECT_EQ(object.ObjectKind, c.newKind);
         EXPECT_FALSE(object.Unnamed);
-        EXPECT_EQ(object.FileName.view(), "/daten/ALT.GRM"); // named by the caller once written
+        EXPECT_EQ(object.FileName, "/daten/ALT.GRM"); // named by the caller once written
         EXPECT_EQ(model_.PointList().begin()->Kind, c.newPointKind);
     }
 }
