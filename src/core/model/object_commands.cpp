@@ -138,10 +138,23 @@ void ObjectCommands::CombineObjects() {
     if (ShowMessageCode(dialogs_, kMsgCannotBeUndone) != kButtonOk) {
         return;
     }
-    model_.ClearUndo();
-    if (!AskToSaveModifiedObjects()) {
-        return;
+    // Every changed object may be saved first. A save that did not happen loses nothing: the
+    // points all go into the combined object. Only Cancel stops, with the history kept.
+    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
+        TMapObject* object = model_.ObjectList.At(index);
+        if (!object->Modified) {
+            continue;
+        }
+        combo_.Select(object);
+        const int answer = ShowMessageCode(dialogs_, kMsgSaveChanges, object->BareFileName());
+        if (answer == kButtonCancel) {
+            return;
+        }
+        if (answer == kButtonYes) {
+            host_.SaveCurrentObject();
+        }
     }
+    model_.ClearUndo();
 
     bool hasTracks = false;
     bool hasWaypoints = false;

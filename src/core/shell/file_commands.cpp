@@ -522,7 +522,7 @@ bool FileCommands::WriteObject(const std::string& path, const TMapObject& object
     NullProgress progress;
     PointFileContext context{model_, datum_, dialogs_, progress};
     ProgressWindowRunner runner(context);
-    return SaveByExtension(path, {object.ObjectId, kAllObjects}, WritableCoordForm(system), runner);
+    return SaveByExtension(path, {object.ObjectId, kEveryObjectId}, WritableCoordForm(system), runner);
 }
 
 bool FileCommands::RunInProgressWindow(const FileOperation& operation) {

@@ -281,11 +281,20 @@ TEST_F(ObjectCommandsTest, CombineAsksToSaveEachModifiedObject) {
     EXPECT_TRUE(host.Called("Save a.trk"));
     EXPECT_EQ(model.ObjectList.Count(), 3) << "Cancel keeps the objects";
     EXPECT_EQ(Tags(), (std::vector<std::uint16_t>{1, 0, 11, 10, 21, 20}));
-    EXPECT_EQ(model.UndoCount(), 0) << "the history is gone all the same";
+    EXPECT_EQ(model.UndoCount(), 1) << "and the history, as nothing was combined";
 
     dialogs.Expect(226, kButtonCancel);
     commands.CombineObjects();
     EXPECT_EQ(model.ObjectList.Count(), 3);
+
+    // A Yes whose save does not happen goes on: the changed points go into the combined object.
+    host.saveSucceeds = false;
+    dialogs.Expect(226, kButtonOk).Expect(204, kButtonYes, "c.trk");
+    commands.CombineObjects();
+    EXPECT_TRUE(host.Called("Save c.trk"));
+    ASSERT_EQ(model.ObjectList.Count(), 1);
+    EXPECT_EQ(Tags(), (std::vector<std::uint16_t>{1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(model.UndoCount(), 0);
 }
 
 TEST_F(ObjectCommandsTest, RemoveObjectRecordsOneUndoStepThatDescribesTheObject) {
