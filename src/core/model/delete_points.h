@@ -11,6 +11,11 @@ namespace korvane {
 // Returns the number of points removed. Resetting the marked count is the caller's business.
 // `filter` kEveryObjectId selects the marked points; any other value the points of the object
 // with that id.
+// Callers make room for the records first (DocumentModel::MakeUndoRoom); should a record still
+// not be stored, the points go all the same and the undo history is cleared.
 int DeletePoints(DocumentModel& model, bool recordUndo, int filter);
+
+// The number of points DeletePoints would remove with `filter`.
+int SelectedCount(const DocumentModel& model, int filter);
 
 } // namespace korvane
