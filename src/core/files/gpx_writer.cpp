@@ -119,9 +119,7 @@ public:
 
     void WriteHead() {
         text_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"";
-        text_ += kProgramName;
-        text_ += ' ';
-        text_ += kProgramVersion;
+        text_ += kApplicationTitle;
         text_ += "\" xmlns=\"";
         text_ += kGpx11Namespace;
         text_ += "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"";

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(GpxWriter, CombinedFileInTheOrderOfTheSchema) {
     AddEverything();
-    EXPECT_EQ(Written(PointFileKind::kCombined, {20, kAllObjects}),
+    EXPECT_EQ(Written(PointFileKind::kCombined, {20, kEveryObjectId}),
               std::string(kHead) + "  <wpt lat=\"47.654300000\" lon=\"9.170100000\">\n"
                                    "    <ele>412</ele>\n"
                                    "    <time>1996-12-25T14:03:07Z</time>\n"
@@ -162,7 +162,7 @@ TEST_F(GpxWriter, EachKindWritesItsOwnContent) {
 // What Korvane writes it reads back as it was, and writes again byte for byte.
 TEST_F(GpxWriter, RoundTrip) {
     AddEverything();
-    const std::string first = Written(PointFileKind::kCombined, {20, kAllObjects});
+    const std::string first = Written(PointFileKind::kCombined, {20, kEveryObjectId});
     std::vector<TGpsPoint> before;
     for (const TGpsPoint& point : model.PointList()) {
         if (ObjectIdOfTag(point.ObjectTag) == 20) {
