@@ -775,7 +775,7 @@ TEST_F(FileCommandsTest, GpxFilesOpenAsTheirContentAndSaveAsGpx) {
     Open(WriteTrack("tour.trk"));
     SaveAs(PathOf("tour.gpx"));
     EXPECT_EQ(Current().ObjectKind, MapObjectKind::Track);
-    EXPECT_EQ(Current().FileName.view(), PathOf("tour.gpx"));
+    EXPECT_EQ(Current().FileName, PathOf("tour.gpx"));
     EXPECT_EQ(Idents(), (std::vector<std::string>{"", "", ""}));
     EXPECT_NE(ReadFileBytes(dir_ / "tour.gpx").find("<trkseg>"), std::string::npos);
     SaveAs(PathOf("tour2.gpx"));
