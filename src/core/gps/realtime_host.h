@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/gps/realtime_labels.h"
-
 namespace korvane {
 
 // What the real-time plot needs from the main window.
@@ -23,8 +21,6 @@ public:
     virtual void RefreshViewState() = 0;
     // The status panel "Aktuelle Position" shows the live position.
     virtual void ShowLivePosition(std::string text) = 0;
-    // The units chosen for speeds and distances, and the SA setting.
-    virtual RealtimeUnits Units() const = 0;
 };
 
 } // namespace korvane

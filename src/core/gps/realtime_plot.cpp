@@ -99,15 +99,16 @@ void RealtimePlot::SwitchOff() {
 
 void RealtimePlot::ShowRecordDialog() {
     RecordDialogModel model;
-    model.Activate(recording_.RecordInterval, recording_.RecordOn, recording_.PlotOn);
+    SystemSettings& options = parts_.options;
+    model.Activate(options.RecordInterval, recording_.RecordOn, options.PlotOn);
     parts_.dialogs.RunRecordDialog(model);
     if (!model.Result()) {
         return;
     }
     recording_.RecordOn = model.Save();
-    recording_.RecordInterval = model.Interval();
-    recording_.PlotOn = model.Plot();
-    parts_.settings.SaveRecordingOptions(recording_.RecordInterval, recording_.PlotOn);
+    options.RecordInterval = model.Interval();
+    options.PlotOn = model.Plot();
+    parts_.settings.SaveRecordingOptions(options.RecordInterval, options.PlotOn);
 }
 
 void RealtimePlot::BytesArrived(std::string_view bytes, std::uint64_t atMs) {
@@ -145,7 +146,7 @@ void RealtimePlot::AfterCycleStep(bool ended) {
 }
 
 void RealtimePlot::ShowTick() {
-    UpdateRealtimeLabels(labels_, live_, host_.Units());
+    UpdateRealtimeLabels(labels_, live_, Units());
     parts_.port.ShowRealtimeValues(labels_);
     constexpr std::uint16_t kPosition = kLiveLatitude | kLiveLongitude;
     if ((live_.LiveFlags & kPosition) == kPosition) {
@@ -171,14 +172,14 @@ void RealtimePlot::MoveMarker(PixelSize paintBox) {
         live_.DgpsSeen = true;
     }
     const LiveMarkerShape shape{
-        ErrorRadius(parts_.view, paintBox, ShownErrorEstimate(live_, host_.Units().sa)),
+        ErrorRadius(parts_.view, paintBox, ShownErrorEstimate(live_, parts_.options.sa)),
         live_.LiveCourse,
     };
     const MapPosition fix{live_.LiveLon, live_.LiveLat};
     if (firstFix_) {
         firstFix_ = false;
         Record(true);
-    } else if (recording_.PlotOn) {
+    } else if (parts_.options.PlotOn) {
         const TMapObject* object = parts_.model.ObjectList.CurrentObject();
         path_.Extend(marker_.Fix(), fix, object != nullptr ? object->LineColor : kBlack);
     }
@@ -195,9 +196,15 @@ void RealtimePlot::CentreOn(PixelPoint at, PixelSize paintBox) {
         {position(at.x, client.width, paintBox.width), position(at.y, client.height, paintBox.height)});
 }
 
+RealtimeUnits RealtimePlot::Units() const {
+    const SystemSettings& options = parts_.options;
+    return {static_cast<SpeedUnit>(options.speedUnit), static_cast<DistanceUnit>(options.distanceUnit),
+            options.sa};
+}
+
 void RealtimePlot::Record(bool firstFixInside) {
-    if (RecordStep(recording_, live_, firstFixInside, parts_.gps.clock.TickMs(), parts_.gps.clock.Now(),
-                   parts_.model)) {
+    if (RecordStep(recording_, parts_.options.RecordInterval, live_, firstFixInside,
+                   parts_.gps.clock.TickMs(), parts_.gps.clock.Now(), parts_.model)) {
         host_.RefreshEditState();
     }
 }

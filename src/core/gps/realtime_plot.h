@@ -35,6 +35,9 @@ struct RealtimeParts {
     RealtimePort& port;
     NmeaRecordingDialogs& dialogs;
     const SettingsFile& settings;
+    // The settings the plot follows: units, SA, the recording interval and path drawing, which
+    // the recording dialog changes.
+    SystemSettings& options;
     // The main window's real-time flag, which the mouse, the markers and the menus read.
     bool& running;
 };
@@ -95,6 +98,7 @@ private:
     void MoveMarker(PixelSize paintBox);
     void CentreOn(PixelPoint at, PixelSize paintBox);
     void Record(bool firstFixInside);
+    RealtimeUnits Units() const;
 
     RealtimeParts parts_;
     RealtimeHost& host_;

@@ -291,15 +291,15 @@ TEST_F(RealtimePlotTest, TheRecordingDialogKeepsItsValuesInTheSettings) {
                                  DialogStep::Ok()});
     haupt.ExecuteCommand(kCmdRecordingDialog);
     EXPECT_TRUE(haupt.Realtime().Recording().RecordOn);
-    EXPECT_EQ(haupt.Realtime().Recording().RecordInterval, 3605);
-    EXPECT_TRUE(haupt.Realtime().Recording().PlotOn);
+    EXPECT_EQ(haupt.State().RecordInterval, 3605);
+    EXPECT_TRUE(haupt.State().PlotOn);
     const IniFile ini = IniFile::Load(path_);
     EXPECT_EQ(ini.ReadString("SYSTEM", "RECORDTIME", ""), "3605");
     EXPECT_EQ(ini.ReadString("SYSTEM", "PLOTT", ""), "1");
 
     dialogs_.ExpectRecordDialog({DialogStep::Type(Control::Seconds, "10"), DialogStep::Cancel()});
     haupt.ExecuteCommand(kCmdRecordingDialog);
-    EXPECT_EQ(haupt.Realtime().Recording().RecordInterval, 3605);
+    EXPECT_EQ(haupt.State().RecordInterval, 3605);
 }
 
 TEST_F(RealtimePlotTest, ClosingTheWindowStopsThePlot) {

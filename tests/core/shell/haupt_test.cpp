@@ -63,8 +63,8 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
     EXPECT_TRUE(state.ShowCrosshair);
     EXPECT_EQ(state.sa, 1);
     EXPECT_FALSE(state.ShowLineWidths);
-    EXPECT_TRUE(haupt.Realtime().Recording().PlotOn);
-    EXPECT_EQ(haupt.Realtime().Recording().RecordInterval, 5);
+    EXPECT_TRUE(state.PlotOn);
+    EXPECT_EQ(state.RecordInterval, 5);
     EXPECT_EQ(state.serial.PortIndex, 2);
     EXPECT_EQ(state.recentFileLength, 4);
     EXPECT_EQ(state.RecentFiles, (std::vector<std::string>{"/karten/a.grm", "/b.trk"}));
@@ -443,7 +443,7 @@ TEST_F(HauptTest, ANewObjectIsNamedAfterNoFileOfTheMapDirectory) {
     haupt.View().ScaleState = kMapScaled;
     haupt.ExecuteCommand(kCmdAddObject);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
-    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->FileName.view(), "NONAME1.GRM");
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->FileName, "NONAME1.GRM");
 }
 
 TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypoints) {
