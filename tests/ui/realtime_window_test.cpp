@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
 // One cycle of a receiver standing at 47°51.840' N 8°01.200' E, inside the loaded map, after
 // the line end of its last sentence before (a read cycle skips everything up to a CR first).
 std::vector<std::uint8_t> ReceiverCycle() {
-    const std::string bytes = "\r\n" + NmeaLine("GPRMC,101500,A,4751.840,N,00801.200,E,022.4,084.4,150624,,") +
+    const std::string bytes = "\r\n" +
+                              NmeaLine("GPRMC,101500,A,4751.840,N,00801.200,E,022.4,084.4,150624,,") +
                               NmeaLine("GPGGA,101500,4751.840,N,00801.200,E,1,07,1.1,545.4,M,48.0,M,,") +
                               NmeaLine("PGRME,15.0,M,22.0,M,27.0,M");
     return {bytes.begin(), bytes.end()};
@@ -106,10 +108,14 @@ private slots:
         }
         // The live marker crosses the map at the fix, which the view now centres.
         korvane::Haupt& haupt = window_->Core();
-        const korvane::PixelPoint fix = korvane::MapToPixel(haupt.View(), 8.02, 47.864);
+        const korvane::LiveNmea& live = haupt.Realtime().Live();
+        QVERIFY(std::abs(live.LiveLon - 8.02) < 1e-9 && std::abs(live.LiveLat - 47.864) < 1e-9);
+        const korvane::PixelPoint fix = korvane::MapToPixel(haupt.View(), live.LiveLon, live.LiveLat);
         const korvane::PixelPoint scroll = window_->Map()->Scroll();
         const QImage& image = window_->Map()->VisibleImage();
+        // Its 2-pixel lines cover the fix's row and column and those before them.
         QCOMPARE(image.pixel(2, fix.y - scroll.y), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(2, fix.y - scroll.y - 1), qRgb(0, 0, 0));
         QCOMPARE(image.pixel(fix.x - scroll.x, 2), qRgb(0, 0, 0));
         QVERIFY(haupt.Panels().Text(korvane::StatusPanel::Panel4).find("47.864") != std::string::npos);
 

@@ -19,8 +19,12 @@ void LiveMarker::Repaint(Canvas& canvas) {
 void LiveMarker::Place(MapPosition fix, LiveMarkerShape shape) {
     fix_ = fix;
     shape_ = shape;
-    shown_ = true;
-    map_.DrawOnMap([this](Canvas& canvas) { Repaint(canvas); });
+    // Shown only once the picture it goes onto stands: a map painted afresh first must not have
+    // it already, or this drawing would take it off again.
+    map_.DrawOnMap([this](Canvas& canvas) {
+        shown_ = true;
+        Repaint(canvas);
+    });
 }
 
 void LiveMarker::Remove() {

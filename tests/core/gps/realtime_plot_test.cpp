@@ -1,6 +1,5 @@
 #include "core/gps/realtime_plot.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,8 @@
 #include "core/base/command_numbers.h"
 #include "core/gps/record_dialog_model.h"
 #include "core/settings/ini_file.h"
-#include "support/fake_clock.h"
-#include "support/haupt_fixture.h"
 #include "support/nmea_text.h"
+#include "support/realtime_fixture.h"
 
 namespace korvane {
 namespace {
@@ -45,63 +43,11 @@ ViewState MunichView() {
     return view;
 }
 
-// The main window on a scaled map with one track object, current, its receiver on COM1.
-class RealtimePlotTest : public testing::HauptFixture {
+class RealtimePlotTest : public testing::RealtimeFixture {
 protected:
     Haupt& StartedOnMap(const std::string& systemKeys = "") {
-        testing::WriteFileBytes(path_, "[SYSTEM]\nINTERFACE=COM1\nSPEEDUNIT=1\n" + systemKeys +
-                                           "[PORTS]\nCOM1=/dev/ttyUSB0\n");
-        ports_.Available("/dev/ttyUSB0");
-        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), testing::kTestDisplay, LocaleInfo{}, "",
-                                         dialogs_, window_, images_, GpsPlatform{ports_, fakeClock_});
-        haupt_->FormCreate();
-        TMapObject track;
-        track.FileName = "/daten/TOUR.TRK";
-        track.LineColor = RgbColor(255, 0, 0);
-        haupt_->Model().ObjectList.SetCurrentObject(&haupt_->Model().ObjectList.AppendObject(track));
-        haupt_->Model().NextObjectId = 10;
-        haupt_->View() = MunichView();
-        haupt_->State().mapAreaShown = true;
-        haupt_->Combo().Refresh(false, 0);
-        haupt_->RefreshEditState();
-        haupt_->RefreshViewState();
-        return *haupt_;
+        return RealtimeFixture::StartedOnMap(MunichView(), systemKeys);
     }
-
-    RealtimePlot& Plot() { return haupt_->Realtime(); }
-
-    // Moves the clock on by `ms`, waking the plot on the way whenever it asked to be woken, as
-    // the application does.
-    void Wait(std::uint64_t ms) {
-        const std::uint64_t until = fakeClock_.tick + ms;
-        while (window_.wakes.size() > wakesSeen_ && window_.wakes.back() <= until) {
-            wakesSeen_ = window_.wakes.size();
-            fakeClock_.Advance(std::max(window_.wakes.back(), fakeClock_.tick) - fakeClock_.tick);
-            Plot().WindowClosing();
-        }
-        fakeClock_.Advance(until - fakeClock_.tick);
-    }
-
-    // One timer tick three seconds after the last, over the bytes that came just before it: its
-    // cycle reads them and ends at once, or when its read window closes.
-    void Tick(const std::string& bytes) {
-        Wait(2999);
-        Plot().BytesArrived("\r\n" + bytes, fakeClock_.tick);
-        Wait(1);
-        Plot().TimerTick();
-        Wait(NmeaReadCycle::kSyncWindowMs + NmeaReadCycle::kReadWindowMs);
-    }
-
-    std::vector<std::uint16_t> RecordedTags() {
-        std::vector<std::uint16_t> tags;
-        for (const TGpsPoint& point : haupt_->Model().PointList()) {
-            tags.push_back(point.ObjectTag);
-        }
-        return tags;
-    }
-
-    testing::FakeClock fakeClock_;
-    std::size_t wakesSeen_ = 0;
 };
 
 TEST_F(RealtimePlotTest, WithoutAPortThatOpensNothingStarts) {
