@@ -41,7 +41,7 @@ constexpr TColor kLabelGreen = RgbColor(0, 128, 0);
 TMapObject ObjectOf(MapObjectKind kind, const std::string& name, int lineStyle = 0) {
     TMapObject object;
     object.ObjectKind = kind;
-    object.FileName = "/daten/" + name;
+    object.FileName = std::string("/daten/").append(name);
     object.LineStyleIndex = static_cast<std::int16_t>(lineStyle);
     object.LineColor = kOddBlue;
     object.LineWidth = 20;
@@ -68,6 +68,26 @@ template <typename Window> void WhenOpen(QObject* context, std::function<void(Wi
         user(*window);
     });
 }
+
+StyleDialogModel& Activated(StyleDialogModel& model, bool lineWidths, bool opaque) {
+    model.Activate(lineWidths, opaque);
+    return model;
+}
+
+// The style dialog's window over `objects`, shown, with 10 pixels to the millimetre.
+struct ShownStyleDialog {
+    ShownStyleDialog(TObjectList& objects, const QString& ini, bool lineWidths, bool opaque)
+        : settings(ini.toStdString()), model(objects, dialogs, dialogs, settings, 10.0),
+          window(Activated(model, lineWidths, opaque), dialogs) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QtDialogs dialogs{nullptr};
+    SettingsFile settings;
+    StyleDialogModel model;
+    StyleDialog window;
+};
 
 } // namespace
 
@@ -161,13 +181,8 @@ private slots:
         combined.SymbolNumber = 3;
         objects.AppendObject(combined);
 
-        QtDialogs dialogs(nullptr);
-        const SettingsFile settings(ini_.toStdString());
-        StyleDialogModel model(objects, dialogs, dialogs, settings, 10.0);
-        model.Activate(true, false);
-        StyleDialog window(model, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownStyleDialog shown(objects, ini_, true, false);
+        StyleDialog& window = shown.window;
         auto* list = Child<QListWidget>(window, "ListBox1");
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(1)->text(), QStringLiteral("PUNKTE.WPT"));
@@ -219,13 +234,9 @@ private slots:
         TObjectList objects;
         objects.SetCurrentObject(&objects.AppendObject(ObjectOf(MapObjectKind::Track, "TOUR.TRK", 3)));
         objects.AppendObject(ObjectOf(MapObjectKind::Waypoint, "PUNKTE.WPT"));
-        QtDialogs dialogs(nullptr);
-        const SettingsFile settings(ini_.toStdString());
-        StyleDialogModel model(objects, dialogs, dialogs, settings, 10.0);
-        model.Activate(true, true);
-        StyleDialog window(model, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownStyleDialog shown(objects, ini_, true, true);
+        StyleDialog& window = shown.window;
+        const StyleDialogModel& model = shown.model;
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Track und Waypoint Einstellungen"));
         QVERIFY(window.font().bold());
@@ -281,15 +292,12 @@ private slots:
     void moreThanSixteenObjectsListSixteen() {
         TObjectList objects;
         for (int index = 0; index < 20; ++index) {
-            objects.AppendObject(ObjectOf(MapObjectKind::Track, "T" + std::to_string(index) + ".TRK"));
+            objects.AppendObject(ObjectOf(MapObjectKind::Track,
+                                          std::string("T").append(std::to_string(index)).append(".TRK")));
         }
         objects.SetCurrentObject(objects.At(2));
-        QtDialogs dialogs(nullptr);
-        const SettingsFile settings(ini_.toStdString());
-        StyleDialogModel model(objects, dialogs, dialogs, settings, 10.0);
-        model.Activate(false, false);
-        StyleDialog window(model, dialogs);
-        window.show();
+        ShownStyleDialog shown(objects, ini_, false, false);
+        StyleDialog& window = shown.window;
         auto* list = Child<QListWidget>(window, "ListBox1");
         QCOMPARE(list->count(), 16);
         QCOMPARE(list->item(15)->text(), QStringLiteral("T15.TRK"));

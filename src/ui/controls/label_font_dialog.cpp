@@ -28,16 +28,6 @@ QIcon Swatch(TColor colour) {
     return QIcon(pixmap);
 }
 
-QFont FontOf(const FontChoice& choice) {
-    QFont font(FromUtf8(choice.name));
-    font.setPointSize(std::max(choice.size, 1));
-    font.setBold((choice.style & kFontBold) != 0);
-    font.setItalic((choice.style & kFontItalic) != 0);
-    font.setUnderline((choice.style & kFontUnderline) != 0);
-    font.setStrikeOut((choice.style & kFontStrikeOut) != 0);
-    return font;
-}
-
 } // namespace
 
 LabelFontDialog::LabelFontDialog(const FontChoice& initial, QWidget* parent)
@@ -48,7 +38,8 @@ LabelFontDialog::LabelFontDialog(const FontChoice& initial, QWidget* parent)
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     // The dialog lists the installed families: it is shown the one the name resolves to.
-    QFont font = FontOf(initial);
+    QFont font =
+        ToQFont(FontSpec{initial.name, initial.size, FontUnit::Points, initial.style, initial.color});
     font.setFamily(QFontInfo(font).family());
     fonts_->setCurrentFont(font);
     initialFamily_ = fonts_->currentFont().family();

@@ -2,18 +2,15 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "ui/base/qt_text.h"
-#include "ui/view/qt_canvas.h"
+#include "ui/controls/canvas_item_delegate.h"
 
 namespace korvane {
 
@@ -22,40 +19,6 @@ namespace {
 // The list is wide enough for the three double-click zones and the symbol 30 pixels from its
 // right edge.
 constexpr int kListWidth = 260;
-
-// Draws an entry through the model onto an image of the item's size, so its pixels are the
-// canvas's exact pixels; the selected entry gets a dotted frame.
-class StyleEntryDelegate : public QStyledItemDelegate {
-public:
-    StyleEntryDelegate(const StyleDialogModel& model, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QImage image(option.rect.size(), QImage::Format_RGB32);
-        {
-            QPainter imagePainter(&image);
-            QtCanvas canvas(imagePainter);
-            StyleDialogModel::DrawEntry(canvas, {0, 0, image.width(), image.height()},
-                                        model_.EntryObject(index.row()), model_.EntryText(index.row()),
-                                        model_.PixelsPerMMX());
-        }
-        painter->drawImage(option.rect.topLeft(), image);
-        if ((option.state & QStyle::State_Selected) != 0) {
-            painter->save();
-            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-            painter->restore();
-        }
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& /*index*/) const override {
-        return {option.rect.width(), StyleDialogModel::kItemHeight};
-    }
-
-private:
-    const StyleDialogModel& model_;
-};
 
 QPushButton* NamedButton(std::string_view caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(FromUtf8(caption), parent);
@@ -88,7 +51,13 @@ StyleDialog::StyleDialog(StyleDialogModel& model, MessageBoxes& dialogs, QWidget
     label->setObjectName(QStringLiteral("Label1"));
     label->setBuddy(list_);
     list_->setObjectName(QStringLiteral("ListBox1"));
-    list_->setItemDelegate(new StyleEntryDelegate(model_, list_));
+    list_->setItemDelegate(new CanvasItemDelegate(
+        StyleDialogModel::kItemHeight,
+        [this](Canvas& canvas, const PixelRect& item, int row) {
+            StyleDialogModel::DrawEntry(canvas, item, model_.EntryObject(row), model_.EntryText(row),
+                                        model_.PixelsPerMMX());
+        },
+        list_));
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setFixedWidth(kListWidth + 2 * list_->frameWidth());

@@ -27,7 +27,7 @@ constexpr TColor kOddBlue = RgbColor(10, 20, 200); // no colour of the grid
 TMapObject ObjectOf(MapObjectKind kind, std::string name, int lineStyle = 0, int waypointStyle = 0) {
     TMapObject object;
     object.ObjectKind = kind;
-    object.FileName = "/daten/" + name;
+    object.FileName = std::string("/daten/").append(name);
     object.LineStyleIndex = static_cast<std::int16_t>(lineStyle);
     object.WaypointStyleIndex = static_cast<std::int16_t>(waypointStyle);
     if (KindHasTracks(kind)) {
