@@ -4,13 +4,13 @@
 
 #include "core/base/command_numbers.h"
 #include "core/base/path_parts.h"
+#include "core/base/program_info.h"
 #include "core/calibration/calibration_file.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 #include "core/model/delete_points.h"
 #include "core/model/point_list.h"
 #include "core/settings/recent_files.h"
-#include "core/shell/program_info.h"
 #include "core/shell/save_as_conversion.h"
 #include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
@@ -21,14 +21,28 @@ namespace {
 
 constexpr std::string_view kBitmapExtension = ".BMP";
 
-// The open dialog's filter index after a bitmap map was opened; a point file's is its kind + 2.
+// The open dialog's filter index after a bitmap map was opened; a PCX5 file's is its kind + 2,
+// a GPX file's that of the GPX filter, the last.
 constexpr int kBitmapFilterIndex = 1;
+constexpr int kGpxOpenFilterIndex = 6;
+// The GPX filter is the fourth of the save-as dialog.
+constexpr int kGpxSaveFilterIndex = 4;
 
 const FileFilter kBitmapFilter{"Bitmap Dateien (*.bmp)", "*.bmp"};
 const FileFilter kTrackFilter{"Track Dateien (*.trk)", "*.trk"};
 const FileFilter kWaypointFilter{"Waypoint Dateien (*.wpt)", "*.wpt"};
 const FileFilter kGarminFilter{"Garmin Dateien (*.grm)", "*.grm"};
 const FileFilter kAllFilesFilter{"Alle Dateien (*.*)", "*.*"};
+const FileFilter kGpxFilter{"GPX-Dateien (*.gpx)", "*.gpx"};
+
+// The open dialog's filter index after `path` was opened.
+int OpenFilterIndex(std::string_view path, bool bitmap) {
+    if (bitmap) {
+        return kBitmapFilterIndex;
+    }
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    return kind ? static_cast<int>(*kind) + 2 : kGpxOpenFilterIndex;
+}
 
 // The save-as dialog's filter index for an object saved so far under `path`.
 int SaveAsFilterIndex(std::string_view path) {
@@ -39,6 +53,8 @@ int SaveAsFilterIndex(std::string_view path) {
         return 2;
     case static_cast<int>(PointFileKind::kRoute):
         return 4;
+    case kGpxFileKind:
+        return kGpxSaveFilterIndex;
     default:
         return 3;
     }
@@ -79,21 +95,22 @@ void FileCommands::RegisterCommands(CommandRegistry& commands) {
 }
 
 void FileCommands::Open() {
-    const std::optional<std::string> path = dialogs_.ShowOpenDialog(
+    const std::optional<std::string> chosen = dialogs_.ShowOpenDialog(
         {"Datei Öffnen",
-         {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter},
+         {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter, kGpxFilter},
          state_.defaultExtension,
-         state_.mapDirectory,
+         MapDirectoryForDialogs(),
          {},
          {}});
-    if (!path) {
+    if (!chosen) {
         return;
     }
-    if (ShowsOpenableFile(*path)) {
-        OpenFile(*path);
+    const std::string path = AbsolutePath(*chosen);
+    // The map directory follows only a file that was really opened.
+    if (ShowsOpenableFile(path) && OpenFile(path)) {
+        state_.mapDirectory = PathDirectory(path);
+        RebuildRecentFileMenu();
     }
-    state_.mapDirectory = PathDirectory(*path);
-    RebuildRecentFileMenu();
 }
 
 void FileCommands::OpenFromCommandLine(const std::string& path) {
@@ -104,7 +121,7 @@ void FileCommands::OpenFromCommandLine(const std::string& path) {
 
 // A point file or a bitmap map; anything else is refused with message 201.
 bool FileCommands::ShowsOpenableFile(const std::string& path) {
-    if (PointFileKindOfPath(path) || HasExtension(path, kBitmapExtension)) {
+    if (IsPointFilePath(path) || HasExtension(path, kBitmapExtension)) {
         return true;
     }
     // "Datei hat kein gültiges Format!"
@@ -124,7 +141,8 @@ void FileCommands::OpenRecentFile(int command) {
     }
 }
 
-bool FileCommands::OpenFile(const std::string& path) {
+bool FileCommands::OpenFile(const std::string& givenPath) {
+    const std::string path = AbsolutePath(givenPath);
     const bool bitmap = HasExtension(path, kBitmapExtension);
     const std::optional<Opening> opening = PrepareOpening(path, bitmap);
     if (!opening) {
@@ -134,6 +152,7 @@ bool FileCommands::OpenFile(const std::string& path) {
     if (!ReadByExtension(path, bitmap)) {
         return false;
     }
+    state_.defaultExtension = OpenFilterIndex(path, bitmap);
     FinishOpening(path, bitmap, *opening, extentBefore);
     return true;
 }
@@ -185,7 +204,6 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
 // Reads the point file or opens the bitmap map; false when nothing was opened.
 bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
     if (bitmap) {
-        state_.defaultExtension = kBitmapFilterIndex;
         if (std::error_code error; !std::filesystem::exists(path, error)) {
             // "Datei kann nicht geöffnet werden!"
             ShowMessageCode(dialogs_, kMsgCannotOpenFile);
@@ -193,14 +211,12 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
         }
         return OpenBitmapMap(path) != BitmapOpening::Cancelled;
     }
-    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
-    if (!kind) {
+    if (!IsPointFilePath(path)) {
         // "Datei hat kein gültiges Format!"
         ShowMessageCode(dialogs_, kMsgInvalidFormat);
         return false;
     }
-    state_.defaultExtension = static_cast<int>(*kind) + 2;
-    if (!LoadPointFile(*kind, path)) {
+    if (!LoadPointFile(path)) {
         host_.RefreshEditState();
         host_.RefreshViewState();
         host_.RepaintMap();
@@ -263,14 +279,19 @@ void FileCommands::ShowOpenedMap(bool keepZoom, bool bitmap) {
     window_.ShowMapAt(bitmap ? PixelPoint{} : window_.Viewport().scroll);
 }
 
-bool FileCommands::LoadPointFile(PointFileKind kind, const std::string& path) {
+// A PCX5 file is of the kind its extension names, a GPX file of the kind its content makes.
+bool FileCommands::LoadPointFile(const std::string& path) {
     if (model_.NextObjectId > kLastObjectId) {
         // No id is left for another object: the list of objects is as full as it can be.
         ShowMessageCode(dialogs_, kMsgUnknownFileFormat);
         return false;
     }
+    PointFileKind kind = PointFileKindOfPath(path).value_or(PointFileKind::kCombined);
+    const FileOperation read = IsGpxPath(path)
+                                   ? FileOperation{path, FileOperationCode::kReadGpx, {}, {}, {}, &kind}
+                                   : FileOperation{path, ReadOperationOf(kind), {}, {}};
     const MapExtent extentBefore = model_.DataExtent;
-    if (!RunInProgressWindow({path, ReadOperationOf(kind), {}, {}})) {
+    if (!RunInProgressWindow(read)) {
         // What a failed read appended belongs to no object, and drawing would stop at it.
         DeletePoints(model_, false, model_.NextObjectId);
         model_.DataExtent = extentBefore;
@@ -378,8 +399,8 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
         if (model_.PointCount() >= kMaxListEntries || model_.NextObjectId > kLastObjectId) {
             return; // nothing more fits
         }
-        if (const std::optional<PointFileKind> kind = PointFileKindOfPath(path)) {
-            LoadPointFile(*kind, path);
+        if (IsPointFilePath(path)) {
+            LoadPointFile(path);
         }
     }
 }
@@ -452,7 +473,7 @@ void FileCommands::SaveObject() {
         return;
     }
     // A file that could not be written leaves the object changed, so that closing still asks.
-    if (WriteObject(std::string(object->FileName.view()), *object)) {
+    if (WriteObject(object->FileName, *object)) {
         object->Modified = false;
     }
 }
@@ -468,7 +489,7 @@ void FileCommands::SaveObjectAs() {
         if (!chosen) {
             return;
         }
-        std::string name = *chosen;
+        std::string name = AbsolutePath(*chosen);
         const ObjectSnapshot before(model_, *object);
         const SaveConversion conversion = ConvertForSave(name, *object, model_, styles_, dialogs_);
         if (conversion.answer == ConvertAnswer::AskAgain) {
@@ -485,7 +506,7 @@ void FileCommands::SaveObjectAs() {
             host_.RefreshEditState();
             return;
         }
-        const std::string oldName(object->FileName.view());
+        const std::string oldName(object->FileName);
         object->FileName = name;
         object->Modified = false;
         object->Unnamed = false;
@@ -506,12 +527,12 @@ void FileCommands::SaveObjectAs() {
 }
 
 FileDialogRequest FileCommands::SaveAsRequest(const TMapObject& object) const {
-    const std::string_view path = object.FileName.view();
-    const bool inMapDirectory = SameDirectory(PathDirectory(path), state_.mapDirectory);
+    const std::string_view path = object.FileName;
+    const bool inMapDirectory = SameDirectory(PathDirectory(path), MapDirectoryForDialogs());
     return {"Datei Speichern unter",
-            {kTrackFilter, kWaypointFilter, kGarminFilter},
+            {kTrackFilter, kWaypointFilter, kGarminFilter, kGpxFilter},
             SaveAsFilterIndex(path),
-            state_.mapDirectory,
+            MapDirectoryForDialogs(),
             std::string(inMapDirectory ? PathFileName(path) : path),
             {}};
 }
@@ -521,7 +542,8 @@ bool FileCommands::WriteObject(const std::string& path, const TMapObject& object
     NullProgress progress;
     PointFileContext context{model_, datum_, dialogs_, progress};
     ProgressWindowRunner runner(context);
-    return SaveByExtension(path, {object.ObjectId, kAllObjects}, WritableCoordForm(system), runner);
+    return SaveByExtension(path, {object.ObjectId, kEveryObjectId}, WritableCoordForm(system),
+                           static_cast<PointFileKind>(object.ObjectKind), runner);
 }
 
 bool FileCommands::RunInProgressWindow(const FileOperation& operation) {
@@ -560,7 +582,7 @@ void FileCommands::MapFromClipboard() {
         if (!chosen) {
             return;
         }
-        path = *chosen;
+        path = AbsolutePath(*chosen);
     } while (!HasExtension(path, kBitmapExtension) || !CloseAll());
 
     std::unique_ptr<BitmapImage> image = images_.SaveClipboardBitmap(path);
@@ -586,7 +608,7 @@ void FileCommands::MapFromClipboard() {
 }
 
 FileDialogRequest FileCommands::ClipboardMapRequest() const {
-    return {"Bitmap aus Zwischenablage speichern", {kBitmapFilter}, 1, state_.mapDirectory, {}, "BMP"};
+    return {"Bitmap aus Zwischenablage speichern", {kBitmapFilter}, 1, MapDirectoryForDialogs(), {}, "BMP"};
 }
 
 void FileCommands::WriteCalibration() {
@@ -597,6 +619,12 @@ void FileCommands::WriteCalibration() {
     const Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
                                   view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
     WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList);
+}
+
+// A stored map directory that names no directory (the default "E" of old settings files)
+// counts as the home directory; the setting keeps what was stored until a file is opened.
+std::string FileCommands::MapDirectoryForDialogs() const {
+    return ExistingDirectoryOrHome(state_.mapDirectory);
 }
 
 void FileCommands::PutInRecentFiles(const std::string& path) {
