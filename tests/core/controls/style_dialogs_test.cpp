@@ -257,7 +257,7 @@ TEST_F(StyleDialogTest, FontAndSymbolChangesAreWrittenUnderTheWaypointStyle) {
 TEST_F(StyleDialogTest, TheLineWidthBoxIsWrittenAtOnceWhileChangesAreSaved) {
     StyleDialogModel model = Opened();
     model.ClickLineWidths(false);
-    EXPECT_FALSE(settings_.LoadSystemSettings({300, 200}).showLineWidths);
+    EXPECT_FALSE(settings_.LoadSystemSettings({300, 200}).ShowLineWidths);
     EXPECT_EQ(model.Redraw(), StyleRedraw::WholeMap);
 }
 
