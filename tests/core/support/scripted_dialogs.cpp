@@ -5,6 +5,7 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
 
 namespace korvane::testing {
 
@@ -24,8 +25,14 @@ void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
 }
+void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
+    model.ClickItem(step.index);
+}
 bool DoubleClickOn(ScaleDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
     return model.DoubleClickItem(step.index, dialogs);
+}
+template <typename Model> void TypeInto(Model&, const DialogStep&) {
+    ADD_FAILURE() << "This window has no field to type into";
 }
 template <typename Model> void ClickOn(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no list to click";
@@ -58,6 +65,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectScaleDialog(std::vector<DialogStep> step
 
 ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::ScreenSize, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Symbol, std::move(steps), {}});
     return *this;
 }
 
@@ -172,6 +184,10 @@ void ScriptedDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Play(model, Window::ScreenSize, "\"Bildschirmgröße\"");
+}
+
+void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
+    Play(model, Window::Symbol, "\"Symbol ändern\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,
