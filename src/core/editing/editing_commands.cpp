@@ -201,7 +201,11 @@ void EditingCommands::MarkEndPointsCommand() {
 }
 
 void EditingCommands::JoinCommand() {
-    const TrackEditResult result = JoinTracks(model_, markedCount_);
+    TrackEditResult result = TrackEditResult::Done;
+    {
+        const BusyScope busy(busy_);
+        result = JoinTracks(model_, markedCount_);
+    }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
         return;
@@ -212,7 +216,11 @@ void EditingCommands::JoinCommand() {
 }
 
 void EditingCommands::SplitCommand() {
-    const TrackEditResult result = SplitTrack(model_, markedCount_);
+    TrackEditResult result = TrackEditResult::Done;
+    {
+        const BusyScope busy(busy_);
+        result = SplitTrack(model_, markedCount_);
+    }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
         return;
