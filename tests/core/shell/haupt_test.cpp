@@ -275,8 +275,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdSearch,
                                                  kCmdCalculate,
                                                  kCmdAutopilot,
-                                                 kCmdDatumDialog,
-                                                 kCmdCoordSystemDialog,
                                                  kCmdInterfaceDialog,
                                                  kCmdObjectProperties,
                                                  kCmdRecordingDialog};
