@@ -74,6 +74,20 @@ TEST(Undo, AStepWithoutRecordsIsPassedOver) {
     EXPECT_EQ(Notation(model), "a:1 b:0");
 }
 
+// Points added at the end of the list afterwards (a file added, a recorded track) belong to
+// no step: undoing an older step puts its points back before them and leaves them as they are,
+// also when they are of the same object.
+TEST(Undo, PointsAddedAtTheEndStayAsTheyAre) {
+    DocumentModel model;
+    const PlainStyles styles;
+    LoadPoints(model, "a:1 b:0* c:1*");
+    DeletePoints(model, true, kMarkedPointsFilter);
+    LoadPoints(model, "n:1 m:0 y:11");
+    std::int32_t marked = 0;
+    Undo(model, styles, marked);
+    EXPECT_EQ(Notation(model), "a:1 b:0 c:1 n:1 m:0 y:11");
+}
+
 // Fills the undo history up to `records` records of old steps.
 void FillHistory(DocumentModel& model, int records) {
     const TEditRecord old = EditRecordOf(TGpsPoint{}, 1, 0, EditOp::SegmentStartLost);

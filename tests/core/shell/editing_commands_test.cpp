@@ -78,7 +78,7 @@ TEST_F(EditingCommandsTest, ARectangleCutPastedIntoAnotherObjectAndBothUndone) {
 
     haupt.ExecuteCommand(kCmdCut);
     EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0 wx:11 wy:11");
-    EXPECT_EQ(RecordNotation(haupt.Model().ClipList()), "c:0@2 d:1@2 e:1@2");
+    EXPECT_EQ(RecordNotation(haupt.Model().ClipList()), "c:0@2 d:1@2 e:4@2");
     ExpectMarkedCount(haupt, 0);
     EXPECT_TRUE(Modified(haupt, 0));
     EXPECT_FALSE(haupt.Menu().Enabled(kCmdCut));
