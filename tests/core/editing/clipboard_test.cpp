@@ -70,7 +70,7 @@ TEST(Clipboard, RemovedPointsKeepTheirSegmentsAndAnUndoPutsThemBack) {
         {
             DocumentModel model;
             LoadPoints(model, entry.before);
-            DeletePoints(model, true, kMarkedPointsFilter);
+            DeletePoints(model, true, kEveryObjectId);
             EXPECT_EQ(Notation(model), entry.after);
             EXPECT_EQ(RecordNotation(model.UndoList()), entry.records);
             EXPECT_EQ(model.ClipCount(), 0);

@@ -106,7 +106,7 @@ TEST(DeletePoints, SuccessorRuleKeepsSegmentsOfTheSameObjectOnly) {
         SCOPED_TRACE(c.name);
         DocumentModel model;
         Load(model, c.points);
-        EXPECT_EQ(DeletePoints(model, true, kMarkedPointsFilter), static_cast<int>(c.records.size()));
+        EXPECT_EQ(DeletePoints(model, true, kEveryObjectId), static_cast<int>(c.records.size()));
         EXPECT_EQ(PointsLeft(model), c.left);
         EXPECT_EQ(UndoRecords(model, 0), c.records);
     }
@@ -120,7 +120,7 @@ TEST(DeletePoints, WithoutUndoLeavesTheHistoryAlone) {
     model.AppendUndo(earlier);
     model.UndoStep = 1;
 
-    EXPECT_EQ(DeletePoints(model, false, kMarkedPointsFilter), 1);
+    EXPECT_EQ(DeletePoints(model, false, kEveryObjectId), 1);
     EXPECT_EQ(model.UndoCount(), 1);
     EXPECT_EQ(model.UndoStep, 1);
     EXPECT_EQ(PointsLeft(model), (std::vector<Left>{{0, 1}, {2, 0}}));

@@ -245,7 +245,7 @@ TEST_F(EditingCommandsTest, AnObjectRemovedComesBackWithItsPoints) {
     EXPECT_EQ(Notation(haupt.Model()), kStart);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 2);
     const TMapObject* back = haupt.Model().ObjectList.At(1);
-    EXPECT_EQ(back->FileName.str(), "/daten/B.WPT");
+    EXPECT_EQ(back->FileName, "/daten/B.WPT");
     EXPECT_EQ(back->ObjectId, 10);
     EXPECT_EQ(back->ObjectKind, MapObjectKind::Waypoint);
     EXPECT_EQ(haupt.Combo().SelectedIndex(), 1);
