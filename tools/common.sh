@@ -7,6 +7,7 @@ KORVANE_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core
+    gpsbabel gpsd gpsd-clients desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
 )
 
 korvane_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calibration/calibration_dialogs.h"
+#include "core/controls/controls_dialogs.h"
 #include "core/files/file_dialogs.h"
 #include "core/geodesy/geodesy_dialogs.h"
 #include "core/gps/nmea_recording_dialogs.h"
@@ -13,6 +14,7 @@ namespace korvane {
 class Dialogs : public FileDialogs,
                 public CalibrationDialogs,
                 public GeodesyDialogs,
+                public ControlsDialogs,
                 public NmeaRecordingDialogs {
 public:
     // The information box (a picture, the program's name and version, "OK"), shown at start

@@ -5,9 +5,11 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
+#include "core/controls/colour_dialog_model.h"
+#include "core/controls/style_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
-#include "core/calibration/symbol_dialog_model.h"
 #include "core/gps/record_dialog_model.h"
 
 namespace korvane::testing {
@@ -47,6 +49,9 @@ void TypeInto(RecordDialogModel& model, const DialogStep& step) {
     }
 }
 
+void TypeInto(ColourDialogModel& model, const DialogStep& step) {
+    model.SetWidth(std::stoi(step.text));
+}
 template <typename Model> void TypeInto(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no field to type into";
 }
@@ -72,6 +77,9 @@ bool DoubleClickOn(CoordSystemDialogModel& model, const DialogStep& step, Dialog
         return model.DoubleClickSign(step.index == ScriptedDialogs::kLetterModeButton);
     }
     return model.DoubleClickSystem(step.index);
+}
+void ClickOn(ColourDialogModel& model, const DialogStep& step) {
+    model.GridChanged(step.index);
 }
 void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
     model.SelectDatum(step.index);
@@ -125,8 +133,28 @@ ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> ste
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectStyleDialog(std::function<void(StyleDialogModel&)> user) {
+    windows_.push_back({Window::Style, {}, {}, std::move(user), {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectColourDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Colours, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectFontDialog(std::optional<FontChoice> choice) {
+    windows_.push_back({Window::Font, {}, {}, {}, std::move(choice), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choice) {
+    windows_.push_back({Window::ColourChoice, {}, {}, {}, {}, choice});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectRecordDialog(std::vector<DialogStep> steps) {
-    windows_.push_back({Window::Record, std::move(steps), {}});
+    windows_.push_back({Window::Record, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -253,6 +281,28 @@ void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Play(model, Window::Symbol, "\"Symbol ändern\"");
+}
+
+void ScriptedDialogs::RunStyleDialog(StyleDialogModel& model) {
+    if (const auto script = NextWindow(Window::Style, "\"Track und Waypoint Einstellungen\"")) {
+        script->user(model);
+    }
+}
+
+void ScriptedDialogs::RunColorDialog(ColourDialogModel& model) {
+    Play(model, Window::Colours, "\"Farbe und Linienbreite auswählen\"");
+}
+
+std::optional<FontChoice> ScriptedDialogs::ShowFontDialog(const FontChoice& initial) {
+    fontDialogs_.push_back(initial);
+    const auto script = NextWindow(Window::Font, "font dialog");
+    return script ? script->font : std::nullopt;
+}
+
+std::optional<TColor> ScriptedDialogs::ShowColourDialog(TColor initial) {
+    colourDialogs_.push_back(initial);
+    const auto script = NextWindow(Window::ColourChoice, "colour dialog");
+    return script ? script->colour : std::nullopt;
 }
 
 void ScriptedDialogs::RunRecordDialog(RecordDialogModel& model) {
