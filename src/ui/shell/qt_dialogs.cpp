@@ -13,6 +13,7 @@
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
 #include "ui/calibration/symbol_dialog.h"
+#include "ui/editing/distance_result_window.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
 
@@ -126,17 +127,21 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     return Answer(box.standardButton(box.clickedButton()));
 }
 
+template <typename Window> void QtDialogs::ConnectHelp(Window& window) {
+    QObject::connect(&window, &Window::helpRequested, [this](int context) {
+        if (helpHandler_) {
+            helpHandler_(context);
+        }
+    });
+}
+
 template <typename Window, typename Model> void QtDialogs::Run(Model& model) {
     if (answerWithFirstButton_) {
         model.Cancel();
         return;
     }
     Window window(model, *this, parent_);
-    QObject::connect(&window, &FormDialog::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    ConnectHelp(window);
     window.exec();
 }
 
@@ -154,6 +159,15 @@ void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    DistanceResultWindow window(result, parent_);
+    ConnectHelp(window);
+    window.exec();
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {
@@ -196,11 +210,7 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
 
 bool QtDialogs::RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) {
     ProgressWindow window(setup, where, work, parent_);
-    QObject::connect(&window, &ProgressWindow::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    ConnectHelp(window);
     window.exec();
     return window.Ok();
 }
