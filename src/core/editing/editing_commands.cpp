@@ -94,7 +94,7 @@ void EditingCommands::Copy() {
     }
     {
         const BusyScope busy(busy_);
-        CopyMarked(model_, styles_, markedCount_);
+        CopyMarked(model_, markedCount_);
     }
     host_.RepaintMap();
     host_.RefreshEditState();
@@ -145,6 +145,7 @@ void EditingCommands::Delete() {
     }
     if (EnoughMemoryForUndo(*memory_, markedCount_)) {
         const BusyScope busy(busy_);
+        model_.MakeUndoRoom(markedCount_);
         DeletePoints(model_, true, kMarkedPointsFilter);
         markedCount_ = 0;
     } else {
@@ -200,7 +201,11 @@ void EditingCommands::MarkEndPointsCommand() {
 }
 
 void EditingCommands::JoinCommand() {
-    const TrackEditResult result = JoinTracks(model_, markedCount_);
+    TrackEditResult result = TrackEditResult::Done;
+    {
+        const BusyScope busy(busy_);
+        result = JoinTracks(model_, markedCount_);
+    }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
         return;
@@ -211,7 +216,11 @@ void EditingCommands::JoinCommand() {
 }
 
 void EditingCommands::SplitCommand() {
-    const TrackEditResult result = SplitTrack(model_, markedCount_);
+    TrackEditResult result = TrackEditResult::Done;
+    {
+        const BusyScope busy(busy_);
+        result = SplitTrack(model_, markedCount_);
+    }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
         return;

@@ -41,6 +41,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                      datum_, settings_, images},
                     *this),
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
+      geodesy_(dialogs_, settings_, coordinates_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
@@ -63,8 +64,7 @@ void Haupt::FormCreate() {
     ApplySystemSettings(settings_.LoadSystemSettings(display_.MeasuredScreenSize()));
     ApplyRecentFiles(settings_.LoadRecentFiles());
     ComputePixelsPerMM();
-    coordinates_ = CoordinateFormat(state_.CurrentCoordSystem, state_.LetterMode);
-    panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
+    ApplyCoordinateSystem(state_.CurrentCoordSystem, state_.LetterMode);
     panels_.SetText(StatusPanel::Panel6, DatumText());
     ApplyStartTicks();
     // The toolbar shows only what applies to an empty window; the menu stays as shipped.
@@ -363,6 +363,7 @@ void Haupt::RegisterCommands() {
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
     On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
+    geodesy_.RegisterCommands(*this);
     On(kCmdAddObject, [this] {
         SwitchTool(kToolMarking);
         objectCommands_.AddObject();
@@ -688,6 +689,14 @@ void Haupt::ShowScalingStarted() {
     SetGridShown(false);
     SetRulersShown(false);
     UpdateCursor();
+}
+
+void Haupt::ApplyCoordinateSystem(int coordSystem, bool letterMode) {
+    state_.CurrentCoordSystem = coordSystem;
+    state_.LetterMode = letterMode;
+    coordinates_.SelectCoordSystem(coordSystem);
+    coordinates_.SetSignMode(letterMode);
+    panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
 }
 
 void Haupt::MapScaled() {

@@ -19,6 +19,7 @@
 #include "core/editing/tool_window_commands.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
+#include "core/geodesy/geodesy_commands.h"
 #include "core/gps/gps_platform.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
@@ -58,7 +59,8 @@ class Haupt final : public CommandRegistry,
                     public EditingHost,
                     public MapMouseHost,
                     public MarkingToolHost,
-                    public ToolPanels {
+                    public ToolPanels,
+                    public GeodesyHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -193,6 +195,9 @@ public:
     std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
 
+    // GeodesyHost.
+    void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
+
 private:
     void RegisterCommands();
     void ApplyStartTicks();
@@ -246,6 +251,7 @@ private:
     std::unordered_map<int, std::function<void()>> handlers_;
     FileCommands fileCommands_;
     MapScaling scaling_;
+    GeodesyCommands geodesy_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;

@@ -12,6 +12,8 @@
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/geodesy/coord_system_dialog.h"
+#include "ui/geodesy/map_datum_dialog.h"
 #include "ui/calibration/symbol_dialog.h"
 #include "ui/editing/distance_result_window.h"
 #include "ui/shell/info_box.h"
@@ -155,6 +157,14 @@ void QtDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Run<ScreenSizeDialog>(model);
+}
+
+void QtDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
+    Run<CoordSystemDialog>(model);
+}
+
+void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
+    Run<MapDatumDialog>(model);
 }
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {

@@ -35,6 +35,8 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
+    void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.

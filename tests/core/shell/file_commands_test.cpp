@@ -82,9 +82,11 @@ protected:
                                       DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
         haupt_->MapMouseDown(MouseButton::Left, at);
     }
+    // The scaled map then shows the datum dialog, which only informs.
     void ClickReferencePoint2(PixelPoint at) {
         dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
                                       DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
+        dialogs_.ExpectMapDatumDialog({DialogStep::Cancel()});
         haupt_->MapMouseDown(MouseButton::Left, at);
     }
     // Scaled at zoom 1 with the points at (100, 100) and (500, 400).

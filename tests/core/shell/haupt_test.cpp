@@ -274,8 +274,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdPrint,
                                                  kCmdSearch,
                                                  kCmdAutopilot,
-                                                 kCmdDatumDialog,
-                                                 kCmdCoordSystemDialog,
                                                  kCmdInterfaceDialog,
                                                  kCmdObjectProperties,
                                                  kCmdRecordingDialog};

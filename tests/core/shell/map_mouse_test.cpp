@@ -1,65 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/base/command_numbers.h"
-#include "support/haupt_fixture.h"
+#include "support/markable_map_fixture.h"
 #include "support/point_notation.h"
 
 namespace korvane {
 namespace {
 
 using testing::CountMarked;
-using testing::LoadPoints;
 using testing::Notation;
-using testing::PlacePoint;
-using testing::PlainView;
 
-// A scaled map of plain longitudes and latitudes with one track object "A.TRK" (id 0) and one
-// waypoint object "B.WPT" (id 10), whose points stand at known pixels.
-class MapMouseTest : public testing::HauptFixture {
-protected:
-    Haupt& StartedWithObjects() {
-        Haupt& haupt = Started();
-        DocumentModel& model = haupt.Model();
-        TMapObject track;
-        track.FileName = "/daten/A.TRK";
-        track.ObjectId = 0;
-        model.ObjectList.AppendObject(track);
-        TMapObject waypoints;
-        waypoints.FileName = "/daten/B.WPT";
-        waypoints.ObjectId = 10;
-        waypoints.ObjectKind = MapObjectKind::Waypoint;
-        waypoints.SymbolNumber = 1;
-        model.ObjectList.AppendObject(waypoints);
-        model.NextObjectId = 20;
-        LoadPoints(model, "a:1 b:0 c:0 d:1 e:0 wx:11 wy:11");
-        const PixelPoint pixels[] = {{100, 100}, {120, 100}, {140, 100}, {300, 200},
-                                     {320, 200}, {110, 100}, {400, 300}};
-        int index = 0;
-        for (TGpsPoint& point : model.PointList()) {
-            PlacePoint(point, pixels[index++]);
-        }
-        haupt.View() = PlainView();
-        haupt.State().mapAreaShown = true;
-        haupt.State().TracksShown = true;
-        haupt.State().WaypointsShown = true;
-        haupt.Combo().Refresh(false, 0);
-        haupt.RefreshEditState();
-        haupt.RefreshViewState();
-        return haupt;
-    }
-
-    void Drag(Haupt& haupt, PixelPoint from, PixelPoint to) {
-        haupt.MapMouseDown(MouseButton::Left, from);
-        haupt.MapMouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        haupt.MapMouseMove(to);
-        haupt.MapMouseUp(MouseButton::Left, to);
-    }
-
-    void Click(Haupt& haupt, PixelPoint at, MouseButton button = MouseButton::Left) {
-        haupt.MapMouseDown(button, at);
-        haupt.MapMouseUp(button, at);
-    }
-};
+class MapMouseTest : public testing::MarkableMapFixture {};
 
 TEST_F(MapMouseTest, ARectangleTogglesTheCurrentObjectsPointsStrictlyInside) {
     Haupt& haupt = StartedWithObjects();
@@ -248,6 +199,32 @@ TEST_F(MapMouseTest, TheMarkingButtonTakesAFormerCalibrationBackOrSaysThereIsNon
     EXPECT_EQ(haupt.View().DegX, 0.0);
     EXPECT_EQ(haupt.View().DegY, 0.0);
     EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+}
+
+TEST_F(MapMouseTest, TheZoomToolsZoomByAClickAndBringThePointToTheCentre) {
+    Haupt& haupt = StartedWithObjects();
+    haupt.ExecuteCommand(kCmdZoomInTool);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::ZoomOut);
+    Click(haupt, {400, 300});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.5);
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{600 - 300, 450 - 200}));
+    haupt.ExecuteCommand(kCmdZoomOutTool);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::ZoomMin);
+    Click(haupt, {600, 450});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{400 - 300, 300 - 200}));
+
+    // Down to the smallest zoom there is; one more click is refused and changes nothing.
+    Click(haupt, {300, 200});
+    Click(haupt, {300, 200});
+    Click(haupt, {300, 200});
+    const double smallest = haupt.View().ZoomFactor;
+    const PixelPoint scroll = window_.viewport.scroll;
+    dialogs_.Expect(206);
+    Click(haupt, {300, 200});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, smallest);
+    EXPECT_EQ(window_.viewport.scroll, scroll);
+    EXPECT_EQ(haupt.State().MarkedCount, 0) << "no tool but marking marks";
 }
 
 } // namespace

@@ -74,6 +74,12 @@ public:
     ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
+    // Clicks in the coordinate system dialog name a system by its number, or one of the two
+    // sign buttons below; clicks in the datum dialog pick a datum.
+    static constexpr int kLetterModeButton = 9;
+    static constexpr int kSignModeButton = 10;
+    ScriptedDialogs& ExpectCoordSystemDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectMapDatumDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
@@ -111,6 +117,8 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
+    void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
@@ -126,7 +134,7 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, Symbol, Open, Save };
+    enum class Window { Scaling, Scale, ScreenSize, Symbol, CoordSystem, MapDatum, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
