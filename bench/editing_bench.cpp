@@ -96,7 +96,7 @@ void Cut(DocumentModel& model, std::int32_t& marked, const StyleSource&) {
     benchmark::DoNotOptimize(CutMarked(model, marked));
 }
 void Delete(DocumentModel& model, std::int32_t&, const StyleSource&) {
-    benchmark::DoNotOptimize(DeletePoints(model, true, kMarkedPointsFilter));
+    benchmark::DoNotOptimize(DeletePoints(model, true, kEveryObjectId));
 }
 void UndoLast(DocumentModel& model, std::int32_t& marked, const StyleSource& styles) {
     benchmark::DoNotOptimize(Undo(model, styles, marked));
@@ -135,7 +135,7 @@ void BM_UndoDelete(benchmark::State& state) {
         state,
         [every](DocumentModel& model) {
             FullListMarked(model, every);
-            DeletePoints(model, true, kMarkedPointsFilter);
+            DeletePoints(model, true, kEveryObjectId);
             return 0;
         },
         UndoLast);

@@ -91,8 +91,8 @@ public:
     // Paints the visible part of the map (the paint box's paint event) and takes over what the
     // paint says for the scale panel and the rulers.
     void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client);
-    // The map area changed its size: a plain map of points at zoom 1 is fitted again.
-    void MapAreaResized();
+    // The main window changed its size: a plain map of points at zoom 1 is fitted again.
+    void WindowResized();
     // The rulers are shown while the "Koordinaten" button is down on a scaled, shown map; their
     // values come from the last paint.
     bool RulersVisible() const;
@@ -201,11 +201,6 @@ public:
 private:
     void RegisterCommands();
     void ApplyStartTicks();
-    void ApplyViewSettings(const ViewSettings& view);
-    void ApplySystemSettings(const SystemSettings& system);
-    void ApplyRecentFiles(RecentFileSettings recent);
-    SystemSettings CurrentSystemSettings() const;
-    ViewSettings CurrentViewSettings() const;
     MenuFacts Facts() const;
     std::string MarkedCountText() const;
     void RestoreStatusPanels();

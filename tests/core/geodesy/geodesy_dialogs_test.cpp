@@ -122,8 +122,8 @@ TEST_F(GeodesyCommandsTest, DoubleClickingDmsOnThePanelsDialogWritesAndAppliesIt
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel5), "DMS");
     EXPECT_EQ(haupt.State().CurrentCoordSystem, 2);
     const SettingsFile written(path_);
-    EXPECT_EQ(written.LoadSystemSettings({300, 200}).coordSystem, 2);
-    EXPECT_FALSE(written.LoadViewSettings().letterMode);
+    EXPECT_EQ(written.LoadSystemSettings({300, 200}).CurrentCoordSystem, 2);
+    EXPECT_FALSE(written.LoadViewSettings().LetterMode);
     EXPECT_NE(testing::ReadFileBytes(path_).find("Sign=1"), std::string::npos) << "written, not defaulted";
 }
 
@@ -137,7 +137,7 @@ TEST_F(GeodesyCommandsTest, ChoosingSignsShowsTheCursorPositionWithSigns) {
 
     dialogs_.ExpectCoordSystemDialog({DialogStep::Click(ScriptedDialogs::kSignModeButton), DialogStep::Ok()});
     haupt.ExecuteCommand(kCmdCoordSystemDialog);
-    EXPECT_FALSE(SettingsFile(path_).LoadViewSettings().letterMode);
+    EXPECT_FALSE(SettingsFile(path_).LoadViewSettings().LetterMode);
     EXPECT_FALSE(haupt.State().LetterMode);
     haupt.MapMouseMove({150, 250});
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "- 02.500000°  + 001.500000° ");

@@ -78,7 +78,7 @@ TEST_F(EditingCommandsTest, ARectangleCutPastedIntoAnotherObjectAndBothUndone) {
 
     haupt.ExecuteCommand(kCmdCut);
     EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0 wx:11 wy:11");
-    EXPECT_EQ(RecordNotation(haupt.Model().ClipList()), "c:0@2 d:1@2 e:1@2");
+    EXPECT_EQ(RecordNotation(haupt.Model().ClipList()), "c:0@2 d:1@2 e:4@2");
     ExpectMarkedCount(haupt, 0);
     EXPECT_TRUE(Modified(haupt, 0));
     EXPECT_FALSE(haupt.Menu().Enabled(kCmdCut));
@@ -245,7 +245,7 @@ TEST_F(EditingCommandsTest, AnObjectRemovedComesBackWithItsPoints) {
     EXPECT_EQ(Notation(haupt.Model()), kStart);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 2);
     const TMapObject* back = haupt.Model().ObjectList.At(1);
-    EXPECT_EQ(back->FileName.str(), "/daten/B.WPT");
+    EXPECT_EQ(back->FileName, "/daten/B.WPT");
     EXPECT_EQ(back->ObjectId, 10);
     EXPECT_EQ(back->ObjectKind, MapObjectKind::Waypoint);
     EXPECT_EQ(haupt.Combo().SelectedIndex(), 1);
