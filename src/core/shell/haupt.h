@@ -7,6 +7,7 @@
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
 #include "core/calibration/map_scaling.h"
+#include "core/controls/style_commands.h"
 #include "core/editing/area_tool.h"
 #include "core/editing/editing_commands.h"
 #include "core/editing/editing_host.h"
@@ -60,7 +61,8 @@ class Haupt final : public CommandRegistry,
                     public MapMouseHost,
                     public MarkingToolHost,
                     public ToolPanels,
-                    public GeodesyHost {
+                    public GeodesyHost,
+                    public StyleHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -198,6 +200,11 @@ public:
     // GeodesyHost.
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
 
+    // StyleHost.
+    bool& ShowLineWidthsOption() override { return state_.ShowLineWidths; }
+    bool& OpaqueLabelsOption() override { return state_.OpaqueLabels; }
+    double PixelsPerMMX() const override { return state_.PixelsPerMMX; }
+
 private:
     void RegisterCommands();
     void ApplyStartTicks();
@@ -247,6 +254,7 @@ private:
     FileCommands fileCommands_;
     MapScaling scaling_;
     GeodesyCommands geodesy_;
+    StyleCommands styles_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;
