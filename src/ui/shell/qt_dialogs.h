@@ -44,6 +44,7 @@ public:
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunRecordDialog(RecordDialogModel& model) override;
+    void ShowDistanceResult(const DistanceResultModel& result) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
@@ -58,6 +59,8 @@ public:
 
 private:
     template <typename Window, typename Model> void Run(Model& model);
+    // The window's help requests go to the help handler.
+    template <typename Window> void ConnectHelp(Window& window);
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* parent_;

@@ -273,9 +273,7 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdSelectObject,
                                                  kCmdPrint,
                                                  kCmdSearch,
-                                                 kCmdCalculate,
-                                                 kCmdInterfaceDialog,
-                                                 kCmdObjectProperties};
+                                                 kCmdInterfaceDialog};
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
     Haupt& haupt = Started();
