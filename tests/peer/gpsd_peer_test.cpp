@@ -1,8 +1,8 @@
 // Korvane follows a real gpsd: gpsfake plays a recorded receiver log to a private gpsd on a
 // loopback port, and the real-time plot reads the sentences gpsd forwards through
-// gpsd://127.0.0.1:PORT. The marker and the recorded track are the log's fixes, and when gpsd
-// goes away the values turn white as with a receiver that sends nothing. No system gpsd is
-// touched.
+// gpsd://127.0.0.1:PORT. The log's lines end in LF alone, and gpsd forwards them so. The marker
+// and the recorded track are the log's fixes, and when gpsd goes away the values turn white as
+// with a receiver that sends nothing. No system gpsd is touched.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -79,12 +79,13 @@ bool Accepts(std::uint16_t port) {
     return connected;
 }
 
-// gpsfake in a process group of its own, with the gpsd it starts; both end with it.
+// gpsfake in a process group of its own, with the gpsd it starts, playing the log over and over
+// until it is stopped; both end with it.
 class Gpsfake {
 public:
     Gpsfake(const std::string& log, std::uint16_t port) {
         const std::vector<std::string> command = {
-            "gpsfake", "-1", "-q", "-c", "0.05", "-P", std::to_string(port), log};
+            "gpsfake", "-q", "-c", "0.02", "-P", std::to_string(port), log};
         std::vector<char*> arguments;
         for (const std::string& argument : command) {
             arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -104,15 +105,18 @@ public:
         posix_spawn_file_actions_destroy(&files);
         posix_spawnattr_destroy(&attributes);
     }
-    ~Gpsfake() {
+    ~Gpsfake() { Stop(); }
+    Gpsfake(const Gpsfake&) = delete;
+    Gpsfake& operator=(const Gpsfake&) = delete;
+
+    void Stop() {
         if (pid_ > 0) {
             ::kill(-pid_, SIGTERM);
             int status = 0;
             ::waitpid(pid_, &status, 0);
+            pid_ = 0;
         }
     }
-    Gpsfake(const Gpsfake&) = delete;
-    Gpsfake& operator=(const Gpsfake&) = delete;
 
     bool Started() const { return pid_ > 0; }
 
@@ -164,42 +168,52 @@ TEST_F(GpsdPeer, TheMarkerAndTheRecordedTrackFollowAReplayedLog) {
     NmeaSource* source = window_.input;
     ASSERT_NE(source, nullptr);
 
-    // The application's part, with the plot's clock running ten times faster than the wall
-    // clock, as fast as gpsfake plays the log: bytes as they come, a tick every three seconds
-    // of that clock, the wake-ups the plot asks for. Two ticks after gpsd has gone.
-    constexpr int kSpeedUp = 10;
-    const Steady::time_point replay = Steady::now();
-    const std::uint64_t clockStart = fakeClock_.tick;
-    std::uint64_t nextTick = clockStart + RealtimePlot::kTimerIntervalMs;
-    bool ended = false;
-    int ticksAfterEnd = 0;
-    while (ticksAfterEnd < 2 && Steady::now() - replay < std::chrono::seconds(60)) {
-        if (ended || !source->WaitReadable(10)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ended ? 10 : 0));
-        } else {
-            std::uint8_t buffer[1024];
-            const std::ptrdiff_t count = source->Read(buffer);
-            ended = count < 0;
-            if (count > 0) {
-                Plot().BytesArrived(std::string_view(reinterpret_cast<const char*>(buffer), count),
-                                    fakeClock_.tick);
-            }
-        }
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - replay);
-        const std::uint64_t now = clockStart + static_cast<std::uint64_t>(elapsed.count()) * kSpeedUp;
-        Wait(now > fakeClock_.tick ? now - fakeClock_.tick : 0);
-        if (fakeClock_.tick >= nextTick) {
+    // The application's part: bytes as they come, a tick every three seconds, the wake-ups the
+    // plot asks for. The plot's clock follows the bytes, not the wall: each line gpsd forwards
+    // arrives at the moment its last byte would at 4 800 baud, so what a cycle reads depends
+    // only on the stream. Once a few fixes are recorded gpsd is stopped, and two ticks follow.
+    constexpr double kMsPerByte = 1000.0 / 480.0;
+    constexpr int kPointsWanted = 4;
+    std::uint64_t nextTick = fakeClock_.tick + RealtimePlot::kTimerIntervalMs;
+    const auto clockTo = [&](std::uint64_t when) {
+        while (nextTick <= when) {
+            Wait(nextTick - fakeClock_.tick);
             Plot().TimerTick();
             nextTick += RealtimePlot::kTimerIntervalMs;
-            ticksAfterEnd += ended ? 1 : 0;
+        }
+        Wait(when - fakeClock_.tick);
+    };
+    std::string line;
+    double lineEndMs = static_cast<double>(fakeClock_.tick);
+    bool ended = false;
+    const Steady::time_point replay = Steady::now();
+    while (!ended && Steady::now() - replay < std::chrono::seconds(60)) {
+        if (haupt.Model().PointList().Count() >= kPointsWanted) {
+            gpsfake.Stop();
+        }
+        if (!source->WaitReadable(100)) {
+            continue;
+        }
+        std::uint8_t buffer[1024];
+        const std::ptrdiff_t count = source->Read(buffer);
+        ended = count < 0;
+        for (std::ptrdiff_t index = 0; index < count; ++index) {
+            line.push_back(static_cast<char>(buffer[index]));
+            lineEndMs += kMsPerByte;
+            if (buffer[index] == '\n') {
+                clockTo(static_cast<std::uint64_t>(lineEndMs));
+                Plot().BytesArrived(line, fakeClock_.tick);
+                line.clear();
+            }
         }
     }
-    Wait(NmeaReadCycle::kSyncWindowMs + NmeaReadCycle::kReadWindowMs);
     ASSERT_TRUE(ended) << "gpsd still sends after a minute";
+    ASSERT_GE(haupt.Model().PointList().Count(), kPointsWanted);
+    clockTo(nextTick + RealtimePlot::kTimerIntervalMs);
+    Wait(NmeaReadCycle::kSyncWindowMs + NmeaReadCycle::kReadWindowMs);
 
     // Every recorded point is a fix of the log, the first opens the segment.
     const std::vector<std::uint16_t> tags = RecordedTags();
-    ASSERT_GE(tags.size(), 2u);
     EXPECT_EQ(tags.front(), 1);
     for (std::size_t index = 1; index < tags.size(); ++index) {
         EXPECT_EQ(tags[index], 0) << index;
