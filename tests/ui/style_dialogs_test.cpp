@@ -132,6 +132,30 @@ private slots:
         QCOMPARE(model.Width(), 20);
     }
 
+    // Black is marked from the start, yet picking it is a choice: by the mouse and by "F".
+    void pickingTheMarkedBlackCellChoosesBlackOverAColourOfItsOwn() {
+        QtDialogs dialogs(nullptr);
+        const TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
+        for (const bool byKey : {false, true}) {
+            ColourDialogModel model;
+            model.Activate(object);
+            ColourDialog window(model, dialogs);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto* grid = Child<TFarbPa>(window, "FarbPa1");
+            QCOMPARE(model.Colour(), kOddBlue);
+            if (byKey) {
+                QTest::keyClick(grid, Qt::Key_F);
+            } else {
+                QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(10, 10));
+            }
+            QCOMPARE(grid->ForegroundIndex(), 0);
+            QCOMPARE(model.Colour(), TColor{0});
+            QTest::mouseClick(Child<QPushButton>(window, "Button1"), Qt::LeftButton);
+            QCOMPARE(model.Colour(), TColor{0});
+        }
+    }
+
     void theColourDialogTakesTheGridTheSpinBoxAndOtherColours() {
         QtDialogs dialogs(nullptr);
         TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
@@ -282,11 +306,46 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(FileText(ini_), std::string("[SYSTEM]\r\nLINEWIDTH=1\r\n"));
 
+        // Lowered again while widths are shown: the thicker line must be wiped off the whole map.
+        seen = false;
+        WhenOpen<ColourDialog>(
+            this,
+            [](ColourDialog& colours) {
+                Child<QSpinBox>(colours, "SpinEdit1")->setValue(10);
+                QTest::mouseClick(Child<QPushButton>(colours, "Button1"), Qt::LeftButton);
+            },
+            seen);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, sample);
+        QVERIFY(seen);
+        QCOMPARE(objects.At(0)->LineWidth, 10);
+        QCOMPARE(model.Redraw(), StyleRedraw::WholeMap);
+        QCOMPARE(FileText(ini_), std::string("[SYSTEM]\r\nLINEWIDTH=1\r\n"));
+
         QSignalSpy help(&window, &FormDialog::helpRequested);
         QTest::mouseClick(Child<QPushButton>(window, "Button2"), Qt::LeftButton);
         QCOMPARE(help.at(0).at(0).toInt(), 407);
         QTest::mouseClick(Child<QPushButton>(window, "Button1"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    // Not over its owner: in the middle of the screen.
+    void theStyleWindowStandsInTheMiddleOfTheScreen() {
+        QWidget owner;
+        owner.setGeometry(0, 0, 320, 200);
+        owner.show();
+        TObjectList objects;
+        objects.SetCurrentObject(&objects.AppendObject(ObjectOf(MapObjectKind::Track, "TOUR.TRK")));
+        QtDialogs dialogs(nullptr);
+        const SettingsFile settings(ini_.toStdString());
+        StyleDialogModel model(objects, dialogs, dialogs, settings, 10.0);
+        model.Activate(false, false);
+        StyleDialog window(model, dialogs, &owner);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint offCentre =
+            window.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void moreThanSixteenObjectsListSixteen() {
