@@ -89,6 +89,7 @@ public:
     ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
+    ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -135,6 +136,7 @@ public:
     void RunColorDialog(ColourDialogModel& model) override;
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
+    void RunPointDialog(PointDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -154,6 +156,7 @@ private:
         Scale,
         ScreenSize,
         Symbol,
+        Point,
         CoordSystem,
         MapDatum,
         Style,
