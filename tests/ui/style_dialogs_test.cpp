@@ -74,6 +74,23 @@ StyleDialogModel& Activated(StyleDialogModel& model, bool lineWidths, bool opaqu
     return model;
 }
 
+ColourDialogModel& Activated(ColourDialogModel& model, const TMapObject& object) {
+    model.Activate(object);
+    return model;
+}
+
+// The colour and width window for `object`, shown.
+struct ShownColourDialog {
+    explicit ShownColourDialog(const TMapObject& object) : window(Activated(model, object), dialogs) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QtDialogs dialogs{nullptr};
+    ColourDialogModel model;
+    ColourDialog window;
+};
+
 // The style dialog's window over `objects`, shown, with 10 pixels to the millimetre.
 struct ShownStyleDialog {
     ShownStyleDialog(TObjectList& objects, const QString& ini, bool lineWidths, bool opaque)
@@ -100,13 +117,9 @@ private slots:
     }
 
     void theColourDialogKeepsAColourOfItsOwnUntilOneIsPicked() {
-        QtDialogs dialogs(nullptr);
-        const TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
-        ColourDialogModel model;
-        model.Activate(object);
-        ColourDialog window(model, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownColourDialog shown(ObjectOf(MapObjectKind::Track, "TOUR.TRK"));
+        ColourDialog& window = shown.window;
+        const ColourDialogModel& model = shown.model;
         QCOMPARE(window.windowTitle(), QStringLiteral("Farbe und Linienbreite auswählen"));
         QCOMPARE(Child<QWidget>(window, "GroupBox1")->property("title").toString(), QStringLiteral("Farben"));
         QCOMPARE(Child<QWidget>(window, "GroupBox2")->property("title").toString(),
@@ -134,14 +147,10 @@ private slots:
 
     // Black is marked from the start, yet picking it is a choice: by the mouse and by "F".
     void pickingTheMarkedBlackCellChoosesBlackOverAColourOfItsOwn() {
-        QtDialogs dialogs(nullptr);
-        const TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
         for (const bool byKey : {false, true}) {
-            ColourDialogModel model;
-            model.Activate(object);
-            ColourDialog window(model, dialogs);
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            ShownColourDialog shown(ObjectOf(MapObjectKind::Track, "TOUR.TRK"));
+            ColourDialog& window = shown.window;
+            const ColourDialogModel& model = shown.model;
             auto* grid = Child<TFarbPa>(window, "FarbPa1");
             QCOMPARE(model.Colour(), kOddBlue);
             if (byKey) {
@@ -157,14 +166,11 @@ private slots:
     }
 
     void theColourDialogTakesTheGridTheSpinBoxAndOtherColours() {
-        QtDialogs dialogs(nullptr);
         TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
         object.LineColor = kRed;
-        ColourDialogModel model;
-        model.Activate(object);
-        ColourDialog window(model, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownColourDialog shown(object);
+        ColourDialog& window = shown.window;
+        const ColourDialogModel& model = shown.model;
         auto* grid = Child<TFarbPa>(window, "FarbPa1");
         QCOMPARE(grid->ForegroundIndex(), 9);
 
