@@ -10,6 +10,7 @@
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 #include "core/shell/accelerator_table.h"
+#include "core/shell/program_info.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/map_renderer.h"
 #include "core/view/map_scale.h"
@@ -51,7 +52,9 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       zoomArea_(AreaTool::Purpose::Zoom, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); }),
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
-          [this] { PrintRegion(); }) {
+          [this] { PrintRegion(); }),
+      printing_(*this, dialogs_, settings_, locale_, clock_, window_, std::string(kProgramName),
+                std::string(kProgramVersion)) {
     RegisterCommands();
 }
 
@@ -357,6 +360,7 @@ void Haupt::RegisterCommands() {
     On(kCmdRemoveObject, [this] { objectCommands_.RemoveObject(true); });
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
+    printing_.RegisterCommands(*this);
     editing_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
@@ -662,9 +666,30 @@ void Haupt::FinishPath() {}
 // tool there is no path.
 void Haupt::StepBackPath() {}
 
-// Printing takes over here with the region flag; until it can, the region tool ends with the
-// zoom to the rectangle.
-void Haupt::PrintRegion() {}
+void Haupt::PrintRegion() {
+    printing_.PrintCommand(true);
+}
+
+PrintableMap Haupt::MapToPrint() const {
+    const MapViewport viewport = window_.Viewport();
+    return PrintableMap{
+        .model = model_,
+        .view = view_,
+        .TracksShown = state_.TracksShown,
+        .WaypointsShown = state_.WaypointsShown,
+        .LabelsShown = state_.LabelsShown,
+        .TrackDotsHidden = state_.TrackDotsHidden,
+        .datumText = DatumText(),
+        .datum = datum_,
+        .paintBox = PaintBoxSize(view_, viewport.client),
+        .visible = {viewport.scroll, viewport.client},
+    };
+}
+
+void Haupt::SetShowLineWidths(bool on) {
+    state_.ShowLineWidths = on;
+    RepaintMap();
+}
 
 // The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
 void Haupt::StopRealTimePlot() {}

@@ -5,6 +5,7 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
 
@@ -21,8 +22,18 @@ void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
 }
 
+void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
+    const auto field = static_cast<PrintSettingsField>(step.index);
+    model.SetText(field, step.text);
+    model.SetScaleBoxFocused(field == PrintSettingsField::Scale);
+}
+
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
+}
+void ClickOn(PrintSettingsModel& model, const DialogStep& step) {
+    model.Click(static_cast<PrintSettingsControl>(step.index));
+    model.SetScaleBoxFocused(false);
 }
 bool DoubleClickOn(ScaleDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
     return model.DoubleClickItem(step.index, dialogs);
@@ -58,6 +69,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectScaleDialog(std::vector<DialogStep> step
 
 ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::ScreenSize, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectPrintSettingsDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::PrintSettings, std::move(steps), {}});
     return *this;
 }
 
@@ -172,6 +188,10 @@ void ScriptedDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Play(model, Window::ScreenSize, "\"Bildschirmgröße\"");
+}
+
+void ScriptedDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Play(model, Window::PrintSettings, "\"Druckereinstellung\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct DialogStep {
     }
     static DialogStep Type(std::string text) { return {Kind::Type, 0, std::move(text)}; }
     static DialogStep Click(int item) { return {Kind::Click, item, {}}; }
+    template <typename Control>
+    requires std::is_enum_v<Control>
+    static DialogStep Click(Control control) { return {Kind::Click, static_cast<int>(control), {}}; }
     static DialogStep DoubleClick(int item) { return {Kind::DoubleClick, item, {}}; }
     static DialogStep Ok() { return {Kind::Ok, 0, {}}; }
     static DialogStep Cancel() { return {Kind::Cancel, 0, {}}; }
@@ -73,6 +77,9 @@ public:
     ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
+    // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
+    // gives it the focus, typing the title or clicking a control takes it away.
+    ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -106,6 +113,10 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunPrintSettingsDialog(PrintSettingsModel& model) override;
+    // The printers: none unless a test gives one.
+    PrintOutput* Printer() override { return printer_; }
+    void UsePrinter(PrintOutput* printer) { printer_ = printer; }
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -117,7 +128,7 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, Open, Save };
+    enum class Window { Scaling, Scale, ScreenSize, PrintSettings, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
@@ -142,6 +153,7 @@ private:
     std::vector<FileDialogRequest> fileDialogs_;
     std::vector<ProgressWindow> progressWindows_;
     int beeps_ = 0;
+    PrintOutput* printer_ = nullptr;
 };
 
 } // namespace korvane::testing
