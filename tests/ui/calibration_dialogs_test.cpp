@@ -10,10 +10,12 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
 #include "core/shell/dialogs.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/calibration/symbol_dialog.h"
 #include "ui/shell/qt_dialogs.h"
 
 using namespace korvane;
@@ -192,6 +194,54 @@ private slots:
         Click(window, "Button1");
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(model.HeightMM(), 300.0);
+    }
+
+    void symbolDialogDrawsTheThreeSymbolsAndReturnsTheClickedOne() {
+        RecordingDialogs dialogs;
+        SymbolDialogModel model;
+        model.Activate(2);
+        SymbolDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Symbol ändern"));
+        auto* list = Child<QListWidget>(window, "ListBox1");
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(window.focusWidget(), list);
+
+        for (int item = 0; item < list->count(); ++item) {
+            QCOMPARE(list->visualItemRect(list->item(item)).height(), 20);
+        }
+        const QImage picture = list->viewport()->grab().toImage();
+        // Each item is white with its symbol centred across it, 10 pixels below its top.
+        const auto pixelsAt = [&](int item, std::initializer_list<QPoint> offsets) {
+            const QRect box = list->visualItemRect(list->item(item));
+            const QPoint centre(box.left() + box.width() / 2, box.top() + 10);
+            QString dots;
+            for (const QPoint& offset : offsets) {
+                dots +=
+                    picture.pixelColor(centre + offset) == Qt::black ? QLatin1Char('#') : QLatin1Char('.');
+            }
+            return dots;
+        };
+        // The ring: outline, white inside, the dot in the middle; nothing outside its box.
+        QCOMPARE(pixelsAt(0, {{-5, 0}, {-3, 0}, {0, 0}, {-1, -1}, {4, 0}, {0, -5}, {-6, 0}, {5, 0}}),
+                 QStringLiteral("#.####.."));
+        // The triangle: apex, base ends, white inside, the mark below the centre.
+        QCOMPARE(pixelsAt(1, {{0, -5}, {-7, 5}, {6, 5}, {0, 5}, {0, 0}, {0, 1}, {0, 3}, {0, -6}}),
+                 QStringLiteral("####.#.."));
+        // The dot: filled through its box, white beyond it.
+        QCOMPARE(pixelsAt(2, {{-4, 0}, {0, 0}, {3, 0}, {0, -4}, {-5, 0}, {4, 0}}), QStringLiteral("####.."));
+        for (int item : {3, 4}) {
+            QCOMPARE(pixelsAt(item, {{0, 0}, {-5, 0}, {-7, 5}, {0, -4}}), QStringLiteral("...."));
+        }
+
+        const QRect third = list->visualItemRect(list->item(2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
+        Click(window, "Button1");
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(model.Symbol(), 3);
     }
 
     void unattendedRunsCancelEveryWindow() {

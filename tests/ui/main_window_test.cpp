@@ -62,7 +62,9 @@ private slots:
     }
 
     void closingWritesTheShutdownKeys() {
-        WriteFile(iniPath_, "[SYSTEM]\nWINDOW=50 60 500 450 0\nGRID=1\n[Scalings]\nM1=50000\n");
+        // Devices that no machine has: start-up finds no port, whatever this machine has.
+        WriteFile(iniPath_, "[SYSTEM]\nWINDOW=50 60 500 450 0\nGRID=1\n[Scalings]\nM1=50000\n"
+                            "[PORTS]\nCOM1=/dev/korvane-test-none1\nCOM2=/dev/korvane-test-none2\n");
         korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         window.ShowPlaced();
         window.setGeometry(70, 80, 520, 470);
@@ -70,7 +72,7 @@ private slots:
         const std::string text = FileText(iniPath_);
         for (const char* line : {"WINDOW=70 80 520 470 0\n", "GRID=1\n", "Datum=WGS 84\n", "SA=0\n",
                                  "CURSOR=0\n", "INTERFACE=\n", "Device=GARMIN\n", "ORIENTATION=0\n",
-                                 "FILELISTLENGTH=8\n", "COM1=/dev/ttyUSB0\n", "[Scalings]\nM1=50000\n"}) {
+                                 "FILELISTLENGTH=8\n", "COM1=/dev/korvane-test-none1\n", "[Scalings]\nM1=50000\n"}) {
             QVERIFY2(text.find(line) != std::string::npos, line);
         }
     }

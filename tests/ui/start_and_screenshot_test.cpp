@@ -20,6 +20,11 @@ private slots:
     void screenshotWritesThePictureAndTheShutdownKeys() {
         const QString ini = directory_->filePath(QStringLiteral("Korvane.INI"));
         const QString png = directory_->filePath(QStringLiteral("shot.png"));
+        // Devices that no machine has: start-up finds no port, whatever this machine has.
+        QFile stored(ini);
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        stored.write("[PORTS]\nCOM1=/dev/korvane-test-none1\nCOM2=/dev/korvane-test-none2\n");
+        stored.close();
         QCOMPARE(Run({QStringLiteral("--ini"), ini, QStringLiteral("--screenshot"), png}), 0);
         const QImage picture(png);
         QVERIFY(!picture.isNull());

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-// The machine's clock: ticks of the monotonic clock and the local date and time.
+// The machine's clocks: the monotonic clock for ticks, the local time zone for the date.
 class SystemClock final : public Clock {
 public:
     std::uint64_t TickMs() const override;

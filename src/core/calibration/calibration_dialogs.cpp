@@ -3,6 +3,7 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
 
 namespace korvane {
 
@@ -15,6 +16,10 @@ void CalibrationDialogs::RunScaleDialog(ScaleDialogModel& model) {
 }
 
 void CalibrationDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
+    model.Cancel();
+}
+
+void CalibrationDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     model.Cancel();
 }
 

@@ -7,6 +7,7 @@ namespace korvane {
 class ScalingDialogModel;
 class ScaleDialogModel;
 class ScreenSizeDialogModel;
+class SymbolDialogModel;
 
 // The dialog windows of map calibration. Each shows the window of a form model that the
 // caller has just activated and returns when the window is closed; the model then holds the
@@ -17,6 +18,7 @@ public:
     virtual void RunScalingDialog(ScalingDialogModel& model);       // "Karte skalieren"
     virtual void RunScaleDialog(ScaleDialogModel& model);           // "Maßstabseinstellung"
     virtual void RunScreenSizeDialog(ScreenSizeDialogModel& model); // "Bildschirmgröße"
+    virtual void RunSymbolDialog(SymbolDialogModel& model);         // "Symbol ändern"
 };
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "core/editing/clipboard.h"
 
-#include "core/editing/undo.h"
+#include <optional>
+
 #include "core/model/successor_rule.h"
 
 namespace korvane {
@@ -11,22 +12,28 @@ using Node = TPointList<TGpsPoint>::Node;
 
 constexpr std::uint64_t kAllocatorOverhead = 16;
 
+bool KeptApart(const TEditRecord& record) {
+    return record.ObjectTag % 10 == kSegmentStartKeptApart;
+}
+
 // The tag a pasted record gets, given the point already pasted that will follow it (`next`,
 // nil for the first record taken) and the id of the object it is pasted into. A following
-// segment start keeps to itself unless the new point begins a segment too: then the two lie on
-// one segment again, begun by the new point.
+// segment start keeps to itself unless the new point begins a segment whose line went on after
+// it (digit 1): then the two lie on one segment again, begun by the new point.
+//
+// A record kept apart (digit 4) began a segment when it left, so it begins one again wherever
+// it lands; as an even digit it would hang on to the point pasted before it, and two waypoints
+// or single-point segments cut side by side would come back joined by a line.
 std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_t objectId) {
+    const auto start = static_cast<std::uint16_t>(objectId + kSegmentStart);
     if (next != nullptr && BeginsSegment(next->ObjectTag)) {
         if (BeginsSegment(record.ObjectTag)) {
             next->ObjectTag = WithSegmentDigit(next->ObjectTag, kSegmentContinues);
-            return static_cast<std::uint16_t>(objectId + kSegmentStart);
+            return start;
         }
-        if (record.ObjectTag % 10 == kSegmentStartKeptApart) {
-            return static_cast<std::uint16_t>(objectId + kSegmentStart);
-        }
-        return objectId;
+        return KeptApart(record) ? start : objectId;
     }
-    return static_cast<std::uint16_t>(objectId + record.ObjectTag % 2);
+    return BeginsSegment(record.ObjectTag) || KeptApart(record) ? start : objectId;
 }
 
 } // namespace
@@ -34,6 +41,7 @@ std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_
 int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
     auto& points = model.PointList();
     model.ClearClip();
+    model.MakeUndoRoom(markedCount);
     int removed = 0;
     int kept = 0; // marked points that stay because their undo record could not be stored
     int index = 0;
@@ -73,24 +81,43 @@ int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
     return removed;
 }
 
-void CopyMarked(DocumentModel& model, const StyleSource& styles, std::int32_t& markedCount) {
-    if (markedCount == 0) {
-        model.ClearClip();
-        return;
-    }
-    CutMarked(model, markedCount);
-    Undo(model, styles, markedCount);
-    // What could not be cut stayed marked; a copy leaves no mark at all.
-    if (markedCount != 0) {
-        for (TGpsPoint& point : model.PointList()) {
-            point.Marked = 0;
+void CopyMarked(DocumentModel& model, std::int32_t& markedCount) {
+    model.ClearClip();
+    // The records a cut would write, without taking anything out: `index` is where each point
+    // would stand when the cut reached it, and `carried` the tag the cut would have given the
+    // point after one that left (the successor rule reaches one point ahead).
+    int index = 0;
+    std::optional<std::uint16_t> carried;
+    for (Node* node = model.PointList().Head(); node != nullptr; node = node->Next()) {
+        TGpsPoint& point = node->Item();
+        const std::uint16_t tag = carried.value_or(point.ObjectTag);
+        carried.reset();
+        if (point.Marked == 0) {
+            ++index;
+            continue;
         }
-        markedCount = 0;
+        TGpsPoint leaving = point;
+        leaving.ObjectTag = tag;
+        Node* const next = node->Next();
+        std::optional<TGpsPoint> successor;
+        if (next != nullptr) {
+            successor = next->Item();
+        }
+        ApplySuccessorRule(leaving, successor ? &*successor : nullptr);
+        if (successor && successor->ObjectTag != next->Item().ObjectTag) {
+            carried = successor->ObjectTag;
+        }
+        model.AppendClip(EditRecordOf(leaving, leaving.ObjectTag, index, EditOp::Clipboard));
+        point.Marked = 0;
     }
+    markedCount = 0;
 }
 
 PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
     PasteResult result;
+    if (!fresh) {
+        model.MakeUndoRoom(model.ClipCount());
+    }
     const int start = model.PointCount();
     Node* next = nullptr; // the point pasted last, which the next one goes before
     for (auto* clip = model.ClipList().Tail(); clip != nullptr; clip = clip->Prev()) {
@@ -119,6 +146,7 @@ PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
 }
 
 void DeleteOne(DocumentModel& model, Node* node, int index, std::int32_t& markedCount) {
+    model.MakeUndoRoom(1);
     TGpsPoint& point = node->Item();
     Node* const next = node->Next();
     const std::uint16_t tagBefore = point.ObjectTag;

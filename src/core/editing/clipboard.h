@@ -5,7 +5,6 @@
 #include "core/base/available_memory.h"
 #include "core/model/document_model.h"
 #include "core/model/map_extent.h"
-#include "core/model/map_styles.h"
 
 namespace korvane {
 
@@ -18,9 +17,11 @@ namespace korvane {
 // number of points cut.
 int CutMarked(DocumentModel& model, std::int32_t& markedCount);
 
-// Fills a fresh clipboard with copies of the marked points, as a cut would record them; the
-// point list and the undo history end as they were, and every mark is cleared.
-void CopyMarked(DocumentModel& model, const StyleSource& styles, std::int32_t& markedCount);
+// Fills a fresh clipboard with copies of the marked points, exactly as a cut would record them;
+// the point list stays as it is but for the marks, which are all cleared, and the undo history
+// is not touched (a cut undone at once would come to the same, but would need room for its
+// records in the history).
+void CopyMarked(DocumentModel& model, std::int32_t& markedCount);
 
 struct PasteResult {
     int inserted = 0;

@@ -94,7 +94,7 @@ void EditingCommands::Copy() {
     }
     {
         const BusyScope busy(busy_);
-        CopyMarked(model_, styles_, markedCount_);
+        CopyMarked(model_, markedCount_);
     }
     host_.RepaintMap();
     host_.RefreshEditState();
@@ -145,6 +145,7 @@ void EditingCommands::Delete() {
     }
     if (EnoughMemoryForUndo(*memory_, markedCount_)) {
         const BusyScope busy(busy_);
+        model_.MakeUndoRoom(markedCount_);
         DeletePoints(model_, true, kMarkedPointsFilter);
         markedCount_ = 0;
     } else {

@@ -113,6 +113,8 @@ bool MarkSegment(DocumentModel& model, std::int32_t& markedCount) {
     if (marked == nullptr) {
         return false;
     }
+    // Counted again from nothing, the point marked already among them.
+    marked->Item().Marked = 0;
     markedCount = 0;
     Node* node = marked;
     for (;;) {

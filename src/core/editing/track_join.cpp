@@ -9,6 +9,8 @@ namespace {
 using Node = TPointList<TGpsPoint>::Node;
 
 constexpr int kMarksNeeded = 2;
+// Both marked points starts, with a move: three digits, the reversal and the move.
+constexpr int kJoinRecordsAtMost = 5;
 
 bool IsStart(const Node* node) {
     return BeginsSegment(node->Item().ObjectTag);
@@ -128,6 +130,7 @@ TrackEditResult SplitTrack(DocumentModel& model, std::int32_t markedCount) {
         next->Item().Kind == kWaypointKind || IsStart(next)) {
         return TrackEditResult::CannotSplit;
     }
+    model.MakeUndoRoom(1);
     RecordDigit(model, EditOp::SegmentStartGained, second.index);
     ++model.UndoStep;
     SetDigit(next, kSegmentStart);
@@ -149,6 +152,7 @@ TrackEditResult JoinTracks(DocumentModel& model, std::int32_t markedCount) {
     if (a.point.node == b.other && b.point.node == a.other) {
         return TrackEditResult::CannotJoin; // the two ends of one segment
     }
+    model.MakeUndoRoom(kJoinRecordsAtMost);
     auto& points = model.PointList();
     Node* const nodeA = a.point.node;
     Node* const nodeB = b.point.node;

@@ -12,10 +12,19 @@ bool IsSelected(const TGpsPoint& point, int filter) {
 
 } // namespace
 
+int SelectedCount(const DocumentModel& model, int filter) {
+    int count = 0;
+    for (const TGpsPoint& point : model.PointList()) {
+        count += IsSelected(point, filter) ? 1 : 0;
+    }
+    return count;
+}
+
 int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
     auto& points = model.PointList();
     int removed = 0;
     int index = 0;
+    bool recordsLost = false;
     // Walking the nodes keeps the pass linear; each removed point's record carries the index it
     // had at that moment, as undo expects.
     for (auto* node = points.Head(); node != nullptr;) {
@@ -25,8 +34,9 @@ int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
             ++index;
         } else {
             ApplySuccessorRule(point, next != nullptr ? &next->Item() : nullptr);
-            if (recordUndo) {
-                model.AppendUndo(EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved));
+            if (recordUndo && !recordsLost &&
+                !model.AppendUndo(EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved))) {
+                recordsLost = true;
             }
             points.RemoveNode(node);
             ++removed;
@@ -34,7 +44,11 @@ int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
         node = next;
     }
     points.ResetCursor();
-    if (recordUndo) {
+    if (recordsLost) {
+        // A step that cannot put back all it removed, and the older records with it, would
+        // insert points at positions that no longer mean what they meant.
+        model.ClearUndo();
+    } else if (recordUndo) {
         ++model.UndoStep;
     }
     return removed;

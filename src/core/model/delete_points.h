@@ -13,6 +13,11 @@ inline constexpr int kMarkedPointsFilter = 10000;
 // (EditOp::PointRemoved, its index at the moment of removal) and the action ends by advancing
 // UndoStep once, even when nothing was selected; without it the undo history is left alone.
 // Returns the number of points removed. Resetting the marked count is the caller's business.
+// Callers make room for the records first (DocumentModel::MakeUndoRoom); should a record still
+// not be stored, the points go all the same and the undo history is cleared.
 int DeletePoints(DocumentModel& model, bool recordUndo, int filter);
+
+// The number of points DeletePoints would remove with `filter`.
+int SelectedCount(const DocumentModel& model, int filter);
 
 } // namespace korvane

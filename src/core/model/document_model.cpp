@@ -64,6 +64,13 @@ bool DocumentModel::ClearUndo() {
     return true;
 }
 
+bool DocumentModel::MakeUndoRoom(int records) {
+    if (undo_.Count() + records > kMaxListEntries) {
+        ClearUndo();
+    }
+    return records <= kMaxListEntries;
+}
+
 bool DocumentModel::AppendClip(const TEditRecord& record) {
     return clip_.Add(StampedRecord(record, UndoStep));
 }

@@ -45,6 +45,11 @@ public:
     bool AppendUndo(const TEditRecord& record);
     // Empties the undo list and starts the step count again at 0.
     bool ClearUndo();
+    // Before an action that records `records` undo records: when the undo list could not take
+    // them all, the older history is cleared, so that the action can be undone completely and
+    // no record is left that an incomplete step would make wrong. False when not even an empty
+    // list could take them.
+    bool MakeUndoRoom(int records);
     // Appends a copy of `record` to the clip list, stamped with the current UndoStep.
     bool AppendClip(const TEditRecord& record);
     bool ClearClip();

@@ -100,6 +100,7 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
     }
 
     if (recordUndo) {
+        model_.MakeUndoRoom(1 + SelectedCount(model_, object->ObjectId));
         model_.AppendUndo(ObjectRemovalRecord(*object));
     }
     const int removed = DeletePoints(model_, recordUndo, object->ObjectId);

@@ -34,8 +34,8 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 } // namespace
 
 Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-             Dialogs& dialogs, MainWindowPort& window, BitmapImages& images)
-    : settings_(std::move(settings)), display_(display), locale_(std::move(locale)),
+             Dialogs& dialogs, MainWindowPort& window, BitmapImages& images, GpsPlatform gps)
+    : settings_(std::move(settings)), display_(display), locale_(std::move(locale)), gps_(gps),
       commandLineFile_(std::move(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
       fileCommands_({state_, view_, model_, combo_, objectCommands_, menu_, panels_, dialogs_, window_,
@@ -59,7 +59,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
 }
 
 void Haupt::FormCreate() {
-    ApplyInterfaceSettings(settings_.LoadInterfaceSettings());
+    state_.serial = LoadInterfaceSettings(settings_, gps_.ports);
     ApplyViewSettings(settings_.LoadViewSettings());
     ApplySystemSettings(settings_.LoadSystemSettings(display_.MeasuredScreenSize()));
     ApplyRecentFiles(settings_.LoadRecentFiles());
@@ -106,7 +106,7 @@ bool Haupt::FormCloseQuery() {
         fileCommands_.WriteCalibration();
     }
     settings_.SaveRecentFiles(state_.recentFileLength, state_.RecentFiles);
-    settings_.SaveInterfaceSettings(CurrentInterfaceSettings());
+    SaveInterfaceSettings(settings_, state_.serial);
     return true;
 }
 
@@ -591,12 +591,6 @@ void Haupt::SetSpeedUnit(int unit) {
     }
 }
 
-void Haupt::ApplyInterfaceSettings(const InterfaceSettings& settings) {
-    state_.PortIndex = settings.portIndex;
-    state_.DeviceModel = settings.deviceModel;
-    state_.portDevices = settings.portDevices;
-}
-
 void Haupt::ApplyViewSettings(const ViewSettings& view) {
     state_.GridShown = view.gridShown;
     state_.rulersShown = view.rulersShown;
@@ -653,10 +647,6 @@ ViewSettings Haupt::CurrentViewSettings() const {
     view.printLandscape = state_.printLandscape;
     view.opaqueLabels = state_.OpaqueLabels;
     return view;
-}
-
-InterfaceSettings Haupt::CurrentInterfaceSettings() const {
-    return InterfaceSettings{state_.PortIndex, state_.DeviceModel, state_.portDevices};
 }
 
 // The point-setting tool ends the path it is drawing; without that tool there is none.

@@ -17,6 +17,7 @@
 #include "core/editing/rubber_band.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
+#include "core/gps/gps_platform.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
@@ -60,7 +61,8 @@ class Haupt final : public CommandRegistry,
                     public PrintHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-          Dialogs& dialogs, MainWindowPort& window, BitmapImages& images);
+          Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
+          GpsPlatform gps = SystemGpsPlatform());
     Haupt(const Haupt&) = delete;
     Haupt& operator=(const Haupt&) = delete;
 
@@ -196,13 +198,11 @@ public:
 private:
     void RegisterCommands();
     void ApplyStartTicks();
-    void ApplyInterfaceSettings(const InterfaceSettings& settings);
     void ApplyViewSettings(const ViewSettings& view);
     void ApplySystemSettings(const SystemSettings& system);
     void ApplyRecentFiles(RecentFileSettings recent);
     SystemSettings CurrentSystemSettings() const;
     ViewSettings CurrentViewSettings() const;
-    InterfaceSettings CurrentInterfaceSettings() const;
     MenuFacts Facts() const;
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
@@ -230,6 +230,7 @@ private:
     SettingsFile settings_;
     DisplayFacts display_;
     LocaleInfo locale_;
+    GpsPlatform gps_;
     std::string commandLineFile_;
     Dialogs& dialogs_;
     MainWindowPort& window_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/port_names.h"
+#include "core/gps/serial_interface.h"
 #include "core/settings/window_value.h"
 #include "core/view/crosshair.h"
 #include "core/view/tool_mode.h"
@@ -62,10 +62,8 @@ struct MainWindowState {
     std::vector<std::string> RecentFiles;
 
     // GPS link and real-time mode.
-    int PortIndex = 0; // 0 none, 1-4 COM1-COM4
-    std::string DeviceModel = "GARMIN";
-    std::array<std::string, kPortCount> portDevices; // device path behind each port name
-    int sa = 0; // 1: 100 m are added to the error estimate until a differential fix is seen
+    SerialInterface serial; // the chosen port, the receiver model and the device behind each port
+    int sa = 0;             // 1: 100 m are added to the error estimate until a differential fix is seen
     bool PlotOn = false;
     int RecordInterval = 30; // seconds
 

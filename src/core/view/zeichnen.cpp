@@ -24,6 +24,14 @@ void DrawThinCross(Canvas& canvas, int X, int Y) {
 
 } // namespace
 
+void DrawSymbolTriangle(Canvas& canvas, int X, int Y, const Pen& pen) {
+    const std::array<LineSegment, 4> triangle{{{{X - 7, Y + 5}, {X + 7, Y + 5}},
+                                               {{X + 7, Y + 5}, {X, Y - 5}},
+                                               {{X, Y - 5}, {X - 7, Y + 5}},
+                                               {{X, Y + 1}, {X, Y + 2}}}};
+    canvas.Lines(triangle, pen);
+}
+
 PixelRect MarkedSquare(int X, int Y, int symbol) {
     switch (symbol) {
     case kSymbolRing:
@@ -69,14 +77,9 @@ void TZeichnen::DrawSymbol(Canvas& canvas, int X, int Y, int symbol) const {
         canvas.Ellipse({X - 4, Y - 4, X + 6, Y + 6}, kThinBlack, kWhiteFill);
         canvas.Ellipse({X - 1, Y - 1, X + 3, Y + 3}, kThinBlack, kBlackFill);
         break;
-    case kSymbolTriangle: {
-        const std::array<LineSegment, 4> triangle{{{{X - 7, Y + 5}, {X + 7, Y + 5}},
-                                                   {{X + 7, Y + 5}, {X, Y - 5}},
-                                                   {{X, Y - 5}, {X - 7, Y + 5}},
-                                                   {{X, Y + 1}, {X, Y + 2}}}};
-        canvas.Lines(triangle, kThinBlack);
+    case kSymbolTriangle:
+        DrawSymbolTriangle(canvas, X, Y, kThinBlack);
         break;
-    }
     case kSymbolDot:
         canvas.Ellipse({X - 3, Y - 3, X + 5, Y + 5}, kThinBlack, kBlackFill);
         break;

@@ -28,6 +28,10 @@ private:
     void DrawSymbol(Canvas& canvas, int X, int Y, int symbol) const;
 };
 
+// The triangle of waypoint symbol 2 around (X, Y), with its mark below the centre, in `pen`.
+// The map and the symbol samples of the dialogs draw the same triangle.
+void DrawSymbolTriangle(Canvas& canvas, int X, int Y, const Pen& pen);
+
 // The square inverted to show a marked waypoint of `symbol`; empty for unknown symbols.
 PixelRect MarkedSquare(int X, int Y, int symbol);
 

@@ -31,14 +31,9 @@ ScaleDialog::ScaleDialog(ScaleDialogModel& model, MessageBoxes& dialogs, QWidget
     fields->addWidget(label);
     fields->addWidget(edit_);
     fields->addWidget(list_);
-    auto* buttons = new QVBoxLayout;
-    AddOkButton(buttons);
-    AddCancelButton(buttons);
-    AddHelpButton(buttons);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(StandardButtonColumn());
 }
 
 void ScaleDialog::ShowModel() {

@@ -1,7 +1,7 @@
 #include "ui/shell/form_dialog.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,6 +44,15 @@ void FormDialog::AddCancelButton(QLayout* layout) {
 void FormDialog::AddHelpButton(QLayout* layout) {
     connect(AddButton(layout, "Button3", "Hilfe"), &QPushButton::clicked, this,
             [this] { emit helpRequested(helpContext_); });
+}
+
+QVBoxLayout* FormDialog::StandardButtonColumn() {
+    auto* column = new QVBoxLayout;
+    AddOkButton(column);
+    AddCancelButton(column);
+    AddHelpButton(column);
+    column->addStretch();
+    return column;
 }
 
 void FormDialog::ShowText(QLineEdit* edit, std::string_view utf8) {

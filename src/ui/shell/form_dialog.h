@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace korvane {
 
@@ -32,6 +33,8 @@ protected:
     void AddOkButton(QLayout* layout);
     void AddCancelButton(QLayout* layout);
     void AddHelpButton(QLayout* layout);
+    // The three of them stacked at the top of a column, beside the dialog's fields.
+    QVBoxLayout* StandardButtonColumn();
     virtual void okClicked() = 0;
 
     // Sets a line edit's text only when it differs, so the cursor stays where the user has it.

@@ -12,6 +12,7 @@
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/calibration/symbol_dialog.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
 
@@ -149,6 +150,10 @@ void QtDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Run<ScreenSizeDialog>(model);
+}
+
+void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
+    Run<SymbolDialog>(model);
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {

@@ -35,6 +35,7 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunSymbolDialog(SymbolDialogModel& model) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;

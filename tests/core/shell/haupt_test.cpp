@@ -45,6 +45,7 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
                           "WINDOW=10 20 800 600 0\nCURSOR=1\nSA=1\nLINEWIDTH=0\nPLOTT=1\nRECORDTIME=5\n"
                           "INTERFACE=COM2\n[PRINTING]\nORIENTATION=1\n"
                           "[RECENTFILELIST]\nFILELISTLENGTH=4\nF1=/karten/a.grm\nF2=/b.trk\n");
+    ports_.Available("/dev/ttyUSB0").Available("/dev/ttyS0");
     const Haupt& haupt = Started();
     const MainWindowState& state = haupt.State();
     EXPECT_TRUE(state.GridShown);
@@ -64,7 +65,7 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
     EXPECT_FALSE(state.ShowLineWidths);
     EXPECT_TRUE(state.PlotOn);
     EXPECT_EQ(state.RecordInterval, 5);
-    EXPECT_EQ(state.PortIndex, 2);
+    EXPECT_EQ(state.serial.PortIndex, 2);
     EXPECT_EQ(state.recentFileLength, 4);
     EXPECT_EQ(state.RecentFiles, (std::vector<std::string>{"/karten/a.grm", "/b.trk"}));
     EXPECT_DOUBLE_EQ(state.ScreenWidthMM, 320.0);
@@ -117,6 +118,7 @@ TEST_F(HauptTest, ClosingWritesTheSystemOptionsThenTheRecentFilesThenTheInterfac
 }
 
 TEST_F(HauptTest, WhatClosingWroteIsWhatTheNextStartReads) {
+    ports_.Available("/dev/ttyUSB0").Available("/dev/ttyS0");
     {
         Haupt& haupt = Started();
         MainWindowState& state = haupt.State();
@@ -129,7 +131,7 @@ TEST_F(HauptTest, WhatClosingWroteIsWhatTheNextStartReads) {
         state.speedUnit = 2;
         state.mapDirectory = "/karten";
         state.defaultExtension = 4;
-        state.PortIndex = 3;
+        state.serial.PortIndex = 2;
         ASSERT_TRUE(haupt.FormCloseQuery());
     }
     const Haupt& haupt = Started();
@@ -144,7 +146,7 @@ TEST_F(HauptTest, WhatClosingWroteIsWhatTheNextStartReads) {
     EXPECT_EQ(state.speedUnit, 2);
     EXPECT_EQ(state.mapDirectory, "/karten");
     EXPECT_EQ(state.defaultExtension, 4);
-    EXPECT_EQ(state.PortIndex, 3);
+    EXPECT_EQ(state.serial.PortIndex, 2);
     EXPECT_DOUBLE_EQ(state.ScreenWidthMM, 339.0);
 }
 
@@ -213,8 +215,9 @@ TEST_F(HauptTest, TheCommandLineFileOpensAfterTheInformationBox) {
     EXPECT_TRUE(haupt.Menu().Button(ToolbarButton::SB_PunktSetzen).visible);
 
     OrderRecordingDialogs dialogs;
-    haupt_ = std::make_unique<Haupt>(SettingsFile(path_), testing::kTestDisplay, LocaleInfo{},
-                                     "/daten/karte.txt", dialogs, window_, images_);
+    haupt_ =
+        std::make_unique<Haupt>(SettingsFile(path_), testing::kTestDisplay, LocaleInfo{}, "/daten/karte.txt",
+                                dialogs, window_, images_, GpsPlatform{ports_, clock_});
     haupt_->FormCreate();
     dialogs.Expect(201, kButtonOk);
     haupt_->FormPaint();

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/system_clock.h"
 #include "core/shell/haupt.h"
 #include "support/memory_bitmap_images.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_serial_ports.h"
 #include "support/temp_dir.h"
 
 namespace korvane::testing {
@@ -48,12 +50,12 @@ public:
 };
 
 // A Haupt started headless on a settings file in a temporary directory, with scripted dialogs,
-// a recording window and bitmaps in memory.
+// a recording window, bitmaps in memory and serial devices that the test lets open.
 class HauptFixture : public ::testing::Test {
 protected:
     Haupt& Started(const std::string& commandLineFile = "") {
         haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kTestDisplay, LocaleInfo{}, commandLineFile,
-                                         dialogs_, window_, images_);
+                                         dialogs_, window_, images_, GpsPlatform{ports_, clock_});
         haupt_->FormCreate();
         return *haupt_;
     }
@@ -63,6 +65,8 @@ protected:
     ScriptedDialogs dialogs_;
     RecordingWindow window_;
     MemoryBitmapImages images_;
+    ScriptedSerialPorts ports_; // no device opens unless the test says so
+    SystemClock clock_;
     std::unique_ptr<Haupt> haupt_; // goes before the ports it uses
 };
 

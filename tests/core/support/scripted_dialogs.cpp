@@ -5,6 +5,7 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
 #include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
@@ -35,8 +36,14 @@ void ClickOn(PrintSettingsModel& model, const DialogStep& step) {
     model.Click(static_cast<PrintSettingsControl>(step.index));
     model.SetScaleBoxFocused(false);
 }
+void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
+    model.ClickItem(step.index);
+}
 bool DoubleClickOn(ScaleDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
     return model.DoubleClickItem(step.index, dialogs);
+}
+template <typename Model> void TypeInto(Model&, const DialogStep&) {
+    ADD_FAILURE() << "This window has no field to type into";
 }
 template <typename Model> void ClickOn(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no list to click";
@@ -74,6 +81,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep>
 
 ScriptedDialogs& ScriptedDialogs::ExpectPrintSettingsDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::PrintSettings, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Symbol, std::move(steps), {}});
     return *this;
 }
 
@@ -192,6 +204,10 @@ void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 
 void ScriptedDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
     Play(model, Window::PrintSettings, "\"Druckereinstellung\"");
+}
+
+void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
+    Play(model, Window::Symbol, "\"Symbol ändern\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

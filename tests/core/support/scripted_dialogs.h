@@ -77,6 +77,7 @@ public:
     ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
     // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
     // gives it the focus, typing the title or clicking a control takes it away.
     ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
@@ -113,6 +114,7 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The printers: none unless a test gives one.
     PrintOutput* Printer() override { return printer_; }
@@ -128,7 +130,7 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, PrintSettings, Open, Save };
+    enum class Window { Scaling, Scale, ScreenSize, Symbol, PrintSettings, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;

@@ -1,0 +1,214 @@
+// The edit commands on a list as full as lists get (32 767 points): each must walk the list
+// once, so that marking, cutting, pasting, deleting, joining and undoing any of them stays far
+// below a tenth of a second. A walk from the head for every point would take seconds.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "core/editing/clipboard.h"
+#include "core/editing/marking.h"
+#include "core/editing/track_join.h"
+#include "core/editing/undo.h"
+#include "core/model/delete_points.h"
+#include "core/model/document_model.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kFullList = kMaxListEntries;
+constexpr int kJoinedTrack = 16000;
+
+class NoStyles : public StyleSource {
+public:
+    TrackStyle ReadTrackStyle(int) const override { return {}; }
+    WaypointStyle ReadWaypointStyle(int) const override { return {}; }
+};
+
+// A scaled map on which pixel (x, y) shows longitude x / 100 and latitude -y / 100, 600 by 400
+// pixels at zoom 1.
+ViewState PlainView() {
+    ViewState view;
+    view.ScaleState = kMapScaled;
+    view.MapBox = {0.0, 6.0, 0.0, -4.0};
+    view.BaseDegX = view.DegX = 0.01;
+    view.BaseDegY = view.DegY = -0.01;
+    view.BaseWidth = view.ViewWidth = 600;
+    view.BaseHeight = view.ViewHeight = 400;
+    return view;
+}
+
+// `count` track points of object `id` spread over the map, a new segment every `segment`
+// points; every `markEvery`-th point marked (0: none).
+void AddTrack(DocumentModel& model, int count, std::uint16_t id, int segment, int markEvery = 0) {
+    for (int index = 0; index < count; ++index) {
+        TGpsPoint point;
+        point.Lon = 0.05 + (index * 37 % 590) / 100.0;
+        point.Lat = -0.05 - (index * 53 % 390) / 100.0;
+        point.ObjectTag = static_cast<std::uint16_t>(id + (index % segment == 0 ? kSegmentStart : 0));
+        model.AddPoint(point);
+        if (markEvery > 0 && index % markEvery == 0) {
+            model.PointList().Tail()->Item().Marked = 1;
+        }
+    }
+}
+
+std::int32_t Marked(int count, int markEvery) {
+    return markEvery == 0 ? 0 : (count + markEvery - 1) / markEvery;
+}
+
+void BM_MarkAllByRectangle(benchmark::State& state) {
+    DocumentModel model;
+    AddTrack(model, kFullList, 0, 100);
+    const ViewState view = PlainView();
+    std::int32_t marked = 0;
+    for (auto _ : state) {
+        // Every run toggles them all: marked, then unmarked again.
+        benchmark::DoNotOptimize(ToggleRect(model, view, 0, {-1, 601, -1, 401}, marked, {}));
+    }
+}
+BENCHMARK(BM_MarkAllByRectangle)->Unit(benchmark::kMillisecond);
+
+// Cut and delete, of all points (state.range 1) or of every other one (2), then their undo.
+void BM_Cut(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        AddTrack(model, kFullList, 0, 100, every);
+        std::int32_t marked = Marked(kFullList, every);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(CutMarked(model, marked));
+    }
+}
+BENCHMARK(BM_Cut)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_UndoCut(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    const NoStyles styles;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        AddTrack(model, kFullList, 0, 100, every);
+        std::int32_t marked = Marked(kFullList, every);
+        CutMarked(model, marked);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Undo(model, styles, marked));
+    }
+}
+BENCHMARK(BM_UndoCut)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_Delete(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        AddTrack(model, kFullList, 0, 100, every);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(DeletePoints(model, true, kMarkedPointsFilter));
+    }
+}
+BENCHMARK(BM_Delete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_UndoDelete(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    const NoStyles styles;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        AddTrack(model, kFullList, 0, 100, every);
+        DeletePoints(model, true, kMarkedPointsFilter);
+        std::int32_t marked = 0;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Undo(model, styles, marked));
+    }
+}
+BENCHMARK(BM_UndoDelete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The whole clipboard of 32 767 points pasted into an empty list, and the paste undone.
+void FillClipboard(DocumentModel& model) {
+    AddTrack(model, kFullList, 0, 100, 1);
+    std::int32_t marked = kFullList;
+    CutMarked(model, marked);
+    model.ClearUndo();
+}
+
+void BM_Paste(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        FillClipboard(model);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Paste(model, 10, false));
+    }
+}
+BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);
+
+void BM_UndoPaste(benchmark::State& state) {
+    const NoStyles styles;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        FillClipboard(model);
+        Paste(model, 10, false);
+        std::int32_t marked = 0;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Undo(model, styles, marked));
+    }
+}
+BENCHMARK(BM_UndoPaste)->Unit(benchmark::kMillisecond);
+
+void BM_Copy(benchmark::State& state) {
+    DocumentModel model;
+    AddTrack(model, kFullList, 0, 100);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (TGpsPoint& point : model.PointList()) {
+            point.Marked = 1;
+        }
+        std::int32_t marked = kFullList;
+        state.ResumeTiming();
+        CopyMarked(model, marked);
+    }
+}
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
+
+// Two tracks of 16 000 points with another segment between them, joined at both their ends:
+// the second is reversed and moved up behind the first, the longest join there is.
+void AddTracksToJoin(DocumentModel& model) {
+    AddTrack(model, kJoinedTrack, 0, kJoinedTrack);
+    AddTrack(model, kFullList - 2 * kJoinedTrack, 0, kFullList);
+    AddTrack(model, kJoinedTrack, 0, kJoinedTrack);
+    model.PointList().NodeAt(kJoinedTrack - 1)->Item().Marked = 1;
+    model.PointList().Tail()->Item().Marked = 1;
+}
+
+void BM_JoinTwoTracksAtTheirEnds(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        AddTracksToJoin(model);
+        state.ResumeTiming();
+        if (JoinTracks(model, 2) != TrackEditResult::Done) {
+            state.SkipWithError("join refused");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_JoinTwoTracksAtTheirEnds)->Unit(benchmark::kMillisecond);
+
+void BM_UndoJoin(benchmark::State& state) {
+    const NoStyles styles;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel model;
+        AddTracksToJoin(model);
+        JoinTracks(model, 2);
+        std::int32_t marked = 2;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Undo(model, styles, marked));
+    }
+}
+BENCHMARK(BM_UndoJoin)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/base/clock.h"
+#include "core/gps/serial_port.h"
+
+namespace korvane {
+
+// What the GPS features need from the machine: its serial devices and its clock. Tests pass
+// their own (a pty pair behind the device path, a clock that skips the waits).
+struct GpsPlatform {
+    SerialPortOpener& ports;
+    Clock& clock;
+};
+
+// The real serial devices and the system clock.
+GpsPlatform SystemGpsPlatform();
+
+} // namespace korvane

@@ -1,0 +1,46 @@
+#include "core/gps/realtime_labels.h"
+
+#include "core/base/number_format.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kSaErrorMetres = 100.0;
+
+void Update(RealtimeLabel& label, bool delivered, const auto& text) {
+    label.black = delivered;
+    if (delivered) {
+        label.text = text();
+    }
+}
+
+std::string AltitudeText(double metres, DistanceUnit unit) {
+    if (unit == DistanceUnit::kMetre || unit == DistanceUnit::kKilometre) {
+        return FormatFixed(metres, 0) + " m";
+    }
+    return FormatFixed(metres / kMetresPerFoot, 0) + " feet";
+}
+
+} // namespace
+
+double ShownErrorEstimate(const LiveNmea& live, int sa) {
+    return live.LiveEpe + kSaErrorMetres * sa * (live.DgpsSeen ? 0 : 1);
+}
+
+void UpdateRealtimeLabels(RealtimeLabels& labels, const LiveNmea& live, const RealtimeUnits& units) {
+    const std::uint16_t flags = live.LiveFlags;
+    Update(labels.track, (flags & kLiveCourse) != 0, [&] { return FormatFixed(live.LiveCourse, 0) + "°"; });
+    Update(labels.speed, (flags & kLiveSpeed) != 0, [&] {
+        const SpeedUnitInfo& unit = FindSpeedUnit(units.speed);
+        return FormatFixed(live.LiveSpeed * unit.factor, 0) + std::string(unit.suffix);
+    });
+    Update(labels.altitude, (flags & kLiveAltitude) != 0,
+           [&] { return AltitudeText(live.LiveAlt, units.distance); });
+    // The estimate shows with the dilution of the GPGGA, the receiver's sign of a usable fix.
+    Update(labels.epe, (flags & kLiveDilution) != 0,
+           [&] { return "±" + FormatPattern(ShownErrorEstimate(live, units.sa), "###") + " m"; });
+}
+
+} // namespace korvane
