@@ -88,6 +88,10 @@ bool PrintCommands::PrintUnattended(PrintOutput& output, const UnattendedPrint& 
         dialogs_.ShowErrorText("Der Maßstab muss eine ganze Zahl größer als 0 sein.");
         return false;
     }
+    PrinterChoice choice{{}, host_.PrintLandscape()};
+    if (!output.ChoosePrinter(choice)) {
+        return false;
+    }
     return PrintOn(output, choices, host_.ShowLineWidths());
 }
 

@@ -39,8 +39,9 @@ public:
     // to a dragged rectangle, and that is what is printed.
     void PrintCommand(bool region);
 
-    // Prints the map on `output` with the stored options as `request` amends them, without a
-    // dialog; problems go to the message boxes. True when a page was printed.
+    // Prints the map on `output` with the stored options as `request` amends them, without the
+    // print settings; the output is asked for its printer as the print dialog would be.
+    // Problems go to the message boxes. True when a page was printed.
     bool PrintUnattended(PrintOutput& output, const UnattendedPrint& request);
 
     const PrinterChoice& RememberedPrinter() const { return remembered_; }

@@ -13,6 +13,8 @@
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
 #include "ui/calibration/symbol_dialog.h"
+#include "ui/printing/print_settings_dialog.h"
+#include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
 
@@ -108,6 +110,7 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     if (answerWithFirstButton_) {
         answered_.push_back(request.code);
+        answeredTexts_.push_back(request.text);
         return UnattendedAnswer(request.buttons);
     }
     const ButtonSet buttons = QtButtons(request.buttons);
@@ -154,6 +157,21 @@ void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Run<PrintSettingsDialog>(model);
+}
+
+PrintOutput* QtDialogs::Printer() {
+    if (!printers_) {
+        printers_ = std::make_unique<SystemPrinters>(parent_, [this] {
+            if (helpHandler_) {
+                helpHandler_(PrintSettingsModel::kHelpContext);
+            }
+        });
+    }
+    return printers_.get();
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {
