@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "core/editing/clipboard.h"
 #include "core/editing/marking.h"
@@ -68,92 +69,103 @@ void BM_MarkAllByRectangle(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkAllByRectangle)->Unit(benchmark::kMillisecond);
 
-// Cut and delete, of all points (state.range 1) or of every other one (2), then their undo.
-void BM_Cut(benchmark::State& state) {
-    const int every = static_cast<int>(state.range(0));
+// Times `act` on a model that `prepare` sets up afresh before every run; setting it up and
+// freeing it again are not timed.
+template <class Prepare, class Act>
+void TimeOnFreshModels(benchmark::State& state, Prepare prepare, Act act) {
+    const NoStyles styles;
     for (auto _ : state) {
         state.PauseTiming();
-        DocumentModel model;
-        AddTrack(model, kFullList, 0, 100, every);
-        std::int32_t marked = Marked(kFullList, every);
+        auto model = std::make_unique<DocumentModel>();
+        std::int32_t marked = prepare(*model);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(CutMarked(model, marked));
+        act(*model, marked, styles);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
     }
+}
+
+// The full list with all its points (state.range 1) or every other one (2) marked.
+std::int32_t FullListMarked(DocumentModel& model, int every) {
+    AddTrack(model, kFullList, 0, 100, every);
+    return Marked(kFullList, every);
+}
+
+void Cut(DocumentModel& model, std::int32_t& marked, const StyleSource&) {
+    benchmark::DoNotOptimize(CutMarked(model, marked));
+}
+void Delete(DocumentModel& model, std::int32_t&, const StyleSource&) {
+    benchmark::DoNotOptimize(DeletePoints(model, true, kEveryObjectId));
+}
+void UndoLast(DocumentModel& model, std::int32_t& marked, const StyleSource& styles) {
+    benchmark::DoNotOptimize(Undo(model, styles, marked));
+}
+
+void BM_Cut(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    TimeOnFreshModels(
+        state, [every](DocumentModel& model) { return FullListMarked(model, every); }, Cut);
 }
 BENCHMARK(BM_Cut)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_UndoCut(benchmark::State& state) {
     const int every = static_cast<int>(state.range(0));
-    const NoStyles styles;
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        AddTrack(model, kFullList, 0, 100, every);
-        std::int32_t marked = Marked(kFullList, every);
-        CutMarked(model, marked);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Undo(model, styles, marked));
-    }
+    TimeOnFreshModels(
+        state,
+        [every](DocumentModel& model) {
+            std::int32_t marked = FullListMarked(model, every);
+            CutMarked(model, marked);
+            return marked;
+        },
+        UndoLast);
 }
 BENCHMARK(BM_UndoCut)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Delete(benchmark::State& state) {
     const int every = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        AddTrack(model, kFullList, 0, 100, every);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(DeletePoints(model, true, kMarkedPointsFilter));
-    }
+    TimeOnFreshModels(
+        state, [every](DocumentModel& model) { return FullListMarked(model, every); }, Delete);
 }
 BENCHMARK(BM_Delete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_UndoDelete(benchmark::State& state) {
     const int every = static_cast<int>(state.range(0));
-    const NoStyles styles;
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        AddTrack(model, kFullList, 0, 100, every);
-        DeletePoints(model, true, kMarkedPointsFilter);
-        std::int32_t marked = 0;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Undo(model, styles, marked));
-    }
+    TimeOnFreshModels(
+        state,
+        [every](DocumentModel& model) {
+            FullListMarked(model, every);
+            DeletePoints(model, true, kEveryObjectId);
+            return 0;
+        },
+        UndoLast);
 }
 BENCHMARK(BM_UndoDelete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The whole clipboard of 32 767 points pasted into an empty list, and the paste undone.
-void FillClipboard(DocumentModel& model) {
-    AddTrack(model, kFullList, 0, 100, 1);
-    std::int32_t marked = kFullList;
+std::int32_t FullClipboard(DocumentModel& model) {
+    std::int32_t marked = FullListMarked(model, 1);
     CutMarked(model, marked);
     model.ClearUndo();
+    return marked;
 }
 
 void BM_Paste(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        FillClipboard(model);
-        state.ResumeTiming();
+    TimeOnFreshModels(state, FullClipboard, [](DocumentModel& model, std::int32_t&, const StyleSource&) {
         benchmark::DoNotOptimize(Paste(model, 10, false));
-    }
+    });
 }
 BENCHMARK(BM_Paste)->Unit(benchmark::kMillisecond);
 
 void BM_UndoPaste(benchmark::State& state) {
-    const NoStyles styles;
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        FillClipboard(model);
-        Paste(model, 10, false);
-        std::int32_t marked = 0;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Undo(model, styles, marked));
-    }
+    TimeOnFreshModels(
+        state,
+        [](DocumentModel& model) {
+            FullClipboard(model);
+            Paste(model, 10, false);
+            return 0;
+        },
+        UndoLast);
 }
 BENCHMARK(BM_UndoPaste)->Unit(benchmark::kMillisecond);
 
@@ -174,39 +186,34 @@ BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 
 // Two tracks of 16 000 points with another segment between them, joined at both their ends:
 // the second is reversed and moved up behind the first, the longest join there is.
-void AddTracksToJoin(DocumentModel& model) {
+std::int32_t AddTracksToJoin(DocumentModel& model) {
     AddTrack(model, kJoinedTrack, 0, kJoinedTrack);
     AddTrack(model, kFullList - 2 * kJoinedTrack, 0, kFullList);
     AddTrack(model, kJoinedTrack, 0, kJoinedTrack);
     model.PointList().NodeAt(kJoinedTrack - 1)->Item().Marked = 1;
     model.PointList().Tail()->Item().Marked = 1;
+    return 2;
 }
 
 void BM_JoinTwoTracksAtTheirEnds(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        AddTracksToJoin(model);
-        state.ResumeTiming();
-        if (JoinTracks(model, 2) != TrackEditResult::Done) {
-            state.SkipWithError("join refused");
-            break;
-        }
-    }
+    TimeOnFreshModels(state, AddTracksToJoin,
+                      [&state](DocumentModel& model, std::int32_t& marked, const StyleSource&) {
+                          if (JoinTracks(model, marked) != TrackEditResult::Done) {
+                              state.SkipWithError("join refused");
+                          }
+                      });
 }
 BENCHMARK(BM_JoinTwoTracksAtTheirEnds)->Unit(benchmark::kMillisecond);
 
 void BM_UndoJoin(benchmark::State& state) {
-    const NoStyles styles;
-    for (auto _ : state) {
-        state.PauseTiming();
-        DocumentModel model;
-        AddTracksToJoin(model);
-        JoinTracks(model, 2);
-        std::int32_t marked = 2;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(Undo(model, styles, marked));
-    }
+    TimeOnFreshModels(
+        state,
+        [](DocumentModel& model) {
+            std::int32_t marked = AddTracksToJoin(model);
+            JoinTracks(model, marked);
+            return marked;
+        },
+        UndoLast);
 }
 BENCHMARK(BM_UndoJoin)->Unit(benchmark::kMillisecond);
 

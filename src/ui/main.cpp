@@ -71,7 +71,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Qt takes over the system's regional settings; number texts of Korvane never do.
     std::setlocale(LC_NUMERIC, "C");
+    // Name and version make the application's title; it is not set as Qt's display name, which
+    // Qt would append to every window's caption.
     QApplication::setApplicationName(korvane::FromUtf8(korvane::kProgramName));
+    QApplication::setApplicationVersion(korvane::FromUtf8(korvane::kProgramVersion));
 
     const korvane::StartOptionsResult start = korvane::ParseStartOptions(ProgramArguments());
     if (!start.options) {

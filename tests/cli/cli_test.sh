@@ -58,6 +58,12 @@ expect "convert keeps an existing file as its backup" 0 "" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/copy.grm"
 cmp -s "$data/combined_dms.grm" "$work/copy.gr" || { echo "FAIL convert: no backup"; failures=$((failures + 1)); }
 
+mkdir "$work/folder.trk"
+expect "convert onto a directory changes nothing" 1 "213: Datei kann nicht geöffnet werden!" \
+    -- "$cli" convert "$data/two_segments_deg.trk" "$work/folder.trk"
+[ -d "$work/folder.trk" ] && [ ! -e "$work/folder.tr" ] ||
+    { echo "FAIL convert: the directory was moved aside"; failures=$((failures + 1)); }
+
 expect "a track converted to a waypoint file becomes numbered waypoints" 0 "" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/numbered.wpt"
 [ "$(grep -c '^W  00[1-5]    ' "$work/numbered.wpt")" = 5 ] ||

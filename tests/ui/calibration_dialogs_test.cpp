@@ -17,6 +17,7 @@
 #include "ui/calibration/screen_size_dialog.h"
 #include "ui/calibration/symbol_dialog.h"
 #include "ui/shell/qt_dialogs.h"
+#include "widget_lookup.h"
 
 using namespace korvane;
 
@@ -34,14 +35,6 @@ public:
     std::vector<int> codes;
     int beeps = 0;
 };
-
-template <typename T> T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
 
 QString LabelText(QWidget& window, const char* name) {
     return Child<QLabel>(window, name)->text();

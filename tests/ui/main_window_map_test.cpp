@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -161,6 +162,43 @@ private slots:
         QCOMPARE(image.pixel(cross.x(), bottom), kBlack);
         QCOMPARE(image.pixel(cross.x() + 30, 5), kBlack);
         QVERIFY(AnyInSquare(image, cross, 1, qRgb(0, 255, 255)));
+    }
+
+    // A resized window fits the plot to the map area as it is after the layout, not as it was
+    // before: fitting once more changes nothing, and the paint box is exactly the new client
+    // area, with nothing to scroll.
+    void aResizedWindowFitsThePlotToTheNewMapArea() {
+        korvane::Haupt& haupt = window_->Core();
+        for (const QSize size : {QSize(640, 480), QSize(900, 700), QSize(500, 420)}) {
+            window_->resize(size);
+            QCoreApplication::processEvents();
+            const korvane::ViewState fitted = haupt.View();
+            haupt.FitViewToData();
+            QCOMPARE(fitted.ViewWidth, haupt.View().ViewWidth);
+            QCOMPARE(fitted.ViewHeight, haupt.View().ViewHeight);
+            QCOMPARE(fitted.DegX, haupt.View().DegX);
+            QCOMPARE(window_->Map()->PaintBoxSize(), window_->Map()->ClientSize());
+            QCOMPARE(window_->Map()->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(window_->Map()->verticalScrollBar()->maximum(), 0);
+        }
+    }
+
+    // Showing and hiding the rulers changes the map area but keeps the scale; the view grows
+    // to the area the rulers leave.
+    void theRulersLeaveTheScaleAsItIs() {
+        window_->Map()->VisibleImage(); // the scale is the last paint's
+        const double scale = window_->Core().View().ScaleNumber;
+        const bool shown = window_->Core().State().rulersShown;
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            window_->RunCommand(korvane::kCmdRulers);
+            QCoreApplication::processEvents();
+            window_->Map()->VisibleImage();
+            QCOMPARE(window_->Core().View().ScaleNumber, scale);
+            const korvane::PixelSize client = window_->Map()->ClientSize();
+            QVERIFY(window_->Core().View().ViewWidth >= client.width);
+            QVERIFY(window_->Core().View().ViewHeight >= client.height);
+        }
+        QCOMPARE(window_->Core().State().rulersShown, shown);
     }
 
 private:

@@ -141,6 +141,27 @@ private slots:
         QCOMPARE(pressed, QList<QPoint>({QPoint(470, 380), QPoint(470, 380)}));
     }
 
+    // One pixel of raised bevel at the edge: light at the top left, dark at the bottom right,
+    // whether it is the outer bevel (the first ruler) or the inner one (the second).
+    void rulerBevels() {
+        korvane::TGRuler ruler;
+        ruler.resize(60, 30);
+        QCOMPARE(ruler.BevelOuter(), korvane::TGRuler::Bevel::Raised);
+        QCOMPARE(ruler.BevelInner(), korvane::TGRuler::Bevel::None);
+        const QImage outer = ruler.grab().toImage();
+        ruler.SetBevels(korvane::TGRuler::Bevel::None, korvane::TGRuler::Bevel::Raised);
+        const QImage inner = ruler.grab().toImage();
+        const QColor face = ruler.palette().color(QPalette::Window);
+        for (const QImage& image : {outer, inner}) {
+            QVERIFY(qGray(image.pixel(0, 10)) > qGray(image.pixel(59, 10)));
+            QVERIFY(qGray(image.pixel(10, 0)) > qGray(image.pixel(10, 29)));
+            QCOMPARE(QColor(image.pixel(1, 10)), face);
+        }
+        ruler.SetBevels(korvane::TGRuler::Bevel::Raised, korvane::TGRuler::Bevel::Lowered);
+        const QImage both = ruler.grab().toImage();
+        QVERIFY2(qGray(both.pixel(1, 10)) < qGray(both.pixel(58, 10)), "the inner ring is sunken");
+    }
+
     void rulerWritesItsLabels() {
         korvane::TGRuler ruler;
         ruler.resize(600, 30);

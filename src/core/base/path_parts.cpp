@@ -2,6 +2,10 @@
 
 #include "core/base/german_case.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 namespace korvane {
 
 namespace {
@@ -42,6 +46,35 @@ bool HasExtension(std::string_view path, std::string_view upperExtension) {
 
 bool SameDirectory(std::string_view first, std::string_view second) {
     return WithoutTrailingSlash(first) == WithoutTrailingSlash(second);
+}
+
+std::string AbsolutePath(std::string_view path) {
+    if (path.empty()) {
+        return {};
+    }
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
+    if (error) {
+        return std::string(path);
+    }
+    std::string normal = absolute.lexically_normal().string();
+    return std::string(normal.size() > 1 ? WithoutTrailingSlash(normal) : normal);
+}
+
+std::string AbsolutePathFrom(std::string_view baseDirectory, std::string_view path) {
+    if (path.empty() || path.front() == '/') {
+        return AbsolutePath(path);
+    }
+    return AbsolutePath((std::filesystem::path(baseDirectory) / std::filesystem::path(path)).string());
+}
+
+std::string ExistingDirectoryOrHome(std::string_view directory) {
+    std::error_code error;
+    if (!directory.empty() && std::filesystem::is_directory(std::filesystem::path(directory), error)) {
+        return std::string(directory);
+    }
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::string(home) : std::string("/");
 }
 
 } // namespace korvane

@@ -1,11 +1,13 @@
 #include "core/calibration/calibration_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <new>
 
 #include "core/base/atomic_file.h"
 #include "core/base/number_format.h"
+#include "core/base/path_parts.h"
 #include "core/base/real48.h"
 #include "core/base/real_text.h"
 #include "core/base/whole_number.h"
@@ -18,14 +20,16 @@ namespace korvane {
 
 namespace {
 
-constexpr std::size_t kLineCapacity = 255;
-// The longest file Korvane writes is seven short lines and one line of at most 127 bytes per
-// object, and there are fewer than 6554 objects (their ids are 16-bit multiples of 10).
-constexpr std::size_t kMaxFileBytes = 1 << 20;
+// A line holds at most a whole path: PATH_MAX bytes on Linux.
+constexpr std::size_t kLineCapacity = 4096;
+// No more point files can be loaded than there are object ids.
+constexpr std::size_t kMaxLinkedFiles = kLastObjectId / 10 + 1;
+// The longest file Korvane writes is seven short lines and one path line per object.
+constexpr std::size_t kMaxFileBytes = kMaxLinkedFiles * (kLineCapacity + 2) + 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Splits the bytes into lines ended by LF or CR LF; a last line without an ending counts, an
-// ending at the very end starts no further line. Each line is cut to 255 bytes.
+// ending at the very end starts no further line. Each line is cut to kLineCapacity bytes.
 class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : rest_(bytes) {}
@@ -92,7 +96,8 @@ std::optional<std::string> ReadFilePrefix(const std::string& path) {
     if (!stream.is_open()) {
         return std::nullopt;
     }
-    std::string bytes(kMaxFileBytes, '\0');
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::string bytes(error ? kMaxFileBytes : std::min<std::uintmax_t>(size, kMaxFileBytes), '\0');
     stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (stream.bad()) {
         return std::nullopt;
@@ -141,7 +146,7 @@ std::optional<CalibrationFileContents> ParseCalibrationFile(std::string_view byt
     if (!lines.AtEnd()) {
         contents.datumName = lines.Next();
     }
-    while (!lines.AtEnd()) {
+    while (!lines.AtEnd() && contents.linkedFiles.size() < kMaxLinkedFiles) {
         contents.linkedFiles.emplace_back(lines.Next());
     }
     return contents;
@@ -168,6 +173,11 @@ CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxe
         // The datum line names the datum the map was scaled in; Korvane knows only WGS 84.
         SetWgs84Datum(contents->datumName, currentDatum);
         if (IsUsableCalibration(contents->calibration)) {
+            // Links written by hand or by older versions may be relative to the map's folder.
+            const std::string bitmap = AbsolutePath(bitmapPath);
+            for (std::string& link : contents->linkedFiles) {
+                link = AbsolutePathFrom(PathDirectory(bitmap), link);
+            }
             return {CalibrationReadResult::Calibrated, contents->calibration,
                     std::move(contents->linkedFiles)};
         }
@@ -188,7 +198,7 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
     for (const TMapObject& object : objects) {
         // An object without a file of its own could never be loaded again from its name.
         if (!object.Unnamed) {
-            AppendLine(text, object.FileName.view());
+            AppendLine(text, object.FileName);
         }
     }
     return text;

@@ -146,7 +146,7 @@ void EditingCommands::Delete() {
     if (EnoughMemoryForUndo(*memory_, markedCount_)) {
         const BusyScope busy(busy_);
         model_.MakeUndoRoom(markedCount_);
-        DeletePoints(model_, true, kMarkedPointsFilter);
+        DeletePoints(model_, true, kEveryObjectId);
         markedCount_ = 0;
     } else {
         // "Speicher nicht ausreichend um Rückgängig zu machen, trotzdem löschen?"
@@ -154,7 +154,7 @@ void EditingCommands::Delete() {
             return;
         }
         const BusyScope busy(busy_);
-        DeletePoints(model_, false, kMarkedPointsFilter);
+        DeletePoints(model_, false, kEveryObjectId);
         markedCount_ = 0;
         // The older records name positions in the list as it was before; replaying them now
         // would remove or insert the wrong points.
@@ -201,7 +201,11 @@ void EditingCommands::MarkEndPointsCommand() {
 }
 
 void EditingCommands::JoinCommand() {
-    const TrackEditResult result = JoinTracks(model_, markedCount_);
+    TrackEditResult result = TrackEditResult::Done;
+    {
+        const BusyScope busy(busy_);
+        result = JoinTracks(model_, markedCount_);
+    }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
         return;
@@ -212,7 +216,11 @@ void EditingCommands::JoinCommand() {
 }
 
 void EditingCommands::SplitCommand() {
-    const TrackEditResult result = SplitTrack(model_, markedCount_);
+    TrackEditResult result = TrackEditResult::Done;
+    {
+        const BusyScope busy(busy_);
+        result = SplitTrack(model_, markedCount_);
+    }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
         return;

@@ -116,7 +116,7 @@ private:
     }
 
     // The record describes the object: its style numbers in Lon and Lat, its kind in Alt, its
-    // file name in Comment and its id in ObjectTag. Its points come back through the other
+    // file name in FileName and its id in ObjectTag. Its points come back through the other
     // records of the same step.
     void RecreateObject(const TEditRecord& record) {
         const auto kind = record.Alt >= 0 && record.Alt <= static_cast<int>(MapObjectKind::Route)
@@ -124,10 +124,10 @@ private:
                               : MapObjectKind::Combined;
         TMapObject fields =
             StyledObject(styles_, kind, static_cast<int>(record.Lon), static_cast<int>(record.Lat));
-        fields.FileName = record.Comment.view();
+        fields.FileName = record.FileName;
         fields.ObjectId = record.ObjectTag;
-        // Loaded files carry their full path; objects never saved carry a bare NONAME name.
-        fields.Unnamed = record.Comment.view().find('/') == std::string_view::npos;
+        // Loaded files carry their absolute path; objects never saved carry a bare NONAME name.
+        fields.Unnamed = record.FileName.find('/') == std::string::npos;
         model_.ObjectList.AppendObject(fields);
         objectRecreated = true;
     }

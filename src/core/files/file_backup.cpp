@@ -31,6 +31,11 @@ bool MakeBackup(const std::string& path) {
     if (::lstat(path.c_str(), &info) != 0) {
         return true;
     }
+    // Only a file is kept aside: a directory or device of that name is left where it is, and
+    // the writer then refuses the name.
+    if (struct stat target {}; ::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) {
+        return false;
+    }
     const std::string backup = BackupPath(path);
     if (backup.empty() || backup.back() == '/') {
         return false;

@@ -92,7 +92,7 @@ private:
 // Deg for the grid systems, which a point file cannot hold.
 FileCoordForm WritableCoordForm(TCoordSystem system);
 
-// Saves the points of objects A and B (all points when A is kAllObjects) under `path`: keeps
+// Saves the points of objects A and B (all points when A is kEveryObjectId) under `path`: keeps
 // an existing file as a backup (MakeBackup), then runs the writer that the extension names
 // (compared in upper case: .TRK, .WPT, .GRM, .RTE). Another extension writes nothing and
 // gives false.

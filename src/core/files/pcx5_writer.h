@@ -6,20 +6,18 @@
 #include "core/files/point_file_context.h"
 #include "core/files/point_file_kind.h"
 #include "core/geodesy/file_coordinates.h"
+#include "core/model/map_object.h"
 
 namespace korvane {
 
-// Object A of a selection that takes the points of every object.
-inline constexpr std::uint16_t kAllObjects = 10000;
-
-// Which points a save writes: those of object A or object B, or all when A is kAllObjects.
-// The save commands pass the current object's id as A and kAllObjects as B.
+// Which points a save writes: those of object A or object B, or all when A is kEveryObjectId.
+// The save commands pass the current object's id as A and kEveryObjectId as B.
 struct PointSelection {
-    std::uint16_t objectA = kAllObjects;
-    std::uint16_t objectB = kAllObjects;
+    std::uint16_t objectA = kEveryObjectId;
+    std::uint16_t objectB = kEveryObjectId;
 
     bool Takes(const TGpsPoint& point) const {
-        return objectA == kAllObjects || ObjectIdOfTag(point.ObjectTag) == objectA ||
+        return objectA == kEveryObjectId || ObjectIdOfTag(point.ObjectTag) == objectA ||
                ObjectIdOfTag(point.ObjectTag) == objectB;
     }
 };

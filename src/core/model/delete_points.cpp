@@ -7,7 +7,7 @@ namespace korvane {
 namespace {
 
 bool IsSelected(const TGpsPoint& point, int filter) {
-    return filter == kMarkedPointsFilter ? point.Marked != 0 : ObjectIdOfTag(point.ObjectTag) == filter;
+    return filter == kEveryObjectId ? point.Marked != 0 : ObjectIdOfTag(point.ObjectTag) == filter;
 }
 
 } // namespace

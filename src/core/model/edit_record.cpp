@@ -4,8 +4,7 @@ namespace korvane {
 
 namespace {
 
-// Points and records share these fields by name; the comment is cut when it goes back into
-// the narrower point field.
+// Points and records share these fields by name.
 template <class From, class To> void CopySharedFields(const From& from, To& to) {
     to.Kind = from.Kind;
     to.Ident = from.Ident;
@@ -15,7 +14,7 @@ template <class From, class To> void CopySharedFields(const From& from, To& to) 
     to.RouteName = from.RouteName;
     to.Note1 = from.Note1;
     to.Note2 = from.Note2;
-    to.Comment = from.Comment.view();
+    to.Comment = from.Comment;
     to.DateTime = from.DateTime;
     to.Proximity = from.Proximity;
 }

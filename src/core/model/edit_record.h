@@ -4,6 +4,7 @@
 #include "core/model/gps_point.h"
 
 #include <cstdint>
+#include <string>
 
 namespace korvane {
 
@@ -29,7 +30,7 @@ struct TEditRecord {
     std::int16_t Alt = 0;
     FixedString<18> Note1;
     FixedString<25> Note2;
-    FixedString<125> Comment; // wide enough for an object's file name
+    FixedString<40> Comment;
     FixedString<20> RouteName;
     double Proximity = 0.0;
     std::int32_t Step = 0; // the undo step the record belongs to
@@ -37,6 +38,7 @@ struct TEditRecord {
     std::uint16_t ObjectTag = 0;
     std::int16_t Position = 0; // index in the point list when the record was taken
     EditOp Op = EditOp::PointRemoved;
+    std::string FileName; // EditOp::ObjectRemoved: the removed object's file name
 };
 
 // The record of `point` with the tag, position and operation the caller gives.

@@ -5,7 +5,7 @@
 namespace korvane {
 
 std::string TMapObject::BareFileName() const {
-    return std::string(PathFileName(FileName.view()));
+    return std::string(PathFileName(FileName));
 }
 
 void RestyleObject(TMapObject& object, const TMapObject& fields) {

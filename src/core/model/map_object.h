@@ -22,6 +22,11 @@ constexpr bool KindHasWaypoints(MapObjectKind kind) {
     return kind != MapObjectKind::Track;
 }
 
+// The id no object has, one beyond the ids (10000). Where points are chosen by object it stands
+// for more than one: every object's points when they are written, the marked points when they
+// are deleted; elsewhere it is the id of no object.
+inline constexpr std::uint16_t kEveryObjectId = 10000;
+
 // The last id a new object may take. Ids are multiples of 10 below 10000, the number that
 // stands for every object where points are written and for the marked points where they are
 // deleted: an object of that id would be saved with the points of all the others.
@@ -33,7 +38,7 @@ inline constexpr std::uint16_t kLastObjectId = 9990;
 struct TMapObject {
     std::int16_t LineStyleIndex = 0;     // 0..15
     std::int16_t WaypointStyleIndex = 0; // 0..9
-    FixedString<125> FileName;           // full path, or NONAME<n>.GRM for a new object
+    std::string FileName;                // absolute path, or NONAME<n>.GRM for a new object
     bool Unnamed = false;                // no file on disk yet: saving asks for a name
     bool Modified = false;
     std::uint16_t ObjectId = 0; // a multiple of 10

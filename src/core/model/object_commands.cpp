@@ -18,14 +18,14 @@ std::string NonameFileName(int number, const char* extension) {
 }
 
 // The undo record from which undo re-creates a removed object: the style numbers stand in the
-// coordinate fields, the kind in the altitude and the file name in the comment.
+// coordinate fields, the kind in the altitude; the file name has a field of its own.
 TEditRecord ObjectRemovalRecord(const TMapObject& object) {
     TEditRecord record;
     record.Kind = kTrackPointKind;
     record.Lon = object.LineStyleIndex;
     record.Lat = object.WaypointStyleIndex;
     record.Alt = static_cast<std::int16_t>(object.ObjectKind);
-    record.Comment = object.FileName.view();
+    record.FileName = object.FileName;
     record.ObjectTag = object.ObjectId;
     record.Position = 0;
     record.Op = EditOp::ObjectRemoved;
@@ -139,10 +139,23 @@ void ObjectCommands::CombineObjects() {
     if (ShowMessageCode(dialogs_, kMsgCannotBeUndone) != kButtonOk) {
         return;
     }
-    model_.ClearUndo();
-    if (!AskToSaveModifiedObjects()) {
-        return;
+    // Every changed object may be saved first. A save that did not happen loses nothing: the
+    // points all go into the combined object. Only Cancel stops, with the history kept.
+    for (int index = 0; index < model_.ObjectList.Count(); ++index) {
+        TMapObject* object = model_.ObjectList.At(index);
+        if (!object->Modified) {
+            continue;
+        }
+        combo_.Select(object);
+        const int answer = ShowMessageCode(dialogs_, kMsgSaveChanges, object->BareFileName());
+        if (answer == kButtonCancel) {
+            return;
+        }
+        if (answer == kButtonYes) {
+            host_.SaveCurrentObject();
+        }
     }
+    model_.ClearUndo();
 
     bool hasTracks = false;
     bool hasWaypoints = false;

@@ -3,14 +3,16 @@
 namespace korvane {
 
 void ApplySuccessorRule(TGpsPoint& leaving, TGpsPoint* successor) {
-    if (!BeginsSegment(leaving.ObjectTag) || successor == nullptr ||
-        ObjectIdOfTag(successor->ObjectTag) != ObjectIdOfTag(leaving.ObjectTag)) {
+    if (!BeginsSegment(leaving.ObjectTag)) {
         return;
     }
-    if (BeginsSegment(successor->ObjectTag)) {
-        leaving.ObjectTag = WithSegmentDigit(leaving.ObjectTag, kSegmentStartKeptApart);
-    } else {
+    const bool continued = successor != nullptr &&
+                           ObjectIdOfTag(successor->ObjectTag) == ObjectIdOfTag(leaving.ObjectTag) &&
+                           !BeginsSegment(successor->ObjectTag);
+    if (continued) {
         successor->ObjectTag = WithSegmentDigit(successor->ObjectTag, kSegmentStart);
+    } else {
+        leaving.ObjectTag = WithSegmentDigit(leaving.ObjectTag, kSegmentStartKeptApart);
     }
 }
 

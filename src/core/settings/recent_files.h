@@ -13,10 +13,10 @@ inline constexpr int kMaxRecentFiles = 9;
 // The recent-file list as the settings store it: entries "F1", "F2", … of RECENTFILELIST, up
 // to the list length FILELISTLENGTH.
 struct RecentFileSettings {
-    int listLength = 8; // 1 to kMaxRecentFiles
+    int recentFileLength = 8; // 1 to kMaxRecentFiles
     // In the order of the entries' numbers; empty and "Error" values are skipped, and the paths
     // close up, so the n-th menu item always opens the n-th path.
-    std::vector<std::string> paths;
+    std::vector<std::string> RecentFiles;
 };
 
 // The text of a recent file's menu item: the file name alone when the file lies in the map

@@ -67,12 +67,12 @@ InterfaceSettings SettingsFile::LoadInterfaceSettings() const {
 ViewSettings SettingsFile::LoadViewSettings() const {
     const IniFile ini = IniFile::Load(path_);
     ViewSettings view;
-    view.gridShown = ini.ReadInteger(kSystem, "GRID", 0) == 1;
+    view.GridShown = ini.ReadInteger(kSystem, "GRID", 0) == 1;
     view.rulersShown = ini.ReadInteger(kSystem, "COORDS", 0) == 1;
-    view.letterMode = ini.ReadInteger(kSystem, "SIGN", -1) == 0;
-    view.trackDotsHidden = ini.ReadInteger(kSystem, "TRACKPOINTS", -1) <= 0;
+    view.LetterMode = ini.ReadInteger(kSystem, "SIGN", -1) == 0;
+    view.TrackDotsHidden = ini.ReadInteger(kSystem, "TRACKPOINTS", -1) <= 0;
     view.printLandscape = ini.ReadInteger(kPrinting, "ORIENTATION", -1) > 0;
-    view.opaqueLabels = ini.ReadInteger(kSystem, "TRANSPARENT", -1) == 1;
+    view.OpaqueLabels = ini.ReadInteger(kSystem, "TRANSPARENT", -1) == 1;
     return view;
 }
 
@@ -82,24 +82,26 @@ SystemSettings SettingsFile::LoadSystemSettings(const ScreenSizeMM& measuredScre
     system.mapDirectory = ini.ReadString(kSystem, "MAPDIR", "E");
     const int extension = ini.ReadInteger(kSystem, "DEFAULTEXT", -1);
     system.defaultExtension = InRange(extension, 1, 6) ? extension : 1;
-    system.screenSize =
+    const ScreenSizeMM screen =
         ParseScreenSizeValue(ini.ReadString(kSystem, "SCREENSIZE", "E")).value_or(measuredScreen);
+    system.ScreenWidthMM = screen.width;
+    system.ScreenHeightMM = screen.height;
     // Whatever datum is stored, maps are always shown in WGS 84, and the file says so.
     ini.WriteString(kSystem, "Datum", kMapDatum);
     const int coordSystem = ini.ReadInteger(kSystem, "COORDSYS", -1);
-    system.coordSystem = InRange(coordSystem, 0, 2) ? coordSystem : 0;
+    system.CurrentCoordSystem = InRange(coordSystem, 0, 2) ? coordSystem : 0;
     const int distanceUnit = ini.ReadInteger(kSystem, "DISTUNIT", -1);
     system.distanceUnit = InRange(distanceUnit, 0, 4) ? distanceUnit : 3;
     const int speedUnit = ini.ReadInteger(kSystem, "SPEEDUNIT", -1);
     system.speedUnit = InRange(speedUnit, 0, 3) ? speedUnit : 0;
-    system.window = ParseWindowValue(ini.ReadString(kSystem, "WINDOW", "Error"));
-    system.showCrosshair = ini.ReadInteger(kSystem, "CURSOR", 10) == 1;
+    system.windowPlacement = ParseWindowValue(ini.ReadString(kSystem, "WINDOW", "Error"));
+    system.ShowCrosshair = ini.ReadInteger(kSystem, "CURSOR", 10) == 1;
     const int sa = ini.ReadInteger(kSystem, "SA", 0);
     system.sa = InRange(sa, 0, 1) ? sa : 0;
     ini.WriteInteger(kSystem, "SA", system.sa);
-    system.showLineWidths = ini.ReadInteger(kSystem, "LINEWIDTH", 1) == 1;
-    system.plotOn = ini.ReadInteger(kSystem, "PLOTT", 10) == 1;
-    system.recordInterval =
+    system.ShowLineWidths = ini.ReadInteger(kSystem, "LINEWIDTH", 1) == 1;
+    system.PlotOn = ini.ReadInteger(kSystem, "PLOTT", 10) == 1;
+    system.RecordInterval =
         ParseWholeNumber<int>(ini.ReadString(kSystem, "RECORDTIME", "Error")).value_or(30);
     ini.Save(path_);
     return system;
@@ -109,25 +111,25 @@ RecentFileSettings SettingsFile::LoadRecentFiles() const {
     const IniFile ini = IniFile::Load(path_);
     RecentFileSettings recent;
     const int length = ini.ReadInteger(kRecentFiles, "FILELISTLENGTH", 8);
-    recent.listLength = length <= 0 ? 1 : length;
+    recent.recentFileLength = length <= 0 ? 1 : length;
     // Walks the entries present rather than every number up to the length, so a huge length
     // costs nothing; the first entry of a number is the one a lookup of "Fn" would find.
     std::map<int, std::string> byNumber;
     for (IniFile::Entry& entry : ini.SectionEntries(kRecentFiles)) {
         const auto number = RecentFileKeyNumber(entry.key);
-        if (number && *number <= recent.listLength) {
+        if (number && *number <= recent.recentFileLength) {
             byNumber.try_emplace(*number, std::move(entry.value));
         }
     }
     for (auto& numbered : byNumber) {
         std::string& path = numbered.second;
         if (!path.empty() && path != "Error") {
-            recent.paths.push_back(std::move(path));
+            recent.RecentFiles.push_back(std::move(path));
         }
     }
-    recent.listLength = std::min(recent.listLength, kMaxRecentFiles);
-    if (recent.paths.size() > static_cast<std::size_t>(recent.listLength)) {
-        recent.paths.resize(static_cast<std::size_t>(recent.listLength));
+    recent.recentFileLength = std::min(recent.recentFileLength, kMaxRecentFiles);
+    if (recent.RecentFiles.size() > static_cast<std::size_t>(recent.recentFileLength)) {
+        recent.RecentFiles.resize(static_cast<std::size_t>(recent.recentFileLength));
     }
     return recent;
 }
@@ -136,22 +138,23 @@ void SettingsFile::SaveSystemSettings(const SystemSettings& system, const ViewSe
     IniFile ini = IniFile::Load(path_);
     ini.WriteString(kSystem, "MAPDIR", system.mapDirectory);
     ini.WriteInteger(kSystem, "DEFAULTEXT", system.defaultExtension);
-    ini.WriteString(kSystem, "SCREENSIZE", FormatScreenSizeValue(system.screenSize));
-    ini.WriteString(kSystem, "WINDOW", FormatWindowValue(system.window));
-    ini.WriteInteger(kSystem, "GRID", Flag(view.gridShown));
+    ini.WriteString(kSystem, "SCREENSIZE", FormatScreenSizeValue({system.ScreenWidthMM, system.ScreenHeightMM}));
+    ini.WriteString(kSystem, "WINDOW", FormatWindowValue(system.windowPlacement));
+    ini.WriteInteger(kSystem, "GRID", Flag(view.GridShown));
     ini.WriteInteger(kSystem, "COORDS", Flag(view.rulersShown));
-    ini.WriteInteger(kSystem, "TRACKPOINTS", Flag(!view.trackDotsHidden));
+    ini.WriteInteger(kSystem, "TRACKPOINTS", Flag(!view.TrackDotsHidden));
     ini.WriteInteger(kSystem, "DISTUNIT", system.distanceUnit);
     ini.WriteInteger(kSystem, "SPEEDUNIT", system.speedUnit);
-    ini.WriteInteger(kSystem, "CURSOR", Flag(system.showCrosshair));
-    ini.WriteInteger(kSystem, "TRANSPARENT", Flag(view.opaqueLabels));
+    ini.WriteInteger(kSystem, "CURSOR", Flag(system.ShowCrosshair));
+    ini.WriteInteger(kSystem, "TRANSPARENT", Flag(view.OpaqueLabels));
     ini.WriteInteger(kPrinting, "ORIENTATION", Flag(view.printLandscape));
     ini.Save(path_);
 }
 
-void SettingsFile::SaveRecentFiles(int listLength, const std::vector<std::string>& paths) const {
+void SettingsFile::SaveRecentFiles(const RecentFileSettings& recent) const {
+    const std::vector<std::string>& paths = recent.RecentFiles;
     IniFile ini = IniFile::Load(path_);
-    ini.WriteInteger(kRecentFiles, "FILELISTLENGTH", listLength);
+    ini.WriteInteger(kRecentFiles, "FILELISTLENGTH", recent.recentFileLength);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         ini.WriteString(kRecentFiles, RecentFileKey(i + 1), paths[i]);
     }

@@ -21,30 +21,32 @@ struct InterfaceSettings {
                                                        "/dev/ttyS1"};
 };
 
-// The view options read at start-up.
+// The view options read at start-up. The fields carry the names of the main window's state,
+// which holds these settings as they are.
 struct ViewSettings {
-    bool gridShown = false;      // GRID 1
-    bool rulersShown = false;    // COORDS 1: the "Koordinaten" button is down
-    bool letterMode = false;     // SIGN 0: hemisphere letters, else signs
-    bool trackDotsHidden = true; // TRACKPOINTS not above 0
-    bool printLandscape = false; // PRINTING ORIENTATION above 0
-    bool opaqueLabels = false;   // TRANSPARENT 1
+    bool GridShown = false;       // GRID 1
+    bool rulersShown = false;     // COORDS 1: the "Koordinaten" button is down
+    bool LetterMode = false;      // SIGN 0: hemisphere letters, else signs
+    bool TrackDotsHidden = true;  // TRACKPOINTS not above 0
+    bool printLandscape = false;  // PRINTING ORIENTATION above 0
+    bool OpaqueLabels = false;    // TRANSPARENT 1: waypoint labels on a white box
 };
 
 // The rest of section SYSTEM read at start-up, with every reading rule applied.
 struct SystemSettings {
-    std::string mapDirectory = "E";
-    int defaultExtension = 1; // filter index of the open dialog, 1-6
-    ScreenSizeMM screenSize;
-    int coordSystem = 0;  // 0 DEG, 1 DM, 2 DMS
-    int distanceUnit = 3; // 0 feet, 1 miles, 2 nautical miles, 3 metres, 4 kilometres
-    int speedUnit = 0;    // 0 m/s, 1 km/h, 2 knots, 3 mph
-    WindowPlacement window;
-    bool showCrosshair = false; // CURSOR 1
-    int sa = 0;                 // 0 or 1
-    bool showLineWidths = true; // LINEWIDTH 1
-    bool plotOn = false;        // PLOTT 1
-    int recordInterval = 30;    // seconds
+    std::string mapDirectory = "E"; // where the file dialogs start
+    int defaultExtension = 1;       // filter index of the open dialog, 1-6
+    double ScreenWidthMM = 0.0;     // SCREENSIZE, or the measured screen
+    double ScreenHeightMM = 0.0;
+    int CurrentCoordSystem = 0;     // 0 DEG, 1 DM, 2 DMS
+    int distanceUnit = 3;           // 0 feet, 1 miles, 2 nautical miles, 3 metres, 4 kilometres
+    int speedUnit = 0;              // 0 m/s, 1 km/h, 2 knots, 3 mph
+    WindowPlacement windowPlacement; // as stored at start, as the window reports it at shutdown
+    bool ShowCrosshair = false;     // CURSOR 1
+    int sa = 0;                     // 1: 100 m are added to the error estimate until a differential fix
+    bool ShowLineWidths = true;     // LINEWIDTH 1: track lines in their style's width, not 1 pixel
+    bool PlotOn = false;            // PLOTT 1
+    int RecordInterval = 30;        // seconds
 };
 
 // Section PRINTING as the print settings dialog reads it.
@@ -78,7 +80,7 @@ public:
     void SaveSystemSettings(const SystemSettings& system, const ViewSettings& view) const;
     // Writes the length and "F1", "F2", … and removes numbered entries beyond the list, which
     // would otherwise come back as duplicates at the next start.
-    void SaveRecentFiles(int listLength, const std::vector<std::string>& paths) const;
+    void SaveRecentFiles(const RecentFileSettings& recent) const;
     void SaveInterfaceSettings(const InterfaceSettings& settings) const;
 
     // Written when their dialogs are confirmed.

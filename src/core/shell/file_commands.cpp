@@ -79,21 +79,22 @@ void FileCommands::RegisterCommands(CommandRegistry& commands) {
 }
 
 void FileCommands::Open() {
-    const std::optional<std::string> path = dialogs_.ShowOpenDialog(
+    const std::optional<std::string> chosen = dialogs_.ShowOpenDialog(
         {"Datei Öffnen",
          {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter},
          state_.defaultExtension,
-         state_.mapDirectory,
+         MapDirectoryForDialogs(),
          {},
          {}});
-    if (!path) {
+    if (!chosen) {
         return;
     }
-    if (ShowsOpenableFile(*path)) {
-        OpenFile(*path);
+    const std::string path = AbsolutePath(*chosen);
+    // The map directory follows only a file that was really opened.
+    if (ShowsOpenableFile(path) && OpenFile(path)) {
+        state_.mapDirectory = PathDirectory(path);
+        RebuildRecentFileMenu();
     }
-    state_.mapDirectory = PathDirectory(*path);
-    RebuildRecentFileMenu();
 }
 
 void FileCommands::OpenFromCommandLine(const std::string& path) {
@@ -124,7 +125,8 @@ void FileCommands::OpenRecentFile(int command) {
     }
 }
 
-bool FileCommands::OpenFile(const std::string& path) {
+bool FileCommands::OpenFile(const std::string& givenPath) {
+    const std::string path = AbsolutePath(givenPath);
     const bool bitmap = HasExtension(path, kBitmapExtension);
     const std::optional<Opening> opening = PrepareOpening(path, bitmap);
     if (!opening) {
@@ -134,6 +136,7 @@ bool FileCommands::OpenFile(const std::string& path) {
     if (!ReadByExtension(path, bitmap)) {
         return false;
     }
+    state_.defaultExtension = bitmap ? kBitmapFilterIndex : static_cast<int>(*PointFileKindOfPath(path)) + 2;
     FinishOpening(path, bitmap, *opening, extentBefore);
     return true;
 }
@@ -185,7 +188,6 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
 // Reads the point file or opens the bitmap map; false when nothing was opened.
 bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
     if (bitmap) {
-        state_.defaultExtension = kBitmapFilterIndex;
         if (std::error_code error; !std::filesystem::exists(path, error)) {
             // "Datei kann nicht geöffnet werden!"
             ShowMessageCode(dialogs_, kMsgCannotOpenFile);
@@ -199,7 +201,6 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
         ShowMessageCode(dialogs_, kMsgInvalidFormat);
         return false;
     }
-    state_.defaultExtension = static_cast<int>(*kind) + 2;
     if (!LoadPointFile(*kind, path)) {
         host_.RefreshEditState();
         host_.RefreshViewState();
@@ -452,7 +453,7 @@ void FileCommands::SaveObject() {
         return;
     }
     // A file that could not be written leaves the object changed, so that closing still asks.
-    if (WriteObject(std::string(object->FileName.view()), *object)) {
+    if (WriteObject(object->FileName, *object)) {
         object->Modified = false;
     }
 }
@@ -468,7 +469,7 @@ void FileCommands::SaveObjectAs() {
         if (!chosen) {
             return;
         }
-        std::string name = *chosen;
+        std::string name = AbsolutePath(*chosen);
         const ObjectSnapshot before(model_, *object);
         const SaveConversion conversion = ConvertForSave(name, *object, model_, styles_, dialogs_);
         if (conversion.answer == ConvertAnswer::AskAgain) {
@@ -485,7 +486,7 @@ void FileCommands::SaveObjectAs() {
             host_.RefreshEditState();
             return;
         }
-        const std::string oldName(object->FileName.view());
+        const std::string oldName(object->FileName);
         object->FileName = name;
         object->Modified = false;
         object->Unnamed = false;
@@ -506,12 +507,12 @@ void FileCommands::SaveObjectAs() {
 }
 
 FileDialogRequest FileCommands::SaveAsRequest(const TMapObject& object) const {
-    const std::string_view path = object.FileName.view();
-    const bool inMapDirectory = SameDirectory(PathDirectory(path), state_.mapDirectory);
+    const std::string_view path = object.FileName;
+    const bool inMapDirectory = SameDirectory(PathDirectory(path), MapDirectoryForDialogs());
     return {"Datei Speichern unter",
             {kTrackFilter, kWaypointFilter, kGarminFilter},
             SaveAsFilterIndex(path),
-            state_.mapDirectory,
+            MapDirectoryForDialogs(),
             std::string(inMapDirectory ? PathFileName(path) : path),
             {}};
 }
@@ -521,7 +522,7 @@ bool FileCommands::WriteObject(const std::string& path, const TMapObject& object
     NullProgress progress;
     PointFileContext context{model_, datum_, dialogs_, progress};
     ProgressWindowRunner runner(context);
-    return SaveByExtension(path, {object.ObjectId, kAllObjects}, WritableCoordForm(system), runner);
+    return SaveByExtension(path, {object.ObjectId, kEveryObjectId}, WritableCoordForm(system), runner);
 }
 
 bool FileCommands::RunInProgressWindow(const FileOperation& operation) {
@@ -560,7 +561,7 @@ void FileCommands::MapFromClipboard() {
         if (!chosen) {
             return;
         }
-        path = *chosen;
+        path = AbsolutePath(*chosen);
     } while (!HasExtension(path, kBitmapExtension) || !CloseAll());
 
     std::unique_ptr<BitmapImage> image = images_.SaveClipboardBitmap(path);
@@ -586,7 +587,7 @@ void FileCommands::MapFromClipboard() {
 }
 
 FileDialogRequest FileCommands::ClipboardMapRequest() const {
-    return {"Bitmap aus Zwischenablage speichern", {kBitmapFilter}, 1, state_.mapDirectory, {}, "BMP"};
+    return {"Bitmap aus Zwischenablage speichern", {kBitmapFilter}, 1, MapDirectoryForDialogs(), {}, "BMP"};
 }
 
 void FileCommands::WriteCalibration() {
@@ -597,6 +598,12 @@ void FileCommands::WriteCalibration() {
     const Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
                                   view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
     WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList);
+}
+
+// A stored map directory that names no directory (the default "E" of old settings files)
+// counts as the home directory; the setting keeps what was stored until a file is opened.
+std::string FileCommands::MapDirectoryForDialogs() const {
+    return ExistingDirectoryOrHome(state_.mapDirectory);
 }
 
 void FileCommands::PutInRecentFiles(const std::string& path) {

@@ -85,7 +85,7 @@ public:
     void OpenRecentFile(int command);
     // Opens a point file as a new object, added to or replacing what is loaded, or a bitmap
     // map with its calibration file and linked point files. True when the file was opened.
-    bool OpenFile(const std::string& path);
+    bool OpenFile(const std::string& givenPath);
 
     // Commands 103 and 134: asks about every modified object, then closes all objects, points
     // and the bitmap map. False when the user cancelled.
@@ -104,6 +104,7 @@ public:
     void WriteCalibration();
     // Makes `path` the first recent file and shows the menu again.
     void PutInRecentFiles(const std::string& path);
+    std::string MapDirectoryForDialogs() const;
     void RebuildRecentFileMenu();
 
     const BitmapImage* Bitmap() const { return bitmap_.get(); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/base/command_numbers.h"
+#include "core/base/path_parts.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/messages/message_catalogue.h"
@@ -36,12 +37,13 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
              Dialogs& dialogs, MainWindowPort& window, BitmapImages& images, GpsPlatform gps)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)), gps_(gps),
-      commandLineFile_(std::move(commandLineFile)), dialogs_(dialogs), window_(window),
+      commandLineFile_(AbsolutePath(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
       fileCommands_({state_, view_, model_, combo_, objectCommands_, menu_, panels_, dialogs_, window_,
                      datum_, settings_, images},
                     *this),
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
+      geodesy_(dialogs_, settings_, coordinates_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
@@ -60,12 +62,11 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
 
 void Haupt::FormCreate() {
     state_.serial = LoadInterfaceSettings(settings_, gps_.ports);
-    ApplyViewSettings(settings_.LoadViewSettings());
-    ApplySystemSettings(settings_.LoadSystemSettings(display_.MeasuredScreenSize()));
-    ApplyRecentFiles(settings_.LoadRecentFiles());
+    static_cast<ViewSettings&>(state_) = settings_.LoadViewSettings();
+    static_cast<SystemSettings&>(state_) = settings_.LoadSystemSettings(display_.MeasuredScreenSize());
+    static_cast<RecentFileSettings&>(state_) = settings_.LoadRecentFiles();
     ComputePixelsPerMM();
-    coordinates_ = CoordinateFormat(state_.CurrentCoordSystem, state_.LetterMode);
-    panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
+    ApplyCoordinateSystem(state_.CurrentCoordSystem, state_.LetterMode);
     panels_.SetText(StatusPanel::Panel6, DatumText());
     ApplyStartTicks();
     // The toolbar shows only what applies to an empty window; the menu stays as shipped.
@@ -92,7 +93,7 @@ void Haupt::FormPaint() {
 bool Haupt::FormCloseQuery() {
     StopRealTimePlot();
     // Written first, so the options survive even when the user then keeps the window open.
-    settings_.SaveSystemSettings(CurrentSystemSettings(), CurrentViewSettings());
+    settings_.SaveSystemSettings(state_, state_);
     if (state_.ToolMode == kToolScaling) {
         // "Skalierung unvollständig! Trotzdem beenden?"
         if (ShowMessageCode(dialogs_, kMsgScalingIncomplete) == kButtonNo) {
@@ -105,7 +106,7 @@ bool Haupt::FormCloseQuery() {
     if (BitmapNamed() && view_.ScaleState != kMapNotScaled) {
         fileCommands_.WriteCalibration();
     }
-    settings_.SaveRecentFiles(state_.recentFileLength, state_.RecentFiles);
+    settings_.SaveRecentFiles(state_);
     SaveInterfaceSettings(settings_, state_.serial);
     return true;
 }
@@ -169,7 +170,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
     rulers_ = outcome.rulers;
 }
 
-void Haupt::MapAreaResized() {
+void Haupt::WindowResized() {
     if (RefitsOnResize(view_, BitmapNamed(), state_.BitmapOpen, model_.RecomputeExtent())) {
         FitViewToData();
     }
@@ -177,6 +178,7 @@ void Haupt::MapAreaResized() {
 
 // Fits the view to DataExtent at zoom 1 and shows the whole map from its top left.
 void Haupt::FitViewToData() {
+    window_.LayOutMapArea();
     const MapViewport viewport = window_.Viewport();
     FitToData(view_, model_.DataExtent, viewport.scrollBox, Screen(), datum_);
     ZoomBy(view_, 1.0, BitmapNamed());
@@ -325,7 +327,8 @@ void Haupt::UnmarkAll() {
 // is first saved.
 bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(state_.mapDirectory) / fileName, error);
+    return std::filesystem::exists(std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName,
+                                   error);
 }
 
 void Haupt::CloseAll() {
@@ -353,6 +356,7 @@ void Haupt::RegisterCommands() {
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
     On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
+    geodesy_.RegisterCommands(*this);
     On(kCmdAddObject, [this] {
         SwitchTool(kToolMarking);
         objectCommands_.AddObject();
@@ -516,6 +520,7 @@ void Haupt::SetRulersShown(bool shown) {
     menu_.SetChecked(kCmdRulers, shown);
     if (changed) {
         // At zoom 1 the map grows to fill the scroll box, so the rulers have something to label.
+        window_.LayOutMapArea();
         RaiseViewForRulers(view_, window_.Viewport().scrollBox, BitmapSize());
         RepaintMap();
     }
@@ -591,63 +596,6 @@ void Haupt::SetSpeedUnit(int unit) {
     }
 }
 
-void Haupt::ApplyViewSettings(const ViewSettings& view) {
-    state_.GridShown = view.gridShown;
-    state_.rulersShown = view.rulersShown;
-    state_.LetterMode = view.letterMode;
-    state_.TrackDotsHidden = view.trackDotsHidden;
-    state_.printLandscape = view.printLandscape;
-    state_.OpaqueLabels = view.opaqueLabels;
-}
-
-void Haupt::ApplySystemSettings(const SystemSettings& system) {
-    state_.mapDirectory = system.mapDirectory;
-    state_.defaultExtension = system.defaultExtension;
-    state_.ScreenWidthMM = system.screenSize.width;
-    state_.ScreenHeightMM = system.screenSize.height;
-    state_.CurrentCoordSystem = system.coordSystem;
-    state_.distanceUnit = system.distanceUnit;
-    state_.speedUnit = system.speedUnit;
-    state_.windowPlacement = system.window;
-    state_.ShowCrosshair = system.showCrosshair;
-    state_.sa = system.sa;
-    state_.ShowLineWidths = system.showLineWidths;
-    state_.PlotOn = system.plotOn;
-    state_.RecordInterval = system.recordInterval;
-}
-
-void Haupt::ApplyRecentFiles(RecentFileSettings recent) {
-    state_.recentFileLength = recent.listLength;
-    state_.RecentFiles = std::move(recent.paths);
-}
-
-SystemSettings Haupt::CurrentSystemSettings() const {
-    SystemSettings system;
-    system.mapDirectory = state_.mapDirectory;
-    system.defaultExtension = state_.defaultExtension;
-    system.screenSize = {state_.ScreenWidthMM, state_.ScreenHeightMM};
-    system.coordSystem = state_.CurrentCoordSystem;
-    system.distanceUnit = state_.distanceUnit;
-    system.speedUnit = state_.speedUnit;
-    system.window = state_.windowPlacement;
-    system.showCrosshair = state_.ShowCrosshair;
-    system.sa = state_.sa;
-    system.showLineWidths = state_.ShowLineWidths;
-    system.plotOn = state_.PlotOn;
-    system.recordInterval = state_.RecordInterval;
-    return system;
-}
-
-ViewSettings Haupt::CurrentViewSettings() const {
-    ViewSettings view;
-    view.gridShown = state_.GridShown;
-    view.rulersShown = state_.rulersShown;
-    view.letterMode = state_.LetterMode;
-    view.trackDotsHidden = state_.TrackDotsHidden;
-    view.printLandscape = state_.printLandscape;
-    view.opaqueLabels = state_.OpaqueLabels;
-    return view;
-}
 
 // The point-setting tool ends the path it is drawing; without that tool there is none.
 void Haupt::FinishPath() {}
@@ -693,6 +641,14 @@ void Haupt::ShowScalingStarted() {
     SetGridShown(false);
     SetRulersShown(false);
     UpdateCursor();
+}
+
+void Haupt::ApplyCoordinateSystem(int coordSystem, bool letterMode) {
+    state_.CurrentCoordSystem = coordSystem;
+    state_.LetterMode = letterMode;
+    coordinates_.SelectCoordSystem(coordSystem);
+    coordinates_.SetSignMode(letterMode);
+    panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
 }
 
 void Haupt::MapScaled() {

@@ -17,6 +17,7 @@
 #include "core/editing/rubber_band.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
+#include "core/geodesy/geodesy_commands.h"
 #include "core/gps/gps_platform.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
@@ -58,6 +59,7 @@ class Haupt final : public CommandRegistry,
                     public EditingHost,
                     public MapMouseHost,
                     public MarkingToolHost,
+                    public GeodesyHost,
                     public PrintHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
@@ -89,8 +91,8 @@ public:
     // Paints the visible part of the map (the paint box's paint event) and takes over what the
     // paint says for the scale panel and the rulers.
     void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client);
-    // The map area changed its size: a plain map of points at zoom 1 is fitted again.
-    void MapAreaResized();
+    // The main window changed its size: a plain map of points at zoom 1 is fitted again.
+    void WindowResized();
     // The rulers are shown while the "Koordinaten" button is down on a scaled, shown map; their
     // values come from the last paint.
     bool RulersVisible() const;
@@ -195,14 +197,12 @@ public:
     std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
 
+    // GeodesyHost.
+    void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
+
 private:
     void RegisterCommands();
     void ApplyStartTicks();
-    void ApplyViewSettings(const ViewSettings& view);
-    void ApplySystemSettings(const SystemSettings& system);
-    void ApplyRecentFiles(RecentFileSettings recent);
-    SystemSettings CurrentSystemSettings() const;
-    ViewSettings CurrentViewSettings() const;
     MenuFacts Facts() const;
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
@@ -248,6 +248,7 @@ private:
     std::unordered_map<int, std::function<void()>> handlers_;
     FileCommands fileCommands_;
     MapScaling scaling_;
+    GeodesyCommands geodesy_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;

@@ -15,6 +15,9 @@ public:
     virtual void OpenHelp(int contextNumber) = 0;
     // Opens the map's pop-up menu at a paint-box pixel.
     virtual void OpenMapPopup(PixelPoint at) = 0;
+    // Shows or hides the rulers as the state says and lays the window out at once, so that
+    // Viewport() measures the map area as it now stands.
+    virtual void LayOutMapArea() = 0;
 };
 
 } // namespace korvane

@@ -95,14 +95,16 @@ SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentMod
     SaveConversion conversion;
     int kind = KindFromExtension(name);
     if (kind == kNoExtensionKind) {
+        // The name takes the extension of the object's points. Only when that overwrites a file
+        // does the object become the file's kind; a new file keeps the object as it is.
         name += ExtensionForObject(model, object.ObjectId);
-        kind = KindFromExtension(name);
-        if (kind == kNoExtensionKind) {
+        if (KindFromExtension(name) == kNoExtensionKind) {
             kind = kOtherExtensionKind;
         } else if (std::error_code error; std::filesystem::exists(name, error)) {
             // "<name> besteht bereits. Möchten Sie, daß diese Datei überschrieben wird?"
             switch (ShowMessageCode(dialogs, kMsgFileExists, PathFileName(name))) {
             case kButtonYes:
+                kind = KindFromExtension(name);
                 break;
             case kButtonNo:
                 conversion.answer = ConvertAnswer::AskAgain;

@@ -20,8 +20,6 @@ namespace {
 constexpr double kPixelLimit = 30000.0;
 // Waypoints are drawn only this close to the visible area.
 constexpr int kWaypointMargin = 100;
-// The object id that no object has.
-constexpr std::uint16_t kNoObjectId = 10000;
 
 bool WithinPixelLimit(double x, double y) {
     return x >= -kPixelLimit && x <= kPixelLimit && y >= -kPixelLimit && y <= kPixelLimit;
@@ -53,7 +51,7 @@ public:
           pixelsPerMMX_(scene.screen.PixelsPerMMX()) {}
 
     void Run(std::uint16_t passId, PointPass pass) {
-        std::uint16_t previousId = kNoObjectId;
+        std::uint16_t previousId = kEveryObjectId;
         for (const TGpsPoint& point : scene_.model.PointList()) {
             const std::uint16_t id = ObjectIdOfTag(point.ObjectTag);
             if (id != previousId) {
@@ -192,7 +190,7 @@ private:
 
 std::uint16_t CurrentObjectId(const DocumentModel& model) {
     const TMapObject* current = model.ObjectList.CurrentObject();
-    return current != nullptr ? current->ObjectId : kNoObjectId;
+    return current != nullptr ? current->ObjectId : kEveryObjectId;
 }
 
 std::int16_t DefaultAltitudeFrom(const TGpsPoint& last) {

@@ -61,14 +61,9 @@ ScalingDialog::ScalingDialog(ScalingDialogModel& model, MessageBoxes& dialogs, Q
     addPoint(5, kPointOneRows);
     addPoint(6, kPointTwoRows);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    AddOkButton(buttons);
-    AddCancelButton(buttons);
-    AddHelpButton(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelHelpRow());
 }
 
 void ScalingDialog::ShowModel() {

@@ -1,6 +1,7 @@
 #include "ui/controls/g_ruler.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include "ui/view/qt_canvas.h"
 
@@ -16,9 +17,14 @@ TColor ToTColor(const QColor& color) {
 } // namespace
 
 TGRuler::TGRuler(QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
+    setFrameStyle(QFrame::NoFrame);
     setAutoFillBackground(true);
+}
+
+void TGRuler::SetBevels(Bevel outer, Bevel inner) {
+    bevelOuter_ = outer;
+    bevelInner_ = inner;
+    update();
 }
 
 void TGRuler::SetLeftDist(int value) {
@@ -49,6 +55,13 @@ void TGRuler::SetLabelFont(const FontSpec& font) {
 void TGRuler::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    QRect ring = rect();
+    for (const Bevel bevel : {bevelOuter_, bevelInner_}) {
+        if (bevel != Bevel::None) {
+            qDrawShadePanel(&painter, ring, palette(), bevel == Bevel::Lowered, 1);
+            ring.adjust(1, 1, -1, -1);
+        }
+    }
     QtCanvas canvas(painter);
     PaintRulerLabels(canvas, fields_, {width(), height()}, font_,
                      ToTColor(palette().color(backgroundRole())));

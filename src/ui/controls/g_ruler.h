@@ -15,6 +15,13 @@ class TGRuler : public QFrame {
 public:
     explicit TGRuler(QWidget* parent = nullptr);
 
+    // The edge of the panel: an outer and an inner bevel of one pixel each, drawn from the
+    // outside in. At creation the outer one is raised and there is no inner one.
+    enum class Bevel { None, Raised, Lowered };
+    Bevel BevelOuter() const { return bevelOuter_; }
+    Bevel BevelInner() const { return bevelInner_; }
+    void SetBevels(Bevel outer, Bevel inner);
+
     int LeftDist() const { return fields_.LeftDist; }
     void SetLeftDist(int value);
     int RightDist() const { return fields_.RightDist; }
@@ -35,6 +42,8 @@ protected:
 
 private:
     TGRulerFields fields_;
+    Bevel bevelOuter_ = Bevel::Raised;
+    Bevel bevelInner_ = Bevel::None;
     FontSpec font_{"Courier New", 12, FontUnit::Pixels, 0, kBlack};
 };
 

@@ -1,5 +1,7 @@
 #include "ui/shell/btn_form.h"
 
+#include <vector>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -253,6 +255,32 @@ void TBtnForm::closeEvent(QCloseEvent* event) {
     ShowState();
 }
 
+// Only a resize of the window refits the plot; the map area also changes its size when the
+// rulers come and go, and that keeps the scale.
+void TBtnForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    haupt_.WindowResized();
+    ShowState();
+}
+
+void TBtnForm::LayOutMapArea() {
+    mapStack_->setCurrentIndex(haupt_.State().mapAreaShown ? 1 : 0);
+    ruler1_->setVisible(haupt_.RulersVisible());
+    ruler2_->setVisible(haupt_.RulersVisible());
+    // Each layout from the window down to the map area's is redone now rather than on its
+    // posted request; an outer one sizes the widget whose layout comes next.
+    std::vector<QWidget*> outwards;
+    for (QWidget* widget = mapArea_->parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        outwards.push_back(widget);
+    }
+    for (auto widget = outwards.rbegin(); widget != outwards.rend(); ++widget) {
+        if (QLayout* layout = (*widget)->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+}
+
 void TBtnForm::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (haupt_.State().startupPending) {
@@ -266,10 +294,6 @@ bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
     // at the window it passes here exactly once, and before any widget sees it.
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
         return HandleKey(*static_cast<QKeyEvent*>(event));
-    }
-    if (watched == mapArea_ && event->type() == QEvent::Resize) {
-        haupt_.MapAreaResized();
-        ShowState();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -301,6 +325,7 @@ QWidget* TBtnForm::CreateMapRow() {
     ruler1_->SetLaenge(500);
     ruler2_->setObjectName(QStringLiteral("GRuler2"));
     ruler2_->setFixedWidth(30);
+    ruler2_->SetBevels(TGRuler::Bevel::None, TGRuler::Bevel::Raised);
     ruler2_->SetLeftDist(1);
     ruler2_->SetLaenge(500);
     ruler1_->hide();
@@ -365,13 +390,11 @@ void TBtnForm::ShowState() {
     toolbar_->Apply(haupt_.Menu());
     statusBar_->Apply(haupt_.Panels());
     mapArea_->viewport()->setCursor(MapCursorShape(haupt_.Cursor()));
-    mapStack_->setCurrentIndex(haupt_.State().mapAreaShown ? 1 : 0);
+    LayOutMapArea();
     const PixelSize paintBox = PaintBoxSize(haupt_.View(), mapArea_->ClientSize());
     if (mapArea_->PaintBoxSize() != paintBox) {
         mapArea_->SetPaintBoxSize(paintBox);
     }
-    ruler1_->setVisible(haupt_.RulersVisible());
-    ruler2_->setVisible(haupt_.RulersVisible());
     setWindowTitle(FromUtf8(haupt_.Caption()));
 }
 

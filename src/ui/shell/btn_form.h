@@ -63,6 +63,7 @@ public:
     void CloseMainWindow() override;
     void OpenHelp(int contextNumber) override;
     void OpenMapPopup(PixelPoint at) override;
+    void LayOutMapArea() override;
     // BusyIndicator: the hourglass over the whole application.
     void BeginBusy() override;
     void EndBusy() override;
@@ -72,6 +73,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Installed on the application, so it sees every object's events once: every key of the
     // window passes the accelerator table and the keyboard zoom first, and a resize of the map

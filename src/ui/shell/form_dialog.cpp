@@ -46,6 +46,15 @@ void FormDialog::AddHelpButton(QLayout* layout) {
             [this] { emit helpRequested(helpContext_); });
 }
 
+QHBoxLayout* FormDialog::OkCancelHelpRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    AddOkButton(row);
+    AddCancelButton(row);
+    AddHelpButton(row);
+    return row;
+}
+
 QVBoxLayout* FormDialog::StandardButtonColumn() {
     auto* column = new QVBoxLayout;
     AddOkButton(column);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -33,6 +34,8 @@ protected:
     void AddOkButton(QLayout* layout);
     void AddCancelButton(QLayout* layout);
     void AddHelpButton(QLayout* layout);
+    // The three in a row at the right.
+    QHBoxLayout* OkCancelHelpRow();
     // The three of them stacked at the top of a column, beside the dialog's fields.
     QVBoxLayout* StandardButtonColumn();
     virtual void okClicked() = 0;

@@ -12,6 +12,8 @@
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/geodesy/coord_system_dialog.h"
+#include "ui/geodesy/map_datum_dialog.h"
 #include "ui/calibration/symbol_dialog.h"
 #include "ui/printing/print_settings_dialog.h"
 #include "ui/printing/qt_print_output.h"
@@ -153,6 +155,14 @@ void QtDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void QtDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Run<ScreenSizeDialog>(model);
+}
+
+void QtDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
+    Run<CoordSystemDialog>(model);
+}
+
+void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
+    Run<MapDatumDialog>(model);
 }
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {

@@ -39,6 +39,8 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
+    void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The system's printers and the PDF file, chosen in the system's print dialog; the choice

@@ -84,21 +84,22 @@ TEST(ParseCalibrationFileTest, ReadsNumbersTheWayThePlatformDoes) {
     }
 }
 
-TEST(ParseCalibrationFileTest, KeepsEveryFurtherLineCutTo255Bytes) {
+// One line per object that could be loaded, each as long as the longest path.
+TEST(ParseCalibrationFileTest, KeepsAFurtherLineForEveryObjectIdCutToTheLongestPath) {
     std::string links;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 997; ++i) {
         links += "/karten/tour";
         links += std::to_string(i);
         links += ".trk\r\n";
     }
-    links += std::string(300, 'x') + "\r\n\r\nlast";
+    links += std::string(5000, 'x') + "\r\n\r\nlast\r\nnot/for/any/object.trk";
     const auto contents = ParseCalibrationFile(FileWith(" 2.5E-0004", links));
     ASSERT_TRUE(contents);
-    ASSERT_EQ(contents->linkedFiles.size(), 5003u);
-    EXPECT_EQ(contents->linkedFiles[4999], "/karten/tour4999.trk");
-    EXPECT_EQ(contents->linkedFiles[5000], std::string(255, 'x'));
-    EXPECT_EQ(contents->linkedFiles[5001], "");
-    EXPECT_EQ(contents->linkedFiles[5002], "last");
+    ASSERT_EQ(contents->linkedFiles.size(), 1000u);
+    EXPECT_EQ(contents->linkedFiles[996], "/karten/tour996.trk");
+    EXPECT_EQ(contents->linkedFiles[997], std::string(4096, 'x'));
+    EXPECT_EQ(contents->linkedFiles[998], "");
+    EXPECT_EQ(contents->linkedFiles[999], "last");
 }
 
 TEST(IsUsableCalibrationTest, RefusesZeroScalesAndWildNumbers) {
@@ -178,11 +179,11 @@ TEST_F(ReadCalibrationFileTest, ADirectoryInPlaceOfTheFileIsNotReadable) {
     EXPECT_EQ(ReadCalibrationFile(Bitmap(), dialogs, datum).result, CalibrationReadResult::Uncalibrated);
 }
 
-TEST_F(ReadCalibrationFileTest, OnlyTheFirstMebibyteOfAHugeFileIsRead) {
-    WriteInf(FileWith(" 2.5E-0004", std::string(3 << 20, '\n')));
+TEST_F(ReadCalibrationFileTest, AHugeFileIsReadOnlyAsFarAsItCanMatter) {
+    WriteInf(FileWith(" 2.5E-0004", std::string(16 << 20, 'x')));
     const CalibrationFileRead read = ReadCalibrationFile(Bitmap(), dialogs, datum);
     EXPECT_EQ(read.result, CalibrationReadResult::Calibrated);
-    EXPECT_LT(read.linkedFiles.size(), std::size_t{1} << 20);
+    EXPECT_LE(read.linkedFiles.size(), 1000u);
 }
 
 class WriteCalibrationFileTest : public ::testing::Test {

@@ -37,12 +37,14 @@ TEST(Clipboard, RemovedPointsKeepTheirSegmentsAndAnUndoPutsThemBack) {
         {"the first point of a segment: the next one begins it", "a:1* b:0 c:0", "b:1 c:0", "a:1@0"},
         {"three scattered points, each with its index when it left", "a:1* b:0 c:0* d:0 e:1 f:0*",
          "b:1 d:0 e:1", "a:1@0 c:0@1 f:0@3"},
-        {"a waypoint before another object's first point", "w:11* x:1 y:0", "x:1 y:0", "w:11@0"},
+        {"a waypoint before another object's first point", "w:11* x:1 y:0", "x:1 y:0", "w:14@0"},
         {"the last point of the list changes no other", "a:1 b:0 c:0*", "a:1 b:0", "c:0@2"},
         {"two waypoints in a row stay apart", "w1:11* w2:11* w3:11", "w3:11", "w1:14@0 w2:14@0"},
         {"a whole middle segment", "a:1 b:0 c:1* d:0* e:1 f:0", "a:1 b:0 e:1 f:0", "c:1@2 d:4@2"},
-        {"a start whose follower is of another object", "a:1 b:1* x:11 y:10", "a:1 x:11 y:10", "b:1@1"},
-        {"two segments in a row", "c:1* d:0* e:1* f:0*", "", "c:1@0 d:4@0 e:1@0 f:1@0"},
+        {"a start whose follower is of another object", "a:1 b:1* x:11 y:10", "a:1 x:11 y:10", "b:4@1"},
+        {"two segments in a row", "c:1* d:0* e:1* f:0*", "", "c:1@0 d:4@0 e:1@0 f:4@0"},
+        {"starts of two runs of the object with another's point between", "a:1 b:1* x:11 c:1* d:0",
+         "a:1 x:11 d:1", "b:4@1 c:1@2"},
     };
     const PlainStyles styles;
     for (const auto& entry : cases) {
@@ -68,7 +70,7 @@ TEST(Clipboard, RemovedPointsKeepTheirSegmentsAndAnUndoPutsThemBack) {
         {
             DocumentModel model;
             LoadPoints(model, entry.before);
-            DeletePoints(model, true, kMarkedPointsFilter);
+            DeletePoints(model, true, kEveryObjectId);
             EXPECT_EQ(Notation(model), entry.after);
             EXPECT_EQ(RecordNotation(model.UndoList()), entry.records);
             EXPECT_EQ(model.ClipCount(), 0);
@@ -93,6 +95,8 @@ TEST(Clipboard, PasteRebuildsTheSegmentsAfterAllPoints) {
         {"two waypoints cut side by side stay apart", "x:11", "w1:14@0 w2:11@0", "x:11 w1:11 w2:11"},
         {"also when another waypoint followed them", "x:11", "w1:14@0 w2:14@0", "x:11 w1:11 w2:11"},
         {"single-point segments stay apart", "", "a:4@0 b:4@0", "a:11 b:11"},
+        {"a start that another object's point followed stays apart", "", "b:4@1 c:1@2 d:0@2",
+         "b:11 c:11 d:10"},
         {"two segments in a row stay two", "", "c:1@0 d:4@0 e:1@0 f:1@0", "c:11 d:10 e:11 f:10"},
         {"points taken from inside a segment begin one", "x:11", "b:0@1 c:0@1", "x:11 b:11 c:10"},
         {"the first point pasted begins a segment whatever it carried", "x:11 y:10", "q:0@5",

@@ -225,7 +225,7 @@ private:
         case 11:
             if (marked_ > 0) {
                 Recorded("delete", [&] {
-                    DeletePoints(model_, true, kMarkedPointsFilter);
+                    DeletePoints(model_, true, kEveryObjectId);
                     marked_ = 0;
                     return true;
                 });

@@ -28,7 +28,7 @@ TEST(Undo, EachUndoTakesBackTheLatestActionOnly) {
     LoadClip(model, "x:1@0 y:4@0");
     Paste(model, 0, false);
     model.PointList().Head()->Next()->Item().Marked = 1;
-    DeletePoints(model, true, kMarkedPointsFilter);
+    DeletePoints(model, true, kEveryObjectId);
     ASSERT_EQ(Notation(model), "a:1 c:0 x:1 y:0");
     ASSERT_EQ(model.UndoStep, 2);
 
@@ -50,7 +50,7 @@ TEST(Undo, NothingHappensAtStepZeroEvenWithRecords) {
     DocumentModel model;
     const PlainStyles styles;
     LoadPoints(model, "a:1 b:0*");
-    DeletePoints(model, true, kMarkedPointsFilter);
+    DeletePoints(model, true, kEveryObjectId);
     model.UndoStep = 0;
     std::int32_t marked = 0;
     EXPECT_FALSE(Undo(model, styles, marked).replayed);
@@ -63,8 +63,8 @@ TEST(Undo, AStepWithoutRecordsIsPassedOver) {
     DocumentModel model;
     const PlainStyles styles;
     LoadPoints(model, "a:1* b:0");
-    DeletePoints(model, true, kMarkedPointsFilter);
-    DeletePoints(model, true, kMarkedPointsFilter);
+    DeletePoints(model, true, kEveryObjectId);
+    DeletePoints(model, true, kEveryObjectId);
     ASSERT_EQ(model.UndoStep, 2);
     std::int32_t marked = 0;
     Undo(model, styles, marked);
@@ -72,6 +72,20 @@ TEST(Undo, AStepWithoutRecordsIsPassedOver) {
     EXPECT_EQ(model.UndoStep, 1);
     Undo(model, styles, marked);
     EXPECT_EQ(Notation(model), "a:1 b:0");
+}
+
+// Points added at the end of the list afterwards (a file added, a recorded track) belong to
+// no step: undoing an older step puts its points back before them and leaves them as they are,
+// also when they are of the same object.
+TEST(Undo, PointsAddedAtTheEndStayAsTheyAre) {
+    DocumentModel model;
+    const PlainStyles styles;
+    LoadPoints(model, "a:1 b:0* c:1*");
+    DeletePoints(model, true, kMarkedPointsFilter);
+    LoadPoints(model, "n:1 m:0 y:11");
+    std::int32_t marked = 0;
+    Undo(model, styles, marked);
+    EXPECT_EQ(Notation(model), "a:1 b:0 c:1 n:1 m:0 y:11");
 }
 
 // Fills the undo history up to `records` records of old steps.
@@ -135,7 +149,7 @@ TEST(Undo, ARemovalWhoseRecordsCannotBeStoredClearsTheHistory) {
     DocumentModel model;
     LoadPoints(model, "a:1* b:0* c:0");
     FillHistory(model, kMaxListEntries - 1); // room for the first record only
-    EXPECT_EQ(DeletePoints(model, true, kMarkedPointsFilter), 2);
+    EXPECT_EQ(DeletePoints(model, true, kEveryObjectId), 2);
     EXPECT_EQ(Notation(model), "c:1");
     EXPECT_EQ(model.UndoCount(), 0);
     EXPECT_EQ(model.UndoStep, 0);

@@ -107,12 +107,24 @@ TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
     EXPECT_EQ(ReadFileBytes(dir / "TOUR.TX"), "text") << "the backup step has run";
 }
 
-// The backup takes whatever has the name, and finds nothing to do when nothing has it.
-TEST_F(FileOperations, BackupMovesWhateverHasTheName) {
+// Only a regular file is kept aside; a directory of the name stays where it is, and saving
+// under that name then fails with a message instead of writing beside a moved directory.
+TEST_F(FileOperations, OnlyARegularFileIsBackedUp) {
     std::filesystem::create_directory(dir / "TOUR.TRK");
-    EXPECT_TRUE(MakeBackup(PathOf("TOUR.TRK"))) << "a directory moves as well";
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TR"));
+    EXPECT_FALSE(MakeBackup(PathOf("TOUR.TRK")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TRK"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TR"));
     EXPECT_TRUE(MakeBackup(PathOf("NEW.TRK"))) << "nothing to keep";
+
+    AddWaypoint(47);
+    PointFileContext context = Context();
+    DirectFileOperationRunner runner(context);
+    dialogs.Expect(213, kButtonOk);
+    EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TRK"), {}, FileCoordForm::kDeg, runner));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TRK"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TR"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1)
+        << "no file written beside the directory";
 }
 
 } // namespace

@@ -166,11 +166,11 @@ TEST_F(Pcx5Writer, SelectionByObject) {
         std::string lats;
     };
     const Case cases[] = {
-        {{kAllObjects, kAllObjects}, "N01N02N03N02"},
-        {{20, kAllObjects}, "N02N02"},
+        {{kEveryObjectId, kEveryObjectId}, "N01N02N03N02"},
+        {{20, kEveryObjectId}, "N02N02"},
         {{10, 30}, "N01N03"},
-        {{40, kAllObjects}, ""},
-        {{kAllObjects, 10}, "N01N02N03N02"},
+        {{40, kEveryObjectId}, ""},
+        {{kEveryObjectId, 10}, "N01N02N03N02"},
     };
     for (const Case& c : cases) {
         const std::string bytes = WrittenBytes(PointFileKind::kWaypoint, FileCoordForm::kDeg, c.selection);

@@ -72,9 +72,10 @@ TEST(DeletePoints, RemovesAnObjectsPointsWithPositionsAsTheyWereAtRemoval) {
     EXPECT_EQ(DeletePoints(model, true, 10), 4);
 
     EXPECT_EQ(PointsLeft(model), (std::vector<Left>{{0, 1}, {1, 0}, {4, 21}, {7, 20}}));
-    // Point 2 began a segment that point 3 continued: 3 became the start just before it left.
-    // Point 5 began a segment too, followed by 6, which is again made the start.
-    EXPECT_EQ(UndoRecords(model, 5), (std::vector<Recorded>{{2, 11, 2}, {3, 11, 2}, {5, 11, 3}, {6, 11, 3}}));
+    // Point 2 began a segment that point 3 continued: 3 became the start just before it left,
+    // and left followed by another object's point, the segment going no further: digit 4.
+    // Point 5 began a segment too, followed by 6, which is again made the start and kept apart.
+    EXPECT_EQ(UndoRecords(model, 5), (std::vector<Recorded>{{2, 11, 2}, {3, 14, 2}, {5, 11, 3}, {6, 14, 3}}));
     EXPECT_EQ(model.UndoStep, 6);
     EXPECT_EQ(model.PointCount(), 4);
 }
@@ -90,19 +91,22 @@ TEST(DeletePoints, SuccessorRuleKeepsSegmentsOfTheSameObjectOnly) {
         {"first of a segment that goes on", {{0, 1, true}, {1, 0}, {2, 0}}, {{1, 1}, {2, 0}}, {{0, 1, 0}}},
         {"start followed by its own segment start", {{0, 1, true}, {1, 1}}, {{1, 1}}, {{0, 4, 0}}},
         {"adjacent waypoints", {{0, 11, true}, {1, 11, true}, {2, 11}}, {{2, 11}}, {{0, 14, 0}, {1, 14, 0}}},
-        {"successor of another object is left alone", {{0, 1, true}, {1, 10}}, {{1, 10}}, {{0, 1, 0}}},
+        {"successor of another object is left alone, the start kept apart",
+         {{0, 1, true}, {1, 10}},
+         {{1, 10}},
+         {{0, 4, 0}}},
         {"a point inside a segment", {{0, 1}, {1, 0, true}, {2, 0}}, {{0, 1}, {2, 0}}, {{1, 0, 1}}},
         {"the last point of the list", {{0, 1}, {1, 0, true}}, {{0, 1}}, {{1, 0, 1}}},
         {"scattered marks",
          {{0, 1, true}, {1, 0}, {2, 0, true}, {3, 0}, {4, 1, true}},
          {{1, 1}, {3, 0}},
-         {{0, 1, 0}, {2, 0, 1}, {4, 1, 2}}},
+         {{0, 1, 0}, {2, 0, 1}, {4, 4, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DocumentModel model;
         Load(model, c.points);
-        EXPECT_EQ(DeletePoints(model, true, kMarkedPointsFilter), static_cast<int>(c.records.size()));
+        EXPECT_EQ(DeletePoints(model, true, kEveryObjectId), static_cast<int>(c.records.size()));
         EXPECT_EQ(PointsLeft(model), c.left);
         EXPECT_EQ(UndoRecords(model, 0), c.records);
     }
@@ -116,7 +120,7 @@ TEST(DeletePoints, WithoutUndoLeavesTheHistoryAlone) {
     model.AppendUndo(earlier);
     model.UndoStep = 1;
 
-    EXPECT_EQ(DeletePoints(model, false, kMarkedPointsFilter), 1);
+    EXPECT_EQ(DeletePoints(model, false, kEveryObjectId), 1);
     EXPECT_EQ(model.UndoCount(), 1);
     EXPECT_EQ(model.UndoStep, 1);
     EXPECT_EQ(PointsLeft(model), (std::vector<Left>{{0, 1}, {2, 0}}));

@@ -148,7 +148,7 @@ TEST_F(ObjectCommandsTest, AddObjectTakesTheFirstFreeNoname) {
     ASSERT_TRUE(commands.AddObject());
     const TMapObject* added = model.ObjectList.CurrentObject();
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->FileName.view(), "NONAME0.GRM");
+    EXPECT_EQ(added->FileName, "NONAME0.GRM");
     EXPECT_TRUE(added->Unnamed);
     EXPECT_EQ(added->ObjectKind, MapObjectKind::Combined);
     EXPECT_EQ(added->LineStyleIndex, 1);
@@ -158,7 +158,7 @@ TEST_F(ObjectCommandsTest, AddObjectTakesTheFirstFreeNoname) {
 
     host.existingFiles = {"NONAME1.GRM"};
     ASSERT_TRUE(commands.AddObject());
-    EXPECT_EQ(model.ObjectList.CurrentObject()->FileName.view(), "NONAME2.GRM");
+    EXPECT_EQ(model.ObjectList.CurrentObject()->FileName, "NONAME2.GRM");
     EXPECT_EQ(model.ObjectList.CurrentObject()->ObjectId, 10);
     EXPECT_EQ(model.NonameCounter, 2);
     EXPECT_EQ(combo.SelectedIndex(), 1);
@@ -207,7 +207,7 @@ TEST_F(ObjectCommandsTest, CombineMakesOneUnnamedObjectAndRestartsIds) {
     ASSERT_EQ(model.ObjectList.Count(), 1);
     const TMapObject* combined = model.ObjectList.CurrentObject();
     ASSERT_EQ(combined, model.ObjectList.At(0));
-    EXPECT_EQ(combined->FileName.view(), "NONAME1.GRM");
+    EXPECT_EQ(combined->FileName, "NONAME1.GRM");
     EXPECT_EQ(combined->ObjectId, 0);
     EXPECT_EQ(combined->ObjectKind, MapObjectKind::Combined);
     EXPECT_EQ(combined->LineStyleIndex, 1);
@@ -221,7 +221,7 @@ TEST_F(ObjectCommandsTest, CombineMakesOneUnnamedObjectAndRestartsIds) {
     EXPECT_EQ(combo.Items(), (std::vector<std::string>{"NONAME1.GRM"}));
 
     ASSERT_TRUE(commands.AddObject());
-    EXPECT_EQ(model.ObjectList.CurrentObject()->FileName.view(), "NONAME2.GRM");
+    EXPECT_EQ(model.ObjectList.CurrentObject()->FileName, "NONAME2.GRM");
     EXPECT_EQ(model.ObjectList.CurrentObject()->ObjectId, 10);
     EXPECT_EQ(model.ObjectList.CurrentObject()->LineStyleIndex, 3);
 }
@@ -253,7 +253,7 @@ TEST_F(ObjectCommandsTest, CombineNamesTheObjectAfterWhatItHolds) {
         dialogs.Expect(226, kButtonOk);
         commands.CombineObjects();
         ASSERT_EQ(model.ObjectList.Count(), 1);
-        EXPECT_EQ(model.ObjectList.At(0)->FileName.view(), c.name);
+        EXPECT_EQ(model.ObjectList.At(0)->FileName, c.name);
         EXPECT_EQ(model.ObjectList.At(0)->ObjectKind, c.kind);
     }
 }
@@ -281,11 +281,20 @@ TEST_F(ObjectCommandsTest, CombineAsksToSaveEachModifiedObject) {
     EXPECT_TRUE(host.Called("Save a.trk"));
     EXPECT_EQ(model.ObjectList.Count(), 3) << "Cancel keeps the objects";
     EXPECT_EQ(Tags(), (std::vector<std::uint16_t>{1, 0, 11, 10, 21, 20}));
-    EXPECT_EQ(model.UndoCount(), 0) << "the history is gone all the same";
+    EXPECT_EQ(model.UndoCount(), 1) << "and the history, as nothing was combined";
 
     dialogs.Expect(226, kButtonCancel);
     commands.CombineObjects();
     EXPECT_EQ(model.ObjectList.Count(), 3);
+
+    // A Yes whose save does not happen goes on: the changed points go into the combined object.
+    host.saveSucceeds = false;
+    dialogs.Expect(226, kButtonOk).Expect(204, kButtonYes, "c.trk");
+    commands.CombineObjects();
+    EXPECT_TRUE(host.Called("Save c.trk"));
+    ASSERT_EQ(model.ObjectList.Count(), 1);
+    EXPECT_EQ(Tags(), (std::vector<std::uint16_t>{1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(model.UndoCount(), 0);
 }
 
 TEST_F(ObjectCommandsTest, RemoveObjectRecordsOneUndoStepThatDescribesTheObject) {
@@ -304,7 +313,7 @@ TEST_F(ObjectCommandsTest, RemoveObjectRecordsOneUndoStepThatDescribesTheObject)
     EXPECT_EQ(described.Lon, 0);
     EXPECT_EQ(described.Lat, 1);
     EXPECT_EQ(described.Alt, static_cast<int>(MapObjectKind::Waypoint));
-    EXPECT_EQ(described.Comment.view(), "/home/u/b.wpt");
+    EXPECT_EQ(described.FileName, "/home/u/b.wpt");
     EXPECT_EQ(described.ObjectTag, 10);
     EXPECT_EQ(described.Position, 0);
     for (const TEditRecord& record : model.UndoList()) {

@@ -50,7 +50,7 @@ TEST(ObjectList, FreeingForgetsTheCurrentObject) {
     EXPECT_EQ(list.Count(), 2);
     list.RemoveObjectAt(1);
     EXPECT_EQ(list.CurrentObject(), nullptr);
-    EXPECT_EQ(list.At(0)->FileName.view(), "b");
+    EXPECT_EQ(list.At(0)->FileName, "b");
 
     list.SetCurrentObject(list.At(0));
     list.FreeAllObjects();

@@ -42,27 +42,27 @@ TEST_F(SettingsFileTest, AFreshStartTakesTheDefaultsAndWritesSaAndDatumAtOnce) {
     EXPECT_EQ(interface.deviceModel, "GARMIN");
     EXPECT_EQ(interface.portDevices[0], "/dev/ttyUSB0");
     EXPECT_EQ(interface.portDevices[3], "/dev/ttyS1");
-    EXPECT_FALSE(view.gridShown);
+    EXPECT_FALSE(view.GridShown);
     EXPECT_FALSE(view.rulersShown);
-    EXPECT_FALSE(view.letterMode);
-    EXPECT_TRUE(view.trackDotsHidden);
+    EXPECT_FALSE(view.LetterMode);
+    EXPECT_TRUE(view.TrackDotsHidden);
     EXPECT_FALSE(view.printLandscape);
-    EXPECT_FALSE(view.opaqueLabels);
+    EXPECT_FALSE(view.OpaqueLabels);
     EXPECT_EQ(system.mapDirectory, "E");
     EXPECT_EQ(system.defaultExtension, 1);
-    EXPECT_DOUBLE_EQ(system.screenSize.width, kMeasuredScreen.width);
-    EXPECT_DOUBLE_EQ(system.screenSize.height, kMeasuredScreen.height);
-    EXPECT_EQ(system.coordSystem, 0);
+    EXPECT_DOUBLE_EQ(system.ScreenWidthMM, kMeasuredScreen.width);
+    EXPECT_DOUBLE_EQ(system.ScreenHeightMM, kMeasuredScreen.height);
+    EXPECT_EQ(system.CurrentCoordSystem, 0);
     EXPECT_EQ(system.distanceUnit, 3);
     EXPECT_EQ(system.speedUnit, 0);
-    EXPECT_FALSE(system.window.HasPosition());
-    EXPECT_FALSE(system.showCrosshair);
+    EXPECT_FALSE(system.windowPlacement.HasPosition());
+    EXPECT_FALSE(system.ShowCrosshair);
     EXPECT_EQ(system.sa, 0);
-    EXPECT_TRUE(system.showLineWidths);
-    EXPECT_FALSE(system.plotOn);
-    EXPECT_EQ(system.recordInterval, 30);
-    EXPECT_EQ(recent.listLength, 8);
-    EXPECT_TRUE(recent.paths.empty());
+    EXPECT_TRUE(system.ShowLineWidths);
+    EXPECT_FALSE(system.PlotOn);
+    EXPECT_EQ(system.RecordInterval, 30);
+    EXPECT_EQ(recent.recentFileLength, 8);
+    EXPECT_TRUE(recent.RecentFiles.empty());
 }
 
 TEST_F(SettingsFileTest, SystemValuesFollowTheirReadingRules) {
@@ -76,28 +76,28 @@ TEST_F(SettingsFileTest, SystemValuesFollowTheirReadingRules) {
         {"DISTUNIT=4", [](const SystemSettings& s) { return s.distanceUnit == 4; }},
         {"SPEEDUNIT=4", [](const SystemSettings& s) { return s.speedUnit == 0; }},
         {"SPEEDUNIT=3", [](const SystemSettings& s) { return s.speedUnit == 3; }},
-        {"COORDSYS=3", [](const SystemSettings& s) { return s.coordSystem == 0; }},
-        {"COORDSYS=-1", [](const SystemSettings& s) { return s.coordSystem == 0; }},
-        {"Coordsys=2", [](const SystemSettings& s) { return s.coordSystem == 2; }},
-        {"RECORDTIME=abc", [](const SystemSettings& s) { return s.recordInterval == 30; }},
-        {"RECORDTIME=12abc", [](const SystemSettings& s) { return s.recordInterval == 30; }},
-        {"RECORDTIME=45", [](const SystemSettings& s) { return s.recordInterval == 45; }},
-        {"CURSOR=10", [](const SystemSettings& s) { return !s.showCrosshair; }},
-        {"CURSOR=1", [](const SystemSettings& s) { return s.showCrosshair; }},
+        {"COORDSYS=3", [](const SystemSettings& s) { return s.CurrentCoordSystem == 0; }},
+        {"COORDSYS=-1", [](const SystemSettings& s) { return s.CurrentCoordSystem == 0; }},
+        {"Coordsys=2", [](const SystemSettings& s) { return s.CurrentCoordSystem == 2; }},
+        {"RECORDTIME=abc", [](const SystemSettings& s) { return s.RecordInterval == 30; }},
+        {"RECORDTIME=12abc", [](const SystemSettings& s) { return s.RecordInterval == 30; }},
+        {"RECORDTIME=45", [](const SystemSettings& s) { return s.RecordInterval == 45; }},
+        {"CURSOR=10", [](const SystemSettings& s) { return !s.ShowCrosshair; }},
+        {"CURSOR=1", [](const SystemSettings& s) { return s.ShowCrosshair; }},
         {"DEFAULTEXT=0", [](const SystemSettings& s) { return s.defaultExtension == 1; }},
         {"DEFAULTEXT=7", [](const SystemSettings& s) { return s.defaultExtension == 1; }},
         {"DEFAULTEXT=6", [](const SystemSettings& s) { return s.defaultExtension == 6; }},
-        {"LINEWIDTH=0", [](const SystemSettings& s) { return !s.showLineWidths; }},
-        {"PLOTT=1", [](const SystemSettings& s) { return s.plotOn; }},
-        {"PLOTT=2", [](const SystemSettings& s) { return !s.plotOn; }},
+        {"LINEWIDTH=0", [](const SystemSettings& s) { return !s.ShowLineWidths; }},
+        {"PLOTT=1", [](const SystemSettings& s) { return s.PlotOn; }},
+        {"PLOTT=2", [](const SystemSettings& s) { return !s.PlotOn; }},
         {"SA=1", [](const SystemSettings& s) { return s.sa == 1; }},
         {"SA=5", [](const SystemSettings& s) { return s.sa == 0; }},
         {"MAPDIR=/home/karten", [](const SystemSettings& s) { return s.mapDirectory == "/home/karten"; }},
         {"SCREENSIZE=400 300",
-         [](const SystemSettings& s) { return s.screenSize.width == 400.0 && s.screenSize.height == 300.0; }},
+         [](const SystemSettings& s) { return s.ScreenWidthMM == 400.0 && s.ScreenHeightMM == 300.0; }},
         {"SCREENSIZE=400 0",
-         [](const SystemSettings& s) { return s.screenSize.width == kMeasuredScreen.width; }},
-        {"WINDOW=10 20 800 600 0", [](const SystemSettings& s) { return s.window.HasPosition(); }},
+         [](const SystemSettings& s) { return s.ScreenWidthMM == kMeasuredScreen.width; }},
+        {"WINDOW=10 20 800 600 0", [](const SystemSettings& s) { return s.windowPlacement.HasPosition(); }},
     };
     for (const Case& c : cases) {
         const SettingsFile settings = SettingsWith(std::string("[SYSTEM]\n") + c.line + "\n");
@@ -115,20 +115,20 @@ TEST_F(SettingsFileTest, ViewValuesFollowTheirReadingRules) {
     ViewSettings view = SettingsWith("[SYSTEM]\nGRID=2\nCOORDS=1\nSIGN=0\nTRACKPOINTS=3\nTRANSPARENT=1\n"
                                      "[PRINTING]\nORIENTATION=1\n")
                             .LoadViewSettings();
-    EXPECT_FALSE(view.gridShown);
+    EXPECT_FALSE(view.GridShown);
     EXPECT_TRUE(view.rulersShown);
-    EXPECT_TRUE(view.letterMode);
-    EXPECT_FALSE(view.trackDotsHidden);
+    EXPECT_TRUE(view.LetterMode);
+    EXPECT_FALSE(view.TrackDotsHidden);
     EXPECT_TRUE(view.printLandscape);
-    EXPECT_TRUE(view.opaqueLabels);
+    EXPECT_TRUE(view.OpaqueLabels);
 
     view = SettingsWith("[SYSTEM]\nGRID=1\nSIGN=1\nTRACKPOINTS=0\nTRANSPARENT=0\n[PRINTING]\nORIENTATION=0\n")
                .LoadViewSettings();
-    EXPECT_TRUE(view.gridShown);
-    EXPECT_FALSE(view.letterMode);
-    EXPECT_TRUE(view.trackDotsHidden);
+    EXPECT_TRUE(view.GridShown);
+    EXPECT_FALSE(view.LetterMode);
+    EXPECT_TRUE(view.TrackDotsHidden);
     EXPECT_FALSE(view.printLandscape);
-    EXPECT_FALSE(view.opaqueLabels);
+    EXPECT_FALSE(view.OpaqueLabels);
 }
 
 TEST_F(SettingsFileTest, TheInterfaceNamesAPortAndItsDevice) {
@@ -153,17 +153,17 @@ TEST_F(SettingsFileTest, RecentFilesSkipEmptyAndErrorEntriesAndStopAtTheLength) 
         SettingsWith("[RECENTFILELIST]\nFILELISTLENGTH=4\nF3=/c.trk\nF1=/a.grm\nF2=Error\nF4=\nF5=/e.wpt\n"
                      "F01=/x\nf3=/shadowed\n")
             .LoadRecentFiles();
-    EXPECT_EQ(recent.listLength, 4);
-    EXPECT_EQ(recent.paths, (std::vector<std::string>{"/a.grm", "/c.trk"}));
+    EXPECT_EQ(recent.recentFileLength, 4);
+    EXPECT_EQ(recent.RecentFiles, (std::vector<std::string>{"/a.grm", "/c.trk"}));
 
     recent = SettingsWith("[RECENTFILELIST]\nFILELISTLENGTH=0\nF1=/a\nF2=/b\n").LoadRecentFiles();
-    EXPECT_EQ(recent.listLength, 1);
-    EXPECT_EQ(recent.paths, std::vector<std::string>{"/a"});
+    EXPECT_EQ(recent.recentFileLength, 1);
+    EXPECT_EQ(recent.RecentFiles, std::vector<std::string>{"/a"});
 
     recent =
         SettingsWith("[RECENTFILELIST]\nFILELISTLENGTH=2147483647\nF2000000000=/far\n").LoadRecentFiles();
-    EXPECT_EQ(recent.paths, std::vector<std::string>{"/far"});
-    EXPECT_EQ(recent.listLength, kMaxRecentFiles);
+    EXPECT_EQ(recent.RecentFiles, std::vector<std::string>{"/far"});
+    EXPECT_EQ(recent.recentFileLength, kMaxRecentFiles);
 }
 
 TEST_F(SettingsFileTest, RecentFilesAreNineAtMost) {
@@ -173,18 +173,18 @@ TEST_F(SettingsFileTest, RecentFilesAreNineAtMost) {
         text.append("F").append(number).append("=/").append(number).append("\n");
     }
     const RecentFileSettings recent = SettingsWith(text).LoadRecentFiles();
-    EXPECT_EQ(recent.listLength, 9);
-    ASSERT_EQ(recent.paths.size(), 9u);
-    EXPECT_EQ(recent.paths.back(), "/9");
+    EXPECT_EQ(recent.recentFileLength, 9);
+    ASSERT_EQ(recent.RecentFiles.size(), 9u);
+    EXPECT_EQ(recent.RecentFiles.back(), "/9");
 }
 
 TEST_F(SettingsFileTest, SavingRecentFilesRemovesNumbersBeyondTheList) {
     const SettingsFile settings =
         SettingsWith("[RECENTFILELIST]\nFILELISTLENGTH=8\nF1=/a\nF2=\nF3=/c\nF9=/z\n");
     const RecentFileSettings recent = settings.LoadRecentFiles();
-    settings.SaveRecentFiles(recent.listLength, recent.paths);
+    settings.SaveRecentFiles(recent);
     EXPECT_EQ(FileText(), "[RECENTFILELIST]\nFILELISTLENGTH=8\nF1=/a\nF2=/c\n");
-    EXPECT_EQ(settings.LoadRecentFiles().paths, (std::vector<std::string>{"/a", "/c"}));
+    EXPECT_EQ(settings.LoadRecentFiles().RecentFiles, (std::vector<std::string>{"/a", "/c"}));
 }
 
 TEST_F(SettingsFileTest, TrackStylesComeFromTheFileOrThePalette) {
@@ -225,11 +225,11 @@ TEST_F(SettingsFileTest, DialogOptionsAreWrittenUnderTheirOwnKeys) {
     settings.SaveLineWidthOption(false);
     EXPECT_EQ(FileText(), "[SYSTEM]\nCOORDSYS=2\nSIGN=0\nRECORDTIME=90\nPLOTT=1\nLINEWIDTH=0\n");
     const SystemSettings system = settings.LoadSystemSettings(kMeasuredScreen);
-    EXPECT_EQ(system.coordSystem, 2);
-    EXPECT_EQ(system.recordInterval, 90);
-    EXPECT_TRUE(system.plotOn);
-    EXPECT_FALSE(system.showLineWidths);
-    EXPECT_TRUE(settings.LoadViewSettings().letterMode);
+    EXPECT_EQ(system.CurrentCoordSystem, 2);
+    EXPECT_EQ(system.RecordInterval, 90);
+    EXPECT_TRUE(system.PlotOn);
+    EXPECT_FALSE(system.ShowLineWidths);
+    EXPECT_TRUE(settings.LoadViewSettings().LetterMode);
 }
 
 TEST_F(SettingsFileTest, PrintOptionsDefaultToEverythingOnAndFitToPage) {

@@ -29,6 +29,19 @@ private:
     std::uint64_t bytes_;
 };
 
+// A system that cannot tell.
+class UnknownMemory : public AvailableMemory {
+public:
+    std::optional<std::uint64_t> AvailableBytes() const override { return std::nullopt; }
+};
+
+TEST(DeleteMemoryCheck, AnUndoRecordCostsItsNodeAndWhatTheAllocatorKeeps) {
+    EXPECT_GE(UndoRecordBytes(), sizeof(TEditRecord) + 2 * sizeof(void*));
+    EXPECT_TRUE(EnoughMemoryForUndo(ScarceMemory(UndoRecordBytes() * 1000), 1000));
+    EXPECT_FALSE(EnoughMemoryForUndo(ScarceMemory(UndoRecordBytes() * 1000 - 1), 1000));
+    EXPECT_TRUE(EnoughMemoryForUndo(UnknownMemory(), 32767)) << "what cannot be told is not refused";
+}
+
 // The edit menu's and the pop-up's commands on the main window, end to end: marks set with the
 // mouse, the commands run as their menu items run them, with the menus, panels and the undo
 // history checked after each.
@@ -65,7 +78,7 @@ TEST_F(EditingCommandsTest, ARectangleCutPastedIntoAnotherObjectAndBothUndone) {
 
     haupt.ExecuteCommand(kCmdCut);
     EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0 wx:11 wy:11");
-    EXPECT_EQ(RecordNotation(haupt.Model().ClipList()), "c:0@2 d:1@2 e:1@2");
+    EXPECT_EQ(RecordNotation(haupt.Model().ClipList()), "c:0@2 d:1@2 e:4@2");
     ExpectMarkedCount(haupt, 0);
     EXPECT_TRUE(Modified(haupt, 0));
     EXPECT_FALSE(haupt.Menu().Enabled(kCmdCut));
@@ -232,7 +245,7 @@ TEST_F(EditingCommandsTest, AnObjectRemovedComesBackWithItsPoints) {
     EXPECT_EQ(Notation(haupt.Model()), kStart);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 2);
     const TMapObject* back = haupt.Model().ObjectList.At(1);
-    EXPECT_EQ(back->FileName.str(), "/daten/B.WPT");
+    EXPECT_EQ(back->FileName, "/daten/B.WPT");
     EXPECT_EQ(back->ObjectId, 10);
     EXPECT_EQ(back->ObjectKind, MapObjectKind::Waypoint);
     EXPECT_EQ(haupt.Combo().SelectedIndex(), 1);

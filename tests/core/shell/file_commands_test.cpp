@@ -82,9 +82,11 @@ protected:
                                       DialogStep::Type(ScalingField::Longitude1, "9.5"), DialogStep::Ok()});
         haupt_->MapMouseDown(MouseButton::Left, at);
     }
+    // The scaled map then shows the datum dialog, which only informs.
     void ClickReferencePoint2(PixelPoint at) {
         dialogs_.ExpectScalingDialog({DialogStep::Type(ScalingField::Latitude2, "47.2"),
                                       DialogStep::Type(ScalingField::Longitude2, "9.9"), DialogStep::Ok()});
+        dialogs_.ExpectMapDatumDialog({DialogStep::Cancel()});
         haupt_->MapMouseDown(MouseButton::Left, at);
     }
     // Scaled at zoom 1 with the points at (100, 100) and (500, 400).
@@ -234,7 +236,7 @@ TEST_F(FileCommandsTest, ATrackSavedAsAWaypointFileBecomesNumberedWaypoints) {
         EXPECT_EQ(point.Kind, kWaypointKind);
         EXPECT_TRUE(BeginsSegment(point.ObjectTag));
     }
-    EXPECT_EQ(Current().FileName.view(), PathOf("T.WPT"));
+    EXPECT_EQ(Current().FileName, PathOf("T.WPT"));
     EXPECT_EQ(Current().ObjectKind, MapObjectKind::Waypoint);
     EXPECT_EQ(Current().WaypointStyleIndex, 1);
     EXPECT_FALSE(Current().Modified);
@@ -278,14 +280,14 @@ TEST_F(FileCommandsTest, ANameWithoutExtensionTakesTheOneOfThePoints) {
     dialogs_.ExpectSaveDialog(PathOf("NEU")).Expect(231, kButtonNo, "NEU.GRM");
     dialogs_.ExpectSaveDialog(PathOf("NEU")).Expect(231, kButtonYes, "NEU.GRM");
     haupt.ExecuteCommand(kCmdSaveAs);
-    EXPECT_EQ(Current().FileName.view(), PathOf("NEU.GRM"));
+    EXPECT_EQ(Current().FileName, PathOf("NEU.GRM"));
     EXPECT_NE(ReadFileBytes(dir_ / "NEU.GRM").find("W  KIRCHE"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(dir_ / "NEU.GR"), "alt"); // the old file is kept as the backup
 
     // "Unbekanntes Dateiformat!"
     dialogs_.ExpectSaveDialog(PathOf("NEU.TXT")).Expect(232, kButtonOk).ExpectSaveDialog(std::nullopt);
     haupt.ExecuteCommand(kCmdSaveAs);
-    EXPECT_EQ(Current().FileName.view(), PathOf("NEU.GRM"));
+    EXPECT_EQ(Current().FileName, PathOf("NEU.GRM"));
 }
 
 TEST_F(FileCommandsTest, RecentFilesKeepTheLastOpenedFirstAndAtMostNine) {
@@ -323,6 +325,108 @@ TEST_F(FileCommandsTest, RecentFilesKeepTheLastOpenedFirstAndAtMostNine) {
     ASSERT_TRUE(haupt.FormCloseQuery());
     EXPECT_NE(ReadFileBytes(path_).find("FILELISTLENGTH=9\nF1=" + first + "\nF2=" + second),
               std::string::npos);
+}
+
+// Paths of any length are kept whole: objects, the recent files, the map directory and the
+// links of a calibration file.
+TEST_F(FileCommandsTest, LongPathsAreKeptWhole) {
+    std::filesystem::path folder = dir_.Path();
+    for (int level = 0; level < 4; ++level) {
+        folder /= "Ausflüge und Wanderungen am Bodensee, Überlänge " + std::to_string(level);
+    }
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(path_, "[SYSTEM]\nMAPDIR=" + folder.string() + "\n");
+    Haupt& haupt = Started();
+    const std::string bitmap = (folder / "karte.bmp").string();
+    const std::string track = (folder / "Tour über den Höhenweg mit Übernachtung.TRK").string();
+    ASSERT_GT(track.size(), 250u);
+    WriteBitmapFile(bitmap, {800, 600});
+    WriteFileBytes(track, HeadBlock("DEG") + "\r\n" + kTrackHeader + kTrackLines);
+
+    dialogs_.Expect(205, kButtonYes);
+    Open(bitmap);
+    ClickReferencePoint1({100, 100});
+    ClickReferencePoint2({500, 400});
+    dialogs_.Expect(222, kButtonYes);
+    Open(track);
+    EXPECT_EQ(Current().FileName, track);
+    EXPECT_EQ(haupt.State().mapDirectory, folder.string());
+    EXPECT_EQ(haupt.State().RecentFiles.front(), track);
+
+    // Saved under its own name, and recognised when opened again.
+    haupt.ExecuteCommand(kCmdSave);
+    EXPECT_NE(ReadFileBytes(track).find("T  N47.6543000"), std::string::npos);
+    dialogs_.Expect(203, kButtonNo);
+    Open(track);
+
+    haupt.ExecuteCommand(kCmdCloseAll);
+    dialogs_.Expect(223, kButtonYes);
+    Open(bitmap);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().FileName, track) << "the link of the calibration file";
+    ASSERT_TRUE(haupt.FormCloseQuery());
+    EXPECT_NE(ReadFileBytes(path_).find("F2=" + track + "\n"), std::string::npos);
+}
+
+// Paths enter absolute: from the command line, from the open dialog and from a calibration file
+// that names its point files relative to the map's folder.
+TEST_F(FileCommandsTest, RelativePathsBecomeAbsoluteWhereTheyEnter) {
+    const std::string track = WriteTrack("TOUR.TRK");
+    const std::filesystem::path startedIn = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+    WriteFileBytes(path_, "[SYSTEM]\nMAPDIR=" + Dir() + "\n");
+    Haupt& haupt = Started("TOUR.TRK");
+    std::filesystem::current_path(startedIn);
+    haupt.FormPaint(); // the command line's file opens with the first paint
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().FileName, track);
+    EXPECT_EQ(haupt.State().RecentFiles.front(), track);
+    // "TOUR.TRK bereits geladen! Erneut laden?"
+    dialogs_.Expect(203, kButtonNo);
+    Open(track);
+
+    // A calibration file written by hand, naming the track beside the map.
+    haupt.ExecuteCommand(kCmdCloseAll);
+    const std::string bitmap = OpenAndScaleBitmap();
+    haupt.ExecuteCommand(kCmdCloseAll);
+    std::string calibration = ReadFileBytes(dir_ / "karte.INF");
+    calibration.append("TOUR.TRK\r\n");
+    WriteFileBytes(dir_ / "karte.INF", calibration);
+    dialogs_.Expect(223, kButtonYes);
+    Open(bitmap);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().FileName, track);
+}
+
+// The map directory and the open dialog's filter follow only a file that was really opened.
+TEST_F(FileCommandsTest, AFailedOpenLeavesTheMapDirectoryAndFilter) {
+    Haupt& haupt = StartedInMapDirectory("DEFAULTEXT=3\n");
+    const std::filesystem::path other = dir_ / "andere";
+    std::filesystem::create_directory(other);
+    dialogs_.Expect(213);
+    Open((other / "FEHLT.TRK").string());
+    dialogs_.Expect(201);
+    Open((other / "notiz.txt").string());
+    EXPECT_EQ(haupt.State().mapDirectory, Dir());
+    EXPECT_EQ(haupt.State().defaultExtension, 3);
+    EXPECT_TRUE(haupt.State().RecentFiles.empty());
+}
+
+// The old default map directory "E" names no directory here: the dialogs start in the home
+// directory, and the setting is written back as stored while no file was opened.
+TEST_F(FileCommandsTest, AMapDirectoryThatIsNoDirectoryCountsAsHome) {
+    const char* homeBefore = std::getenv("HOME");
+    const std::string savedHome = homeBefore != nullptr ? homeBefore : "";
+    ::setenv("HOME", Dir().c_str(), 1);
+    WriteFileBytes(path_, "[SYSTEM]\nMAPDIR=E\n");
+    Haupt& haupt = Started();
+    dialogs_.ExpectOpenDialog(std::nullopt);
+    haupt.ExecuteCommand(kCmdOpen);
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs_.FileDialogs()[0].initialDirectory, Dir());
+    ASSERT_TRUE(haupt.FormCloseQuery());
+    ::setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_NE(ReadFileBytes(path_).find("MAPDIR=E\n"), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, ABitmapIsScaledByTwoClicksAndReopensFromItsCalibrationFile) {
@@ -381,7 +485,7 @@ TEST_F(FileCommandsTest, ABitmapIsScaledByTwoClicksAndReopensFromItsCalibrationF
     EXPECT_NEAR(haupt.View().BaseDegX, scaled.BaseDegX, 1e-17);
     EXPECT_EQ(haupt.View().OffsetX, 100);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
-    EXPECT_EQ(Current().FileName.view(), track);
+    EXPECT_EQ(Current().FileName, track);
     EXPECT_EQ(haupt.State().RecentFiles[0], bitmap);
     EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
 
@@ -411,7 +515,7 @@ TEST_F(FileCommandsTest, ReopeningTheBitmapShownKeepsTheScalingJustMade) {
     EXPECT_NEAR(haupt.View().BaseDegX, scaled.BaseDegX, 1e-17);
     EXPECT_EQ(haupt.View().MapBox.west, scaled.MapBox.west);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
-    EXPECT_EQ(Current().FileName.view(), track);
+    EXPECT_EQ(Current().FileName, track);
 }
 
 TEST_F(FileCommandsTest, ABitmapWithoutCalibrationOpensUnscaledOrNotAtAll) {
@@ -523,7 +627,7 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheObjectChangedAndAsItWas) {
     dialogs_.Expect(213);
     SaveAs(unwritable + "/T.WPT");
     EXPECT_TRUE(object.Modified);
-    EXPECT_EQ(object.FileName.view(), track);
+    EXPECT_EQ(object.FileName, track);
     EXPECT_EQ(object.ObjectKind, MapObjectKind::Track);
     EXPECT_EQ(object.LineColor, before.LineColor);
     EXPECT_EQ(haupt.Model().WaypointStyleCounter, waypointStyles);

@@ -274,8 +274,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdSearch,
                                                  kCmdCalculate,
                                                  kCmdAutopilot,
-                                                 kCmdDatumDialog,
-                                                 kCmdCoordSystemDialog,
                                                  kCmdInterfaceDialog,
                                                  kCmdObjectProperties,
                                                  kCmdRecordingDialog};
@@ -446,7 +444,7 @@ TEST_F(HauptTest, ANewObjectIsNamedAfterNoFileOfTheMapDirectory) {
     haupt.View().ScaleState = kMapScaled;
     haupt.ExecuteCommand(kCmdAddObject);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
-    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->FileName.view(), "NONAME1.GRM");
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject()->FileName, "NONAME1.GRM");
 }
 
 TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypoints) {

@@ -203,5 +203,31 @@ TEST_F(MapMouseTest, TheMarkingButtonTakesAFormerCalibrationBackOrSaysThereIsNon
     EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
 }
 
+TEST_F(MapMouseTest, TheZoomToolsZoomByAClickAndBringThePointToTheCentre) {
+    Haupt& haupt = StartedWithObjects();
+    haupt.ExecuteCommand(kCmdZoomInTool);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::ZoomOut);
+    Click(haupt, {400, 300});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.5);
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{600 - 300, 450 - 200}));
+    haupt.ExecuteCommand(kCmdZoomOutTool);
+    EXPECT_EQ(haupt.Cursor(), MapCursor::ZoomMin);
+    Click(haupt, {600, 450});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
+    EXPECT_EQ(window_.viewport.scroll, (PixelPoint{400 - 300, 300 - 200}));
+
+    // Down to the smallest zoom there is; one more click is refused and changes nothing.
+    Click(haupt, {300, 200});
+    Click(haupt, {300, 200});
+    Click(haupt, {300, 200});
+    const double smallest = haupt.View().ZoomFactor;
+    const PixelPoint scroll = window_.viewport.scroll;
+    dialogs_.Expect(206);
+    Click(haupt, {300, 200});
+    EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, smallest);
+    EXPECT_EQ(window_.viewport.scroll, scroll);
+    EXPECT_EQ(haupt.State().MarkedCount, 0) << "no tool but marking marks";
+}
+
 } // namespace
 } // namespace korvane

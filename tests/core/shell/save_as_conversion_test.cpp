@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/settings/settings_file.h"
 
 #include "support/scripted_dialogs.h"
@@ -65,7 +67,7 @@ TEST_F(SaveAsConversionTest, OnlyTracksToWaypointsAndWaypointsToTracksConvertPoi
         EXPECT_FALSE(conversion.tracksBecameWaypoints || conversion.waypointsBecameTracks);
         EXPECT_EQ(object.ObjectKind, c.newKind);
         EXPECT_FALSE(object.Unnamed);
-        EXPECT_EQ(object.FileName.view(), "/daten/ALT.GRM"); // named by the caller once written
+        EXPECT_EQ(object.FileName, "/daten/ALT.GRM"); // named by the caller once written
         EXPECT_EQ(model_.PointList().begin()->Kind, c.newPointKind);
     }
 }
@@ -93,6 +95,27 @@ TEST_F(SaveAsConversionTest, TheExtensionComesFromThePoints) {
     EXPECT_EQ(ExtensionForObject(model_, 20), "");
     AddObject(MapObjectKind::Combined, {kWaypointKind});
     EXPECT_EQ(ExtensionForObject(model_, 10), ".GRM");
+}
+
+// A name without extension takes the one of the points; the object becomes that kind only when
+// it overwrites a file of that name.
+TEST_F(SaveAsConversionTest, ANameWithoutExtensionKeepsTheKindUnlessItOverwrites) {
+    TMapObject& route = AddObject(MapObjectKind::Route, {kWaypointKind});
+    const int waypointStyles = model_.WaypointStyleCounter;
+    std::string name = (dir_ / "HEIMWEG").string();
+    EXPECT_EQ(Convert(name, route).answer, ConvertAnswer::GoOn);
+    EXPECT_EQ(name, (dir_ / "HEIMWEG.WPT").string());
+    EXPECT_EQ(route.ObjectKind, MapObjectKind::Route);
+    EXPECT_EQ(model_.WaypointStyleCounter, waypointStyles);
+    EXPECT_FALSE(route.Unnamed);
+
+    std::ofstream(dir_ / "HEIMWEG.WPT") << "alt";
+    name = (dir_ / "HEIMWEG").string();
+    // "HEIMWEG.WPT besteht bereits. Möchten Sie, daß diese Datei überschrieben wird?"
+    dialogs_.Expect(231, kButtonYes, "HEIMWEG.WPT");
+    EXPECT_EQ(Convert(name, route).answer, ConvertAnswer::GoOn);
+    EXPECT_EQ(route.ObjectKind, MapObjectKind::Waypoint);
+    EXPECT_EQ(model_.WaypointStyleCounter, waypointStyles + 1);
 }
 
 TEST_F(SaveAsConversionTest, AnObjectWithoutPointsNeedsANameWithAKnownExtension) {

@@ -33,6 +33,7 @@ public:
     void OpenHelp(int contextNumber) override { helpTopics.push_back(contextNumber); }
     void DrawOnMap(const std::function<void(Canvas&)>& draw) override { draw(drawn); }
     void OpenMapPopup(PixelPoint at) override { popups.push_back(at); }
+    void LayOutMapArea() override { ++layouts; }
     void BeginBusy() override {
         ++busyScopes;
         ++busyDepth;
@@ -43,6 +44,7 @@ public:
     RecordingCanvas drawn; // what was drawn over the map between repaints
     std::vector<PixelPoint> popups;
     int repaints = 0;
+    int layouts = 0;
     int closeRequests = 0;
     int busyScopes = 0; // how often the busy cursor was shown
     int busyDepth = 0;  // 0 again once every busy scope has ended

@@ -6,6 +6,8 @@
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/calibration/symbol_dialog_model.h"
+#include "core/geodesy/coord_system_dialog_model.h"
+#include "core/geodesy/map_datum_dialog_model.h"
 #include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
@@ -29,6 +31,10 @@ void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
     model.SetScaleBoxFocused(field == PrintSettingsField::Scale);
 }
 
+template <typename Model> void TypeInto(Model&, const DialogStep&) {
+    ADD_FAILURE() << "This window has no field to type into";
+}
+
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
 }
@@ -42,8 +48,21 @@ void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
 bool DoubleClickOn(ScaleDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
     return model.DoubleClickItem(step.index, dialogs);
 }
-template <typename Model> void TypeInto(Model&, const DialogStep&) {
-    ADD_FAILURE() << "This window has no field to type into";
+void ClickOn(CoordSystemDialogModel& model, const DialogStep& step) {
+    if (step.index >= ScriptedDialogs::kLetterModeButton) {
+        model.ClickSign(step.index == ScriptedDialogs::kLetterModeButton);
+    } else {
+        model.ClickSystem(step.index);
+    }
+}
+bool DoubleClickOn(CoordSystemDialogModel& model, const DialogStep& step, Dialogs& /*dialogs*/) {
+    if (step.index >= ScriptedDialogs::kLetterModeButton) {
+        return model.DoubleClickSign(step.index == ScriptedDialogs::kLetterModeButton);
+    }
+    return model.DoubleClickSystem(step.index);
+}
+void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
+    model.SelectDatum(step.index);
 }
 template <typename Model> void ClickOn(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no list to click";
@@ -81,6 +100,16 @@ ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep>
 
 ScriptedDialogs& ScriptedDialogs::ExpectPrintSettingsDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::PrintSettings, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectCoordSystemDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::CoordSystem, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectMapDatumDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::MapDatum, std::move(steps), {}});
     return *this;
 }
 
@@ -204,6 +233,14 @@ void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 
 void ScriptedDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
     Play(model, Window::PrintSettings, "\"Druckereinstellung\"");
+}
+
+void ScriptedDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
+    Play(model, Window::CoordSystem, "\"Koordinatensystem\"");
+}
+
+void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
+    Play(model, Window::MapDatum, "\"Kartendatum\"");
 }
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {

@@ -77,6 +77,12 @@ public:
     ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
+    // Clicks in the coordinate system dialog name a system by its number, or one of the two
+    // sign buttons below; clicks in the datum dialog pick a datum.
+    static constexpr int kLetterModeButton = 9;
+    static constexpr int kSignModeButton = 10;
+    ScriptedDialogs& ExpectCoordSystemDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectMapDatumDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
     // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
     // gives it the focus, typing the title or clicking a control takes it away.
@@ -114,6 +120,8 @@ public:
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
+    void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
+    void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The printers: none unless a test gives one.
@@ -130,7 +138,17 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, Symbol, PrintSettings, Open, Save };
+    enum class Window {
+        Scaling,
+        Scale,
+        ScreenSize,
+        Symbol,
+        CoordSystem,
+        MapDatum,
+        PrintSettings,
+        Open,
+        Save
+    };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
