@@ -81,7 +81,7 @@ TEST(Undo, PointsAddedAtTheEndStayAsTheyAre) {
     DocumentModel model;
     const PlainStyles styles;
     LoadPoints(model, "a:1 b:0* c:1*");
-    DeletePoints(model, true, kMarkedPointsFilter);
+    DeletePoints(model, true, kEveryObjectId);
     LoadPoints(model, "n:1 m:0 y:11");
     std::int32_t marked = 0;
     Undo(model, styles, marked);
