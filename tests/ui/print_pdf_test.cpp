@@ -51,7 +51,8 @@ double EllipsoidDistance(double lat1, double lon1, double lat2, double lon2) {
         const double C = f / 16.0 * cos2Alpha * (4.0 + f * (4.0 - 3.0 * cos2Alpha));
         const double previous = lambda;
         lambda = L + (1.0 - C) * f * sinAlpha *
-                         (sigma + C * sinSigma * (cos2SigmaM + C * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
+                         (sigma + C * sinSigma *
+                                      (cos2SigmaM + C * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
         if (std::abs(lambda - previous) < 1e-12) {
             break;
         }
@@ -59,12 +60,11 @@ double EllipsoidDistance(double lat1, double lon1, double lat2, double lon2) {
     const double u2 = cos2Alpha * (a * a - b * b) / (b * b);
     const double A = 1.0 + u2 / 16384.0 * (4096.0 + u2 * (-768.0 + u2 * (320.0 - 175.0 * u2)));
     const double B = u2 / 1024.0 * (256.0 + u2 * (-128.0 + u2 * (74.0 - 47.0 * u2)));
-    const double deltaSigma =
-        B * sinSigma *
-        (cos2SigmaM + B / 4.0 *
-                          (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM) -
-                           B / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) *
-                               (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
+    const double deltaSigma = B * sinSigma *
+                              (cos2SigmaM + B / 4.0 *
+                                                (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM) -
+                                                 B / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) *
+                                                     (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
     return b * A * (sigma - deltaSigma);
 }
 
@@ -161,22 +161,25 @@ private slots:
         const Page page = Raster(Print({QStringLiteral("--print-mode=fit")}, "one_degree_track.trk"));
         QCOMPARE(page.image.width(), Pixels(kA4Width));
         const Frame frame = FindFrame(page);
-        QVERIFY2(std::abs(Millimetres(frame.left) - 14.0) <= 0.3, qPrintable(QString::number(Millimetres(frame.left))));
-        QVERIFY2(std::abs(Millimetres(frame.top) - 14.0) <= 0.3, qPrintable(QString::number(Millimetres(frame.top))));
+        QVERIFY2(std::abs(Millimetres(frame.left) - 14.0) <= 0.3,
+                 qPrintable(QString::number(Millimetres(frame.left))));
+        QVERIFY2(std::abs(Millimetres(frame.top) - 14.0) <= 0.3,
+                 qPrintable(QString::number(Millimetres(frame.top))));
         QVERIFY2(std::abs(kA4Width - Millimetres(frame.right) - 6.0) <= 0.3,
                  qPrintable(QString::number(Millimetres(frame.right))));
     }
 
     void toScaleTheWaypointsStandAtTheirGroundDistance() {
-        // Waypoints as filled dots of 1 mm radius.
-        settings_ += "[PRINTING]\nGrid=0\n[WAYPOINTSTYLES]\n0=3 ARIAL,,8,0,\n";
+        // Waypoints as filled dots of 1 mm radius (the first waypoint file takes style 1).
+        settings_ += "[PRINTING]\nGrid=0\n[WAYPOINTSTYLES]\n1=3 ARIAL,,8,0,\n";
         const QString pdf = Print({QStringLiteral("--print-mode=scale:25000")}, "two_waypoints_3km.wpt");
         const Page page = Raster(pdf);
         // The dots are the two largest marks (their names may touch them, but only below their
         // middle): the top of each dot stands right above its centre, one radius away.
         std::vector<std::vector<QPoint>> groups = DarkGroups(page, FindFrame(page).Inside());
         QVERIFY(groups.size() >= 2);
-        std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        std::sort(groups.begin(), groups.end(),
+                  [](const auto& a, const auto& b) { return a.size() > b.size(); });
         std::vector<QPointF> tops;
         for (int dot = 0; dot < 2; ++dot) {
             int top = INT32_MAX;
@@ -204,11 +207,12 @@ private slots:
 
     void theLegendNamesProgramDatumScaleDateAndTitle() {
         const QDate before = QDate::currentDate();
-        const QString text = Text(Print({QStringLiteral("--title"), QStringLiteral("Rundweg über die Höhen am Fluß entlang")},
-                                        "two_waypoints_3km.wpt"));
+        const QString text =
+            Text(Print({QStringLiteral("--title"), QStringLiteral("Rundweg über die Höhen am Fluß entlang")},
+                       "two_waypoints_3km.wpt"));
         const QDate after = QDate::currentDate();
-        for (const QString& part : {QStringLiteral("Korvane"), QStringLiteral("WGS 84"), QStringLiteral("1 : "),
-                                    QStringLiteral("Rundweg über die Höhen am Fluß"),
+        for (const QString& part : {QStringLiteral("Korvane"), QStringLiteral("WGS 84"),
+                                    QStringLiteral("1 : "), QStringLiteral("Rundweg über die Höhen am Fluß"),
                                     QStringLiteral("Erstellt mit Korvane 1.02")}) {
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
         }
@@ -218,7 +222,8 @@ private slots:
 
         settings_ += "[PRINTING]\nLegend=0\n";
         const QString bare = Text(Print({QStringLiteral("--title=Rundweg")}, "two_waypoints_3km.wpt"));
-        for (const QString& part : {QStringLiteral("Korvane"), QStringLiteral("Rundweg"), QStringLiteral("Erstellt mit")}) {
+        for (const QString& part :
+             {QStringLiteral("Korvane"), QStringLiteral("Rundweg"), QStringLiteral("Erstellt mit")}) {
             QVERIFY2(!bare.contains(part), qPrintable(part));
         }
     }
@@ -245,13 +250,14 @@ private slots:
             }
         }
         // Their labels above the frame: whole degrees only, each centred on its meridian.
-        const QRegularExpression word(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                     "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
         std::vector<std::pair<QString, double>> labels;
         for (const auto& match : word.globalMatch(BoundingBoxes(pdf))) {
             const double yMax = match.captured(4).toDouble() / 72.0 * kDpi;
             if (yMax < frame.top && match.captured(5).contains(QStringLiteral("°"))) {
-                const double centre = (match.captured(1).toDouble() + match.captured(3).toDouble()) / 2.0 / 72.0 * kDpi;
+                const double centre =
+                    (match.captured(1).toDouble() + match.captured(3).toDouble()) / 2.0 / 72.0 * kDpi;
                 labels.emplace_back(match.captured(5), centre);
             }
         }
@@ -260,8 +266,10 @@ private slots:
         QCOMPARE(labels[1].first, QStringLiteral("11°"));
         QCOMPARE(meridians.size(), std::size_t(2));
         for (std::size_t i = 0; i < 2; ++i) {
-            QVERIFY2(std::abs(meridians[i] - labels[i].second) <= Pixels(1.0),
-                     qPrintable(QStringLiteral("%1 at %2, label at %3").arg(i).arg(meridians[i]).arg(labels[i].second)));
+            QVERIFY2(
+                std::abs(meridians[i] - labels[i].second) <= Pixels(1.0),
+                qPrintable(
+                    QStringLiteral("%1 at %2, label at %3").arg(i).arg(meridians[i]).arg(labels[i].second)));
         }
     }
 
@@ -270,8 +278,10 @@ private slots:
         settings_ += "[PRINTING]\nGrid=0\n";
         const QString pdf = Print({QStringLiteral("--print-mode=scale:1000000")}, "far_points.grm");
         const Page page = Raster(pdf);
-        // What is left inside the frame is the line of the first two points, 15 km by 11 km,
-        // and no line towards the far point or from it.
+        // What is left inside the frame is the line of the first two points, and no line towards
+        // the far point or from it. The line spans 0.1° of latitude, 11.1 mm at this scale,
+        // and 0.2° of longitude, which the map shows as wide as at its middle latitude of
+        // 37.6° (its box runs from 26.6° to 48.6°): 17.6 mm.
         const std::vector<std::vector<QPoint>> groups = DarkGroups(page, FindFrame(page).Inside());
         QCOMPARE(groups.size(), std::size_t(1));
         QRect box;
@@ -280,7 +290,9 @@ private slots:
         }
         const double width = Millimetres(box.width());
         const double height = Millimetres(box.height());
-        QVERIFY2(std::abs(width - 15.0) < 1.0 && std::abs(height - 11.1) < 1.0,
+        const double degree = EllipsoidDistance(47.5, 9.6, 48.5, 9.6) / 1000.0; // mm at 1:1 000 000
+        QVERIFY2(std::abs(width - 0.2 * std::cos(37.6 * std::numbers::pi / 180.0) * degree) < 1.0 &&
+                     std::abs(height - 0.1 * degree) < 1.0,
                  qPrintable(QStringLiteral("%1 mm by %2 mm").arg(width).arg(height)));
         QVERIFY(Text(pdf).contains(QStringLiteral("Korvane")));
     }
@@ -297,7 +309,8 @@ private:
         stored.close();
         const QString pdf = directory_->filePath(QStringLiteral("seite%1.pdf").arg(++prints_));
         QStringList arguments{QStringLiteral("--ini"), ini, QStringLiteral("--print-pdf"), pdf};
-        arguments << options << QStringLiteral(KORVANE_TEST_DATA_DIR "/printing/") + QString::fromLatin1(file);
+        arguments << options
+                  << QStringLiteral(KORVANE_TEST_DATA_DIR "/printing/") + QString::fromLatin1(file);
         QProcess process;
         process.setProcessEnvironment(environment_);
         process.start(QStringLiteral(KORVANE_APP_PATH), arguments);
@@ -318,8 +331,9 @@ private:
 
     Page Raster(const QString& pdf) {
         const QString prefix = pdf + QStringLiteral(".raster");
-        Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                                            QStringLiteral("-singlefile"), pdf, prefix});
+        Poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
+                 QStringLiteral("-singlefile"), pdf, prefix});
         Page page{QImage(prefix + QStringLiteral(".pgm"))};
         if (page.image.isNull()) {
             qFatal("no raster of %s", qPrintable(pdf));
@@ -328,11 +342,13 @@ private:
     }
 
     QString Text(const QString& pdf) {
-        return QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        return QString::fromUtf8(
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     }
 
     QString BoundingBoxes(const QString& pdf) {
-        return QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+        return QString::fromUtf8(
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     }
 
     // The frame, from the first ink met coming in from the page's edges, 100 mm down and 30 mm

@@ -79,10 +79,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Druckereinstellung"));
         const std::pair<const char*, const char*> texts[] = {
-            {"Netz1", "Netz"},           {"StatusZeile1", "Legende"},   {"Farbe1", "Farbe"},
-            {"Linienbreite", "Linienbreite"}, {"VollBild1", "Anpassen"}, {"Ausschnitt1", "Bildschirm"},
-            {"Im_Masstab1", "Im Maßstab"}, {"Bereichd", "Bereichdrucken"}, {"Button1", "OK"},
-            {"Button2", "Abbrechen"},    {"Button3", "Hilfe"},
+            {"Netz1", "Netz"},
+            {"StatusZeile1", "Legende"},
+            {"Farbe1", "Farbe"},
+            {"Linienbreite", "Linienbreite"},
+            {"VollBild1", "Anpassen"},
+            {"Ausschnitt1", "Bildschirm"},
+            {"Im_Masstab1", "Im Maßstab"},
+            {"Bereichd", "Bereichdrucken"},
+            {"Button1", "OK"},
+            {"Button2", "Abbrechen"},
+            {"Button3", "Hilfe"},
         };
         for (const auto& [name, text] : texts) {
             QCOMPARE(Child<QAbstractButton>(window, name)->text(), QString::fromUtf8(text));
@@ -148,6 +155,9 @@ private slots:
         OpenedModel opened(false);
         PrintSettingsDialog window(*opened.model, dialogs);
         window.show();
+        // Where the focus is decides what OK does, and only an active window has it.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         Click(window, "Im_Masstab1");
         auto* scale = Child<QComboBox>(window, "Masstab1");
 
