@@ -2,11 +2,12 @@
 # shellcheck shell=bash
 
 KORVANE_PACKAGES=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build libexpat1-dev
     qt6-base-dev qt6-serialport-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core
+    gpsbabel desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
     poppler-utils
 )
 

@@ -8,6 +8,7 @@
 #include "core/base/number_format.h"
 #include "core/base/progress.h"
 #include "core/files/file_operation.h"
+#include "core/files/gpx_reader.h"
 #include "core/files/pcx5_reader.h"
 #include "core/geodesy/datum_record.h"
 #include "core/messages/message_catalogue.h"
@@ -19,6 +20,21 @@
 namespace korvane {
 
 namespace {
+
+// What a GPX file holds, by the kind of file its content makes.
+std::string_view GpxKindName(PointFileKind content) {
+    switch (content) {
+    case PointFileKind::kTrack:
+        return "GPX-Datei mit Tracks";
+    case PointFileKind::kWaypoint:
+        return "GPX-Datei mit Waypoints";
+    case PointFileKind::kCombined:
+        return "GPX-Datei mit Tracks und Waypoints";
+    case PointFileKind::kRoute:
+        return "GPX-Datei mit Routen";
+    }
+    return "";
+}
 
 std::string_view KindName(PointFileKind kind) {
     switch (kind) {
@@ -83,18 +99,29 @@ std::string ExtentText(const DocumentModel& model) {
            FormatFixed(extent.MinLon, 6) + " bis " + FormatFixed(extent.MaxLon, 6);
 }
 
-// Reads one file into `model` by its extension; false (with message 201) for an extension
+// What reading a file gave: nothing when it was not read; else the kind of file it is (for a
+// GPX file the kind its content makes) and whether it was read to its end.
+struct FileRead {
+    PointFileKind kind = PointFileKind::kCombined;
+    bool complete = true;
+};
+
+// Reads one file into `model` by its extension; nothing (with message 201) for an extension
 // that names no point file.
-bool ReadByExtension(const std::string& path, DocumentModel& model, Dialogs& dialogs) {
-    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
-    if (!kind) {
-        ShowMessageCode(dialogs, kMsgInvalidFormat);
-        return false;
-    }
+std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& model, Dialogs& dialogs) {
     const TDatumRecord datum = Wgs84DatumRecord();
     NullProgress progress;
     PointFileContext context{model, datum, dialogs, progress};
-    return ReadPointFile(*kind, path, context);
+    if (IsGpxPath(path)) {
+        const GpxRead read = ReadGpxFile(path, context);
+        return read.ok ? std::optional<FileRead>({read.content, read.complete}) : std::nullopt;
+    }
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    if (!kind) {
+        ShowMessageCode(dialogs, kMsgInvalidFormat);
+        return std::nullopt;
+    }
+    return ReadPointFile(*kind, path, context) ? std::optional<FileRead>({*kind, true}) : std::nullopt;
 }
 
 } // namespace
@@ -105,13 +132,18 @@ int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
     for (const std::string& path : paths) {
         PrintLine(out, "Datei", path);
         DocumentModel model;
-        if (!ReadByExtension(path, model, dialogs)) {
+        const std::optional<FileRead> read = ReadByExtension(path, model, dialogs);
+        if (!read) {
             PrintLine(out, "Ergebnis", "nicht gelesen");
             status = kExitFailed;
             continue;
         }
+        if (!read->complete) {
+            PrintLine(out, "Ergebnis", "nur bis zum Fehler gelesen");
+            status = kExitFailed;
+        }
         const PointCounts counts = CountPoints(model);
-        PrintLine(out, "Art", KindName(*PointFileKindOfPath(path)));
+        PrintLine(out, "Art", IsGpxPath(path) ? GpxKindName(read->kind) : KindName(read->kind));
         PrintCount(out, "Trackpunkte", counts.trackPoints);
         PrintCount(out, "Segmente", counts.segments);
         PrintCount(out, "Waypoints", counts.waypoints);
@@ -124,7 +156,8 @@ int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
 int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out) {
     TerminalDialogs dialogs(out);
     DocumentModel model;
-    if (!ReadByExtension(inPath, model, dialogs)) {
+    const std::optional<FileRead> read = ReadByExtension(inPath, model, dialogs);
+    if (!read) {
         return kExitFailed;
     }
     // The points change kind as saving under a new name changes them in the program: a track
@@ -132,7 +165,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordF
     // track file become track points.
     TMapObject fields;
     fields.FileName = inPath;
-    fields.ObjectKind = static_cast<MapObjectKind>(*PointFileKindOfPath(inPath));
+    fields.ObjectKind = static_cast<MapObjectKind>(read->kind);
     TMapObject& object = model.ObjectList.AppendObject(fields);
     std::string name = outPath;
     const SettingsFile builtInStyles{std::filesystem::path{}}; // styles matter only on screen
@@ -143,7 +176,10 @@ int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordF
     NullProgress progress;
     PointFileContext context{model, datum, dialogs, progress};
     DirectFileOperationRunner runner(context);
-    return SaveByExtension(outPath, PointSelection{}, form, runner) ? kExitOk : kExitFailed;
+    const bool written = SaveByExtension(outPath, PointSelection{}, form,
+                                         static_cast<PointFileKind>(object.ObjectKind), runner);
+    // What was read before a stop is written all the same, as the message said.
+    return written && read->complete ? kExitOk : kExitFailed;
 }
 
 } // namespace korvane

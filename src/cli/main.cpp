@@ -1,4 +1,4 @@
-// korvane-cli: reads and converts PCX5 point files without a window.
+// korvane-cli: reads and converts point files (PCX5 and GPX) without a window.
 //
 //     korvane-cli info DATEI...
 //     korvane-cli convert EIN AUS [--coords deg|dm|dms]
@@ -55,9 +55,9 @@ int Convert(const std::vector<std::string>& arguments) {
         return UsageError("convert erwartet eine Eingabe- und eine Ausgabedatei");
     }
     for (const std::string& path : paths) {
-        if (!PointFileKindOfPath(path)) {
+        if (!IsPointFilePath(path)) {
             return UsageError("unbekannte Dateiendung bei " + path +
-                              " (erwartet .TRK, .WPT, .GRM oder .RTE)");
+                              " (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)");
         }
     }
     return RunConvert(paths[0], paths[1], form, stdout);

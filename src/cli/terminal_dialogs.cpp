@@ -9,7 +9,7 @@ namespace korvane {
 int TerminalDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     std::string line;
     if (request.code == kErrorTextCode) {
-        line = "Fehler";
+        line = request.icon == MessageIcon::Warning ? "Warnung" : "Fehler";
     } else {
         AppendInteger(line, request.code);
     }

@@ -7,7 +7,8 @@
 namespace korvane {
 
 // The messages of a command-line run: each is printed as one line "code: text" (an error box
-// as "Fehler: text"), its line breaks turned into blanks, and given the unattended answer, as
+// as "Fehler: text", a warning without a code as "Warnung: text"), its line breaks turned into
+// blanks, and given the unattended answer, as
 // nobody is there to choose.
 class TerminalDialogs final : public Dialogs {
 public:

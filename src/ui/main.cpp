@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/program_info.h"
 #include "core/settings/settings_location.h"
-#include "core/shell/program_info.h"
 #include "core/shell/start_options.h"
 #include "ui/base/qt_german.h"
 #include "ui/base/qt_text.h"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs korvane-cli on the PCX5 fixtures and compares its output and exit status with what is
-# expected. Usage: cli_test.sh KORVANE_CLI FIXTURE_DIR
+# Runs korvane-cli on the PCX5 and GPX fixtures and compares its output and exit status with what
+# is expected. Usage: cli_test.sh KORVANE_CLI PCX5_FIXTURE_DIR GPX_FIXTURE_DIR
 set -u
 cli=$1
 data=$2
+gpx=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -75,7 +76,39 @@ expect "waypoints converted to a track file warn that their names are lost" 0 \
 [ "$(grep -c '^T  ' "$work/from_waypoints.trk")" = "$(grep -c '^W  ' "$data/waypoints_dm.wpt")" ] ||
     { echo "FAIL convert: not every waypoint became a track point"; failures=$((failures + 1)); }
 
-expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM oder .RTE)
+expect "info of a GPX file tells what it holds" 0 "Datei: $gpx/everything_1_1.gpx
+Art: GPX-Datei mit Tracks und Waypoints
+Trackpunkte: 5
+Segmente: 3
+Waypoints: 5
+Routen: 2
+Ausdehnung: Breite -33.868800 bis 89.999990, Länge -179.999990 bis 9.400000" \
+    -- "$cli" info "$gpx/everything_1_1.gpx"
+
+expect "PCX5 to GPX" 0 "" -- "$cli" convert "$data/combined_dms.grm" "$work/combined.GPX"
+expect "and back gives the same bytes" 0 "" -- "$cli" convert "$work/combined.GPX" "$work/back.grm" --coords dms
+cmp -s "$data/combined_dms.grm" "$work/back.grm" || { echo "FAIL convert: PCX5 through GPX differs"; failures=$((failures + 1)); }
+
+expect "a GPX route stays a route" 0 "" -- "$cli" convert "$gpx/route_1_0.gpx" "$work/route.gpx"
+[ "$(grep -c '<rtept ' "$work/route.gpx")" = 2 ] || { echo "FAIL convert: no route in the GPX"; failures=$((failures + 1)); }
+
+printf '<?xml version="1.0"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1">\n<wpt lat="47" lon="9"><name>A</name></wpt>\n<wpt lat="47.5" lo' >"$work/cut.gpx"
+expect "a GPX file cut off is read up to where it ends, and says so" 1 "Datei: $work/cut.gpx
+Warnung: Die GPX-Datei cut.gpx ist ab Zeile 4 nicht lesbar: die Datei endet vorzeitig, sie ist wohl abgeschnitten. Der eine Punkt davor wurde geladen.
+Ergebnis: nur bis zum Fehler gelesen
+Art: GPX-Datei mit Waypoints
+Trackpunkte: 0
+Segmente: 0
+Waypoints: 1
+Routen: 0
+Ausdehnung: Breite 47.000000 bis 47.000000, Länge 9.000000 bis 9.000000" \
+    -- "$cli" info "$work/cut.gpx"
+expect "convert writes what came before the error and fails" 1 \
+    "Warnung: Die GPX-Datei cut.gpx ist ab Zeile 4 nicht lesbar: die Datei endet vorzeitig, sie ist wohl abgeschnitten. Der eine Punkt davor wurde geladen." \
+    -- "$cli" convert "$work/cut.gpx" "$work/cut.wpt"
+[ "$(grep -c '^W  A ' "$work/cut.wpt")" = 1 ] || { echo "FAIL convert: the point before the error is not written"; failures=$((failures + 1)); }
+
+expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)
 Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/x.txt"
 

@@ -13,13 +13,6 @@ constexpr std::array<char32_t, 32> kHighControlRange = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t CodePointOf(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return kHighControlRange[byte - 0x80];
-    }
-    return byte;
-}
-
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
@@ -33,6 +26,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The byte of a code point, -1 when Windows-1252 has none.
 int ByteFor(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<int>(cp);
@@ -42,7 +36,7 @@ int ByteFor(char32_t cp) {
             return static_cast<int>(0x80 + i);
         }
     }
-    return '?';
+    return -1;
 }
 
 // Decodes one well-formed UTF-8 sequence at text[pos]; returns its length, 0 when malformed.
@@ -76,16 +70,28 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& cp) {
 }
 } // namespace
 
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return kHighControlRange[byte - 0x80];
+    }
+    return byte;
+}
+
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 4);
     for (const char c : cp1252) {
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+        AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(c)));
     }
     return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+    int replaced = 0;
+    return Utf8ToCp1252(utf8, replaced);
+}
+
+std::string Utf8ToCp1252(std::string_view utf8, int& replaced) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -103,7 +109,9 @@ std::string Utf8ToCp1252(std::string_view utf8) {
             ++pos;
             continue;
         }
-        out.push_back(static_cast<char>(ByteFor(cp)));
+        const int byte = ByteFor(cp);
+        replaced += byte < 0 ? 1 : 0;
+        out.push_back(static_cast<char>(byte < 0 ? '?' : byte));
         pos += length;
     }
     return out;

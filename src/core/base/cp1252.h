@@ -16,4 +16,11 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // as Windows-1252 bytes, so text that was never UTF-8 passes through unchanged.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// As above, and counts in `replaced` the characters that became '?'.
+std::string Utf8ToCp1252(std::string_view utf8, int& replaced);
+
+// The Unicode code point a Windows-1252 byte stands for (the five undefined bytes give the C1
+// control character of the same number).
+char32_t Cp1252CodePoint(unsigned char byte);
+
 } // namespace korvane

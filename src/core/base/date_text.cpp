@@ -1,5 +1,7 @@
 #include "core/base/date_text.h"
 
+#include "core/base/number_format.h"
+
 namespace korvane {
 
 namespace {
@@ -97,6 +99,14 @@ std::optional<TDateTime> ParseDayMonthYearDateTime(std::string_view date, std::s
         return std::nullopt;
     }
     return EncodeDateTime(civil);
+}
+
+void AppendTimeOfDay(std::string& out, const CivilDateTime& civil) {
+    AppendInteger(out, civil.hour, 2);
+    out += ':';
+    AppendInteger(out, civil.minute, 2);
+    out += ':';
+    AppendInteger(out, civil.second, 2);
 }
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/base/date_time.h"
@@ -15,5 +16,8 @@ namespace korvane {
 // fixes began in the 1990s). nullopt when the texts are no valid date and time: a day 32, 30 February, an
 // hour 25, a missing part, anything left over.
 std::optional<TDateTime> ParseDayMonthYearDateTime(std::string_view date, std::string_view time);
+
+// Appends the time of day as every file of Korvane writes it: "hh:mm:ss", two digits each.
+void AppendTimeOfDay(std::string& out, const CivilDateTime& civil);
 
 } // namespace korvane

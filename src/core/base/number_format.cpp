@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+
+#include "core/base/real48.h"
+#include "core/base/real_text.h"
 
 namespace korvane {
 
@@ -181,6 +185,19 @@ void AppendFixed(std::string& out, double value, int decimals, int minIntegerDig
         out.append(static_cast<std::size_t>(minIntegerDigits) - integerDigits, '0');
     }
     out += text;
+}
+
+void AppendReal48Fixed(std::string& out, double value, int minDecimals) {
+    constexpr int kMostDecimals = 17;
+    const std::size_t start = out.size();
+    for (int decimals = std::max(minDecimals, 0);; ++decimals) {
+        AppendFixed(out, value, decimals);
+        const std::optional<double> readBack = ParseRealText(std::string_view(out).substr(start));
+        if (decimals >= kMostDecimals || !readBack || RoundReal48(*readBack) == value) {
+            return;
+        }
+        out.resize(start);
+    }
 }
 
 void AppendInteger(std::string& out, std::int64_t value, int minDigits) {

@@ -18,8 +18,13 @@ std::string FormatFixed(double value, int decimals);
 // allocating anything of their own. AppendFixed is FormatFixed with the integer part padded
 // with zeros to at least `minIntegerDigits` digits (after the minus sign), so
 // AppendFixed(out, 7.1, 7, 2) appends "07.1000000", as the pattern "00.0000000" would.
+// AppendReal48Fixed writes a value that is stored as a 6-byte real (RoundReal48) with the fewest
+// decimals, at least `minDecimals` and at most 17, whose text reads back as that very value, so
+// a file of such texts loses nothing: AppendReal48Fixed(out, RoundReal48(47.6543), 9) appends
+// "47.654300000", while a value read from 47°39'15.479" needs 10 decimals.
 // AppendInteger appends a whole number padded with zeros to at least `minDigits` digits.
 void AppendFixed(std::string& out, double value, int decimals, int minIntegerDigits = 1);
+void AppendReal48Fixed(std::string& out, double value, int minDecimals);
 void AppendInteger(std::string& out, std::int64_t value, int minDigits = 1);
 // A whole number right-aligned with blanks in a column of `width` characters (wider when the
 // number needs more), as "%5d" does.

@@ -2,6 +2,8 @@
 
 #include "core/base/path_parts.h"
 #include "core/files/file_backup.h"
+#include "core/files/gpx_reader.h"
+#include "core/files/gpx_writer.h"
 #include "core/files/pcx5_reader.h"
 
 namespace korvane {
@@ -19,6 +21,16 @@ bool IsWriteOperation(FileOperationCode code) {
 }
 
 bool RunFileOperation(const FileOperation& operation, PointFileContext& context) {
+    if (operation.code == FileOperationCode::kReadGpx) {
+        const GpxRead read = ReadGpxFile(operation.path, context);
+        if (operation.contentRead != nullptr) {
+            *operation.contentRead = read.content;
+        }
+        return read.ok;
+    }
+    if (operation.code == FileOperationCode::kWriteGpx) {
+        return WriteGpxFile(operation.content, operation.path, operation.selection, context);
+    }
     const auto kind = static_cast<PointFileKind>(static_cast<int>(operation.code) / 2);
     if (IsWriteOperation(operation.code)) {
         return WritePointFile(kind, operation.path, operation.selection, operation.form, context);
@@ -52,8 +64,11 @@ FileCoordForm WritableCoordForm(TCoordSystem system) {
 }
 
 bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
-                     FileOperationRunner& runner) {
+                     PointFileKind content, FileOperationRunner& runner) {
     MakeBackup(path);
+    if (IsGpxPath(path)) {
+        return runner.Run({path, FileOperationCode::kWriteGpx, selection, form, content});
+    }
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     if (!kind) {
         return false;

@@ -13,9 +13,9 @@
 
 namespace korvane {
 
-// The operation codes of the load and save progress window: even codes read, odd codes write,
-// and code / 2 is the file kind (0 read track file, 1 write track file, 2 read waypoint file,
-// ... 7 write route file).
+// The operation codes of the load and save progress window: even codes read, odd codes write.
+// For PCX5 files code / 2 is the file kind (0 read track file, 1 write track file, 2 read
+// waypoint file, ... 7 write route file); 8 and 9 read and write GPX files.
 enum class FileOperationCode : int {
     kReadTrack = 0,
     kWriteTrack = 1,
@@ -25,6 +25,8 @@ enum class FileOperationCode : int {
     kWriteCombined = 5,
     kReadRoute = 6,
     kWriteRoute = 7,
+    kReadGpx = 8,
+    kWriteGpx = 9,
 };
 
 FileOperationCode ReadOperationOf(PointFileKind kind);
@@ -37,6 +39,10 @@ struct FileOperation {
     FileOperationCode code = FileOperationCode::kReadTrack;
     PointSelection selection;
     FileCoordForm form = FileCoordForm::kDeg;
+    // GPX files only: what a write puts in the file (the kind of the object written), and where
+    // a read tells the kind its content gives (when it is not nil).
+    PointFileKind content = PointFileKind::kCombined;
+    PointFileKind* contentRead = nullptr;
 };
 
 // Runs the reader or writer of the operation's code. The result is the reader's or writer's:
@@ -94,9 +100,9 @@ FileCoordForm WritableCoordForm(TCoordSystem system);
 
 // Saves the points of objects A and B (all points when A is kEveryObjectId) under `path`: keeps
 // an existing file as a backup (MakeBackup), then runs the writer that the extension names
-// (compared in upper case: .TRK, .WPT, .GRM, .RTE). Another extension writes nothing and
-// gives false.
+// (compared in upper case: .TRK, .WPT, .GRM, .RTE, and .GPX, which holds what a file of kind
+// `content` holds). Another extension writes nothing and gives false.
 bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
-                     FileOperationRunner& runner);
+                     PointFileKind content, FileOperationRunner& runner);
 
 } // namespace korvane

@@ -24,9 +24,20 @@ std::optional<PointFileKind> PointFileKindOfPath(std::string_view path) {
     return std::nullopt;
 }
 
+bool IsGpxPath(std::string_view path) {
+    return HasExtension(path, kGpxExtension);
+}
+
+bool IsPointFilePath(std::string_view path) {
+    return PointFileKindOfPath(path) || IsGpxPath(path);
+}
+
 int KindFromExtension(std::string_view path) {
     if (PathExtension(path).empty()) {
         return kNoExtensionKind;
+    }
+    if (IsGpxPath(path)) {
+        return kGpxFileKind;
     }
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     return kind ? static_cast<int>(*kind) : kOtherExtensionKind;

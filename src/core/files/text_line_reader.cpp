@@ -1,10 +1,5 @@
 #include "core/files/text_line_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 namespace korvane {
@@ -20,42 +15,18 @@ TextLineReader::TextLineReader() : block_(std::make_unique<char[]>(kBlockSize)) 
     pending_.reserve(kKeptLength);
 }
 
-TextLineReader::~TextLineReader() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
+TextLineReader::~TextLineReader() = default;
 
 int TextLineReader::Open(const std::string& path) {
-    // Non-blocking, so that opening a named pipe does not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return errno;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
-        ::close(fd);
-        return error;
-    }
-    fd_ = fd;
-    fileSize_ = info.st_size;
-    return 0;
+    const int error = file_.Open(path);
+    opened_ = error == 0;
+    return error;
 }
 
 bool TextLineReader::FillBlock() {
-    while (true) {
-        const ssize_t count = ::read(fd_, block_.get(), kBlockSize);
-        if (count >= 0) {
-            blockStart_ = 0;
-            blockEnd_ = static_cast<std::size_t>(count);
-            return count > 0;
-        }
-        if (errno != EINTR) {
-            error_ = errno;
-            return false;
-        }
-    }
+    blockStart_ = 0;
+    blockEnd_ = file_.Read(block_.get(), kBlockSize);
+    return blockEnd_ > 0;
 }
 
 // A line is handed out without a CR before its LF and cut to 255 characters. The CR is only
@@ -68,7 +39,7 @@ std::string_view TextLineReader::FinishLine(std::string_view text, bool cut) {
 }
 
 bool TextLineReader::NextLine(std::string_view& line) {
-    if (fd_ < 0 || error_ != 0) {
+    if (!opened_ || file_.Error() != 0) {
         return false;
     }
     pending_.clear();
@@ -76,7 +47,7 @@ bool TextLineReader::NextLine(std::string_view& line) {
     bool cut = false;
     while (true) {
         if (blockStart_ == blockEnd_ && !FillBlock()) {
-            if (error_ != 0 || !started) {
+            if (file_.Error() != 0 || !started) {
                 return false;
             }
             line = FinishLine(pending_, cut); // the last line has no line end

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/regular_file_reader.h"
+
 namespace korvane {
 
 // Reads a text file line by line. The file is read in large blocks; a line ends with LF or
@@ -33,20 +35,19 @@ public:
 
     // The file's size when it was opened, and how many of its bytes the lines so far took
     // (line ends included).
-    std::int64_t FileSize() const { return fileSize_; }
+    std::int64_t FileSize() const { return file_.Size(); }
     std::int64_t BytesConsumed() const { return consumed_; }
 
     // The errno value of a failed read; 0 when every read went well.
-    int Error() const { return error_; }
+    int Error() const { return file_.Error(); }
 
 private:
     bool FillBlock();
     std::string_view FinishLine(std::string_view text, bool cut);
 
-    int fd_ = -1;
-    std::int64_t fileSize_ = 0;
+    RegularFileReader file_;
+    bool opened_ = false;
     std::int64_t consumed_ = 0;
-    int error_ = 0;
     std::unique_ptr<char[]> block_;
     std::size_t blockStart_ = 0;
     std::size_t blockEnd_ = 0;

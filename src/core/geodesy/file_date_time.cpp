@@ -58,11 +58,7 @@ void AppendFileDateTimeText(std::string& line, TDateTime dateTime) {
     line += '-';
     AppendInteger(line, civil.year % 100, 2);
     line += ' ';
-    AppendInteger(line, civil.hour, 2);
-    line += ':';
-    AppendInteger(line, civil.minute, 2);
-    line += ':';
-    AppendInteger(line, civil.second, 2);
+    AppendTimeOfDay(line, civil);
 }
 
 std::string FileDateTimeText(TDateTime dateTime) {

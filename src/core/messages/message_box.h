@@ -39,6 +39,12 @@ public:
         ShowMessageBox({kErrorTextCode, text, MessageIcon::Error, MessageButtons::Ok});
     }
 
+    // Tells of something that went partly wrong but left the work done (a file read with parts
+    // of it cut): a warning box with OK and the code kErrorTextCode.
+    void ShowWarningText(const std::string& text) {
+        ShowMessageBox({kErrorTextCode, text, MessageIcon::Warning, MessageButtons::Ok});
+    }
+
     // The warning beep with which some dialogs refuse an input instead of a message; silent
     // unless overridden.
     virtual void Beep() {}

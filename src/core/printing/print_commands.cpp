@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/base/command_numbers.h"
+#include "core/base/program_info.h"
 #include "core/base/rounding.h"
 #include "core/base/short_date_text.h"
 #include "core/messages/message_catalogue.h"
@@ -22,10 +23,8 @@ double CurrentScale(const ViewState& view) {
 } // namespace
 
 PrintCommands::PrintCommands(PrintHost& host, PrintingDialogs& dialogs, const SettingsFile& settings,
-                             const LocaleInfo& locale, const Clock& clock, BusyIndicator& busy,
-                             std::string programName, std::string programVersion)
-    : host_(host), dialogs_(dialogs), settings_(settings), locale_(locale), clock_(clock), busy_(busy),
-      programName_(std::move(programName)), footer_("Erstellt mit " + programName_ + " " + programVersion) {}
+                             const LocaleInfo& locale, const Clock& clock, BusyIndicator& busy)
+    : host_(host), dialogs_(dialogs), settings_(settings), locale_(locale), clock_(clock), busy_(busy) {}
 
 void PrintCommands::RegisterCommands(CommandRegistry& registry) {
     registry.On(kCmdPrint, [this] { PrintCommand(false); });
@@ -112,12 +111,12 @@ bool PrintCommands::PrintOn(PrintOutput& output, const PrintChoices& choices, bo
         .toScale = toScale ? std::optional(choices.scale) : std::nullopt,
         .legend = choices.legend,
         .grid = choices.grid,
-        .legendTexts = {.programName = programName_,
+        .legendTexts = {.programName = std::string(kProgramName),
                         .datum = map.datumText,
                         .scale = {},
                         .date = ShortDateText(DecodeDateTime(clock_.Now()), locale_),
                         .title = choices.title,
-                        .footer = footer_},
+                        .footer = "Erstellt mit " + std::string(kApplicationTitle)},
         .thousandsSeparator = locale_.thousandsSeparator,
     };
     const BusyScope busy(busy_);

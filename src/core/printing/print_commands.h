@@ -55,8 +55,6 @@ private:
     LocaleInfo locale_;
     const Clock& clock_;
     BusyIndicator& busy_;
-    std::string programName_;
-    std::string footer_;
     PrinterChoice remembered_;
 };
 

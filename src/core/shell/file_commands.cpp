@@ -4,13 +4,13 @@
 
 #include "core/base/command_numbers.h"
 #include "core/base/path_parts.h"
+#include "core/base/program_info.h"
 #include "core/calibration/calibration_file.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 #include "core/model/delete_points.h"
 #include "core/model/point_list.h"
 #include "core/settings/recent_files.h"
-#include "core/shell/program_info.h"
 #include "core/shell/save_as_conversion.h"
 #include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
@@ -21,14 +21,28 @@ namespace {
 
 constexpr std::string_view kBitmapExtension = ".BMP";
 
-// The open dialog's filter index after a bitmap map was opened; a point file's is its kind + 2.
+// The open dialog's filter index after a bitmap map was opened; a PCX5 file's is its kind + 2,
+// a GPX file's that of the GPX filter, the last.
 constexpr int kBitmapFilterIndex = 1;
+constexpr int kGpxOpenFilterIndex = 6;
+// The GPX filter is the fourth of the save-as dialog.
+constexpr int kGpxSaveFilterIndex = 4;
 
 const FileFilter kBitmapFilter{"Bitmap Dateien (*.bmp)", "*.bmp"};
 const FileFilter kTrackFilter{"Track Dateien (*.trk)", "*.trk"};
 const FileFilter kWaypointFilter{"Waypoint Dateien (*.wpt)", "*.wpt"};
 const FileFilter kGarminFilter{"Garmin Dateien (*.grm)", "*.grm"};
 const FileFilter kAllFilesFilter{"Alle Dateien (*.*)", "*.*"};
+const FileFilter kGpxFilter{"GPX-Dateien (*.gpx)", "*.gpx"};
+
+// The open dialog's filter index after `path` was opened.
+int OpenFilterIndex(std::string_view path, bool bitmap) {
+    if (bitmap) {
+        return kBitmapFilterIndex;
+    }
+    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
+    return kind ? static_cast<int>(*kind) + 2 : kGpxOpenFilterIndex;
+}
 
 // The save-as dialog's filter index for an object saved so far under `path`.
 int SaveAsFilterIndex(std::string_view path) {
@@ -39,6 +53,8 @@ int SaveAsFilterIndex(std::string_view path) {
         return 2;
     case static_cast<int>(PointFileKind::kRoute):
         return 4;
+    case kGpxFileKind:
+        return kGpxSaveFilterIndex;
     default:
         return 3;
     }
@@ -81,7 +97,7 @@ void FileCommands::RegisterCommands(CommandRegistry& commands) {
 void FileCommands::Open() {
     const std::optional<std::string> chosen = dialogs_.ShowOpenDialog(
         {"Datei Öffnen",
-         {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter},
+         {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter, kGpxFilter},
          state_.defaultExtension,
          MapDirectoryForDialogs(),
          {},
@@ -105,7 +121,7 @@ void FileCommands::OpenFromCommandLine(const std::string& path) {
 
 // A point file or a bitmap map; anything else is refused with message 201.
 bool FileCommands::ShowsOpenableFile(const std::string& path) {
-    if (PointFileKindOfPath(path) || HasExtension(path, kBitmapExtension)) {
+    if (IsPointFilePath(path) || HasExtension(path, kBitmapExtension)) {
         return true;
     }
     // "Datei hat kein gültiges Format!"
@@ -136,7 +152,7 @@ bool FileCommands::OpenFile(const std::string& givenPath) {
     if (!ReadByExtension(path, bitmap)) {
         return false;
     }
-    state_.defaultExtension = bitmap ? kBitmapFilterIndex : static_cast<int>(*PointFileKindOfPath(path)) + 2;
+    state_.defaultExtension = OpenFilterIndex(path, bitmap);
     FinishOpening(path, bitmap, *opening, extentBefore);
     return true;
 }
@@ -195,13 +211,12 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
         }
         return OpenBitmapMap(path) != BitmapOpening::Cancelled;
     }
-    const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
-    if (!kind) {
+    if (!IsPointFilePath(path)) {
         // "Datei hat kein gültiges Format!"
         ShowMessageCode(dialogs_, kMsgInvalidFormat);
         return false;
     }
-    if (!LoadPointFile(*kind, path)) {
+    if (!LoadPointFile(path)) {
         host_.RefreshEditState();
         host_.RefreshViewState();
         host_.RepaintMap();
@@ -264,14 +279,19 @@ void FileCommands::ShowOpenedMap(bool keepZoom, bool bitmap) {
     window_.ShowMapAt(bitmap ? PixelPoint{} : window_.Viewport().scroll);
 }
 
-bool FileCommands::LoadPointFile(PointFileKind kind, const std::string& path) {
+// A PCX5 file is of the kind its extension names, a GPX file of the kind its content makes.
+bool FileCommands::LoadPointFile(const std::string& path) {
     if (model_.NextObjectId > kLastObjectId) {
         // No id is left for another object: the list of objects is as full as it can be.
         ShowMessageCode(dialogs_, kMsgUnknownFileFormat);
         return false;
     }
+    PointFileKind kind = PointFileKindOfPath(path).value_or(PointFileKind::kCombined);
+    const FileOperation read = IsGpxPath(path)
+                                   ? FileOperation{path, FileOperationCode::kReadGpx, {}, {}, {}, &kind}
+                                   : FileOperation{path, ReadOperationOf(kind), {}, {}};
     const MapExtent extentBefore = model_.DataExtent;
-    if (!RunInProgressWindow({path, ReadOperationOf(kind), {}, {}})) {
+    if (!RunInProgressWindow(read)) {
         // What a failed read appended belongs to no object, and drawing would stop at it.
         DeletePoints(model_, false, model_.NextObjectId);
         model_.DataExtent = extentBefore;
@@ -379,8 +399,8 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
         if (model_.PointCount() >= kMaxListEntries || model_.NextObjectId > kLastObjectId) {
             return; // nothing more fits
         }
-        if (const std::optional<PointFileKind> kind = PointFileKindOfPath(path)) {
-            LoadPointFile(*kind, path);
+        if (IsPointFilePath(path)) {
+            LoadPointFile(path);
         }
     }
 }
@@ -510,7 +530,7 @@ FileDialogRequest FileCommands::SaveAsRequest(const TMapObject& object) const {
     const std::string_view path = object.FileName;
     const bool inMapDirectory = SameDirectory(PathDirectory(path), MapDirectoryForDialogs());
     return {"Datei Speichern unter",
-            {kTrackFilter, kWaypointFilter, kGarminFilter},
+            {kTrackFilter, kWaypointFilter, kGarminFilter, kGpxFilter},
             SaveAsFilterIndex(path),
             MapDirectoryForDialogs(),
             std::string(inMapDirectory ? PathFileName(path) : path),
@@ -522,7 +542,8 @@ bool FileCommands::WriteObject(const std::string& path, const TMapObject& object
     NullProgress progress;
     PointFileContext context{model_, datum_, dialogs_, progress};
     ProgressWindowRunner runner(context);
-    return SaveByExtension(path, {object.ObjectId, kEveryObjectId}, WritableCoordForm(system), runner);
+    return SaveByExtension(path, {object.ObjectId, kEveryObjectId}, WritableCoordForm(system),
+                           static_cast<PointFileKind>(object.ObjectKind), runner);
 }
 
 bool FileCommands::RunInProgressWindow(const FileOperation& operation) {

@@ -124,7 +124,7 @@ private:
     bool ReadByExtension(const std::string& path, bool bitmap);
     void FinishOpening(const std::string& path, bool bitmap, const Opening& opening,
                        const MapExtent& extentBefore);
-    bool LoadPointFile(PointFileKind kind, const std::string& path);
+    bool LoadPointFile(const std::string& path);
     BitmapOpening OpenBitmapMap(const std::string& path);
     void LoadLinkedFiles(const std::vector<std::string>& paths);
     void HoldBitmap(std::unique_ptr<BitmapImage> image, const std::string& path);

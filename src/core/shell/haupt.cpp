@@ -11,7 +11,6 @@
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 #include "core/shell/accelerator_table.h"
-#include "core/shell/program_info.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/map_renderer.h"
 #include "core/view/map_scale.h"
@@ -55,8 +54,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
-      printing_(*this, dialogs_, settings_, locale_, clock_, window_, std::string(kProgramName),
-                std::string(kProgramVersion)) {
+      printing_(*this, dialogs_, settings_, locale_, clock_, window_) {
     RegisterCommands();
 }
 
@@ -327,8 +325,8 @@ void Haupt::UnmarkAll() {
 // is first saved.
 bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName,
-                                   error);
+    return std::filesystem::exists(
+        std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName, error);
 }
 
 void Haupt::CloseAll() {
@@ -595,7 +593,6 @@ void Haupt::SetSpeedUnit(int unit) {
         menu_.SetChecked(kSpeedUnitCommands[index], static_cast<int>(index) == unit);
     }
 }
-
 
 // The point-setting tool ends the path it is drawing; without that tool there is none.
 void Haupt::FinishPath() {}

@@ -41,8 +41,8 @@ struct SaveConversion {
 //     route object saved as a track file asks message 233 first (Cancel: stop, nothing
 //     converted) and has its waypoints made track points, each starting its own segment. The
 //     undo list is emptied before the first point changes;
-//   - the object takes the next styles of the kind it is saved as (a route file keeps the
-//     object's kind) and counts as named.
+//   - the object takes the next styles of the kind it is saved as (a route file and a GPX file
+//     keep the object's kind) and counts as named.
 SaveConversion ConvertForSave(std::string& name, TMapObject& object, DocumentModel& model,
                               const StyleSource& styles, MessageBoxes& dialogs);
 

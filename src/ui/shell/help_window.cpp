@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "core/shell/program_info.h"
+#include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
 
 // The pages live in a static library, whose resources register only when asked to.

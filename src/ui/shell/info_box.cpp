@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/shell/program_info.h"
+#include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
 #include "ui/resources/korvane_emblem.h"
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include "core/shell/program_info.h"
+#include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"

@@ -1,6 +1,9 @@
 #include "core/base/number_format.h"
 
 #include <cmath>
+#include <string>
+
+#include "core/base/real48.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,30 @@ TEST(NumberFormat, AppendPadsTheIntegerPartAfterRounding) {
     out.clear();
     AppendFixed(out, 1.0, 120, 1);
     EXPECT_EQ(out, "1." + std::string(120, '0'));
+}
+
+// A stored 6-byte real is written with as few decimals from the least asked on as give it back.
+TEST(NumberFormat, AppendReal48FixedReadsBackAsTheStoredValue) {
+    struct Case {
+        double value;
+        int minDecimals;
+        const char* text;
+    };
+    const double fromSeconds = RoundReal48(47.0 + 39.0 / 60.0 + 15.479 / 3600.0);
+    const Case cases[] = {
+        {RoundReal48(47.6543), 9, "47.654300000"},
+        {RoundReal48(-70.6483), 9, "-70.648300000"},
+        {fromSeconds, 9, "47.6542997222"},
+        {RoundReal48(50.0), 0, "50"},
+        {RoundReal48(0.1), 0, "0.1"},
+        {RoundReal48(1.0 / 3.0), 0, "0.3333333333335"},
+    };
+    for (const Case& c : cases) {
+        std::string out = ">";
+        AppendReal48Fixed(out, c.value, c.minDecimals);
+        EXPECT_EQ(out, std::string(">") + c.text);
+        EXPECT_EQ(RoundReal48(std::stod(out.substr(1))), c.value) << out;
+    }
 }
 
 TEST(NumberFormat, AppendInteger) {

@@ -48,6 +48,11 @@ TEST(Cp1252, KeepsEveryByteAndReplacesWhatItCannotHold) {
     EXPECT_EQ(Utf8ToCp1252("Kraków → Łódź"), "Krak\xF3w ? ?\xF3"
                                              "d?");
     EXPECT_EQ(Utf8ToCp1252("\xFF\xC3"), "\xFF\xC3"); // not UTF-8: taken as it stands
+
+    int replaced = 1; // counts on from what it holds
+    EXPECT_EQ(Utf8ToCp1252("Kraków → Łódź 😀 €", replaced), "Krak\xF3w ? ?\xF3"
+                                                           "d? ? \x80");
+    EXPECT_EQ(replaced, 5);
 }
 
 TEST(UpperCaseGerman, OnlyAsciiLettersAndUmlauts) {

@@ -44,6 +44,10 @@ TEST(PointFileKind, TheSaveCommandsKnowOtherExtensionsAndNone) {
     EXPECT_EQ(KindFromExtension("/a/T."), kOtherExtensionKind);
     EXPECT_EQ(KindFromExtension("/a/T"), kNoExtensionKind);
     EXPECT_EQ(KindFromExtension("/a.b/T"), kNoExtensionKind);
+    EXPECT_EQ(KindFromExtension("/a/T.gpx"), kGpxFileKind);
+    EXPECT_TRUE(IsGpxPath("/a/T.Gpx"));
+    EXPECT_FALSE(IsGpxPath("/a.gpx/T"));
+    EXPECT_EQ(PointFileKindOfPath("x.gpx"), std::nullopt) << "a GPX file's content gives its kind";
     EXPECT_EQ(ExtensionOfKind(PointFileKind::kCombined), ".GRM");
 }
 
@@ -79,6 +83,23 @@ TEST_F(FileOperations, RunsTheOperationOfItsCode) {
     EXPECT_EQ(ReadFileBytes(dir / "B.RTE").substr(0, HeadBlock("DM").size()), HeadBlock("DM"));
 }
 
+TEST_F(FileOperations, GpxFilesTellTheKindOfTheirContent) {
+    AddWaypoint(47);
+    PointFileContext context = Context();
+    const FileOperation write{
+        PathOf("A.gpx"), FileOperationCode::kWriteGpx, {}, FileCoordForm::kDms, PointFileKind::kRoute};
+    ASSERT_TRUE(RunFileOperation(write, context));
+    EXPECT_NE(ReadFileBytes(dir / "A.gpx").find("<rtept lat=\"47.000000000\""), std::string::npos);
+
+    model.ClearPoints();
+    PointFileKind content = PointFileKind::kTrack;
+    const FileOperation read{PathOf("A.gpx"), FileOperationCode::kReadGpx, {}, {}, {}, &content};
+    ASSERT_TRUE(RunFileOperation(read, context));
+    EXPECT_EQ(content, PointFileKind::kRoute);
+    EXPECT_EQ(model.PointCount(), 1);
+    EXPECT_EQ(ProgressWindowCaption(FileOperationCode::kWriteGpx), "Datei Speichern");
+}
+
 // Saving over TOUR.WPT keeps the old contents in TOUR.WP; saving again replaces that backup.
 TEST_F(FileOperations, SaveKeepsABackup) {
     WriteFileBytes(dir / "TOUR.WPT", "old contents");
@@ -86,15 +107,26 @@ TEST_F(FileOperations, SaveKeepsABackup) {
     AddWaypoint(47);
     PointFileContext context = Context();
     DirectFileOperationRunner runner(context);
-    ASSERT_TRUE(SaveByExtension(PathOf("TOUR.WPT"), {}, FileCoordForm::kDeg, runner));
+    ASSERT_TRUE(SaveByExtension(PathOf("TOUR.WPT"), {}, FileCoordForm::kDeg, PointFileKind::kTrack, runner));
     const std::string firstSave = ReadFileBytes(dir / "TOUR.WPT");
     EXPECT_NE(firstSave.find("N47.0000000"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(dir / "TOUR.WP"), "old contents");
 
     AddWaypoint(48);
-    ASSERT_TRUE(SaveByExtension(PathOf("TOUR.WPT"), {}, FileCoordForm::kDeg, runner));
+    ASSERT_TRUE(SaveByExtension(PathOf("TOUR.WPT"), {}, FileCoordForm::kDeg, PointFileKind::kTrack, runner));
     EXPECT_NE(ReadFileBytes(dir / "TOUR.WPT").find("N48.0000000"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(dir / "TOUR.WP"), firstSave);
+}
+
+TEST_F(FileOperations, SaveAsGpxKeepsABackupAndWritesTheObjectsContent) {
+    WriteFileBytes(dir / "Tour.gpx", "old contents");
+    AddWaypoint(47);
+    PointFileContext context = Context();
+    DirectFileOperationRunner runner(context);
+    ASSERT_TRUE(
+        SaveByExtension(PathOf("Tour.gpx"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
+    EXPECT_NE(ReadFileBytes(dir / "Tour.gpx").find("<wpt lat=\"47.000000000\""), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir / "Tour.gp"), "old contents");
 }
 
 TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
@@ -102,7 +134,8 @@ TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
     AddWaypoint(47);
     PointFileContext context = Context();
     DirectFileOperationRunner runner(context);
-    EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TXT"), {}, FileCoordForm::kDeg, runner));
+    EXPECT_FALSE(
+        SaveByExtension(PathOf("TOUR.TXT"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
     EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TXT"));
     EXPECT_EQ(ReadFileBytes(dir / "TOUR.TX"), "text") << "the backup step has run";
 }
@@ -120,10 +153,12 @@ TEST_F(FileOperations, OnlyARegularFileIsBackedUp) {
     PointFileContext context = Context();
     DirectFileOperationRunner runner(context);
     dialogs.Expect(213, kButtonOk);
-    EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TRK"), {}, FileCoordForm::kDeg, runner));
+    EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TRK"), {}, FileCoordForm::kDeg, PointFileKind::kTrack, runner));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TRK"));
     EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TR"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1)
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+        1)
         << "no file written beside the directory";
 }
 

@@ -121,7 +121,8 @@ TEST_F(FileCommandsTest, OpeningATrackShowsItThroughTheProgressWindowAndRemember
                                                         {"Track Dateien (*.trk)", "*.trk"},
                                                         {"Waypoint Dateien (*.wpt)", "*.wpt"},
                                                         {"Garmin Dateien (*.grm)", "*.grm"},
-                                                        {"Alle Dateien (*.*)", "*.*"}}));
+                                                        {"Alle Dateien (*.*)", "*.*"},
+                                                        {"GPX-Dateien (*.gpx)", "*.gpx"}}));
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.initialDirectory, Dir());
     EXPECT_EQ(request.fileName, "");
@@ -225,7 +226,8 @@ TEST_F(FileCommandsTest, ATrackSavedAsAWaypointFileBecomesNumberedWaypoints) {
 
     const FileDialogRequest& request = dialogs_.FileDialogs().back();
     EXPECT_EQ(request.title, "Datei Speichern unter");
-    EXPECT_EQ(request.filters.size(), 3u);
+    EXPECT_EQ(request.filters.size(), 4u);
+    EXPECT_EQ(request.filters.back(), (FileFilter{"GPX-Dateien (*.gpx)", "*.gpx"}));
     EXPECT_EQ(request.filterIndex, 1);
     EXPECT_EQ(request.fileName, "tour.trk"); // it lies in the map directory
     EXPECT_EQ(request.initialDirectory, Dir());
@@ -741,6 +743,52 @@ TEST_F(FileCommandsTest, ANewScreenSizeChangesTheScale) {
     EXPECT_DOUBLE_EQ(haupt.State().PixelsPerMMX, 1280 / 400.0);
     EXPECT_DOUBLE_EQ(haupt.State().PixelsPerMMY, 1024 / 320.0);
     EXPECT_NEAR(haupt.View().ScaleAtZoom1, scale * height / 320.0, 1e-6);
+}
+
+// A GPX file opens as the object its content makes, is saved back as GPX with the backup
+// every saved file gets, and any object saved under a .gpx name is written as GPX unchanged.
+TEST_F(FileCommandsTest, GpxFilesOpenAsTheirContentAndSaveAsGpx) {
+    Haupt& haupt = StartedInMapDirectory();
+    const std::string route = PathOf("Runde.GPX");
+    const std::string routeBytes =
+        "<?xml version=\"1.0\"?>\n<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+        "<rte><name>See</name><rtept lat=\"47.65\" lon=\"9.17\"><name>A</name></rtept>"
+        "<rtept lat=\"47.66\" lon=\"9.18\"><name>B</name></rtept></rte>\n</gpx>\n";
+    WriteFileBytes(route, routeBytes);
+    Open(route);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(Current().ObjectKind, MapObjectKind::Route);
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(haupt.State().WaypointsShown);
+    EXPECT_EQ(haupt.State().defaultExtension, 6) << "the GPX filter next time";
+    EXPECT_EQ(dialogs_.ProgressWindows().back().labels, (std::vector<std::string>{"Datei:", "Runde.GPX"}));
+
+    haupt.ExecuteCommand(kCmdSave);
+    EXPECT_EQ(dialogs_.ProgressWindows().back().caption, "Datei Speichern");
+    EXPECT_EQ(ReadFileBytes(dir_ / "Runde.GP"), routeBytes) << "the file saved over is kept";
+    const std::string saved = ReadFileBytes(route);
+    EXPECT_NE(saved.find("<rte>\n    <name>See</name>\n    <rtept lat=\"47.650000000\" lon=\"9.170000000\">"),
+              std::string::npos);
+
+    // A track saved under a .gpx name stays a track.
+    dialogs_.Expect(222, kButtonNo);
+    Open(WriteTrack("tour.trk"));
+    SaveAs(PathOf("tour.gpx"));
+    EXPECT_EQ(Current().ObjectKind, MapObjectKind::Track);
+    EXPECT_EQ(Current().FileName, PathOf("tour.gpx"));
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_NE(ReadFileBytes(dir_ / "tour.gpx").find("<trkseg>"), std::string::npos);
+    SaveAs(PathOf("tour2.gpx"));
+    EXPECT_EQ(dialogs_.FileDialogs().back().filterIndex, 4) << "a GPX object is offered the GPX filter";
+}
+
+TEST_F(FileCommandsTest, AGpxFileWithoutAReadablePointMakesNoObject) {
+    Haupt& haupt = StartedInMapDirectory();
+    WriteFileBytes(dir_ / "kaputt.gpx", "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">\n<wpt lat=\"1\"");
+    dialogs_.ExpectErrorText("Die GPX-Datei kaputt.gpx ist ab Zeile 2 nicht lesbar");
+    Open(PathOf("kaputt.gpx"));
+    EXPECT_TRUE(haupt.Model().ObjectList.Empty());
+    EXPECT_EQ(haupt.Model().PointCount(), 0);
 }
 
 } // namespace

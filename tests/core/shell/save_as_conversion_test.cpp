@@ -55,6 +55,9 @@ TEST_F(SaveAsConversionTest, OnlyTracksToWaypointsAndWaypointsToTracksConvertPoi
         // A route file keeps the object's kind.
         {MapObjectKind::Waypoint, "/d/A.rte", MapObjectKind::Waypoint, kWaypointKind},
         {MapObjectKind::Route, "/d/A.GRM", MapObjectKind::Combined, kWaypointKind},
+        // A GPX file holds every kind as it is.
+        {MapObjectKind::Route, "/d/A.Gpx", MapObjectKind::Route, kWaypointKind},
+        {MapObjectKind::Waypoint, "/d/A.GPX", MapObjectKind::Waypoint, kWaypointKind},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

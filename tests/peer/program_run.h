@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+// Whether a program of that name lies on the PATH.
+bool ProgramOnPath(const std::string& name);
+
+// Runs a program (looked up on the PATH, no shell between) with the arguments in UTC and waits
+// for it: its exit status, -1 when it could not be started or did not exit normally.
+int RunProgram(const std::vector<std::string>& command);
+
+} // namespace korvane::testing
