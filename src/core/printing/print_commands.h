@@ -30,8 +30,7 @@ struct UnattendedPrint {
 class PrintCommands {
 public:
     PrintCommands(PrintHost& host, PrintingDialogs& dialogs, const SettingsFile& settings,
-                  const LocaleInfo& locale, const Clock& clock, BusyIndicator& busy, std::string programName,
-                  std::string programVersion);
+                  const LocaleInfo& locale, const Clock& clock, BusyIndicator& busy);
 
     void RegisterCommands(CommandRegistry& registry);
 
