@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "core/base/date_time.h"
 
@@ -15,6 +17,8 @@ public:
     virtual std::uint64_t TickMs() const = 0;
     // The local date and time as a day count.
     virtual TDateTime Now() const = 0;
+    // Lets `ms` milliseconds pass. A test clock moves its ticks on instead.
+    virtual void Sleep(std::uint32_t ms) const { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
 } // namespace korvane

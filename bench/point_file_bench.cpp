@@ -1,5 +1,6 @@
-// Reading and writing whole PCX5 files: a full track of 32 767 points in Deg, 5 000 waypoints,
-// and a DMS combined file. The figures are per file; "bytes_per_second" is the file's size.
+// Reading and writing whole point files: a full track of 32 767 points in Deg, 5 000 waypoints,
+// and a DMS combined file as PCX5 files, the full track and the combined file as GPX files. The
+// figures are per file; "bytes_per_second" is the file's size.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 
 #include "core/base/progress.h"
 #include "core/base/real48.h"
+#include "core/files/gpx_reader.h"
+#include "core/files/gpx_writer.h"
 #include "core/files/pcx5_reader.h"
 #include "core/files/pcx5_writer.h"
 #include "core/geodesy/datum_record.h"
@@ -26,14 +29,17 @@ public:
 
 struct BenchFile {
     PointFileKind kind;
-    FileCoordForm form;
+    FileCoordForm form; // of a PCX5 file
     int trackPoints;
     int waypoints;
+    bool gpx = false;
 };
 
 constexpr BenchFile kTrack{PointFileKind::kTrack, FileCoordForm::kDeg, 32767, 0};
 constexpr BenchFile kWaypoints{PointFileKind::kWaypoint, FileCoordForm::kDm, 0, 5000};
 constexpr BenchFile kCombined{PointFileKind::kCombined, FileCoordForm::kDms, 27767, 5000};
+constexpr BenchFile kGpxTrack{PointFileKind::kTrack, FileCoordForm::kDeg, 32767, 0, true};
+constexpr BenchFile kGpxCombined{PointFileKind::kCombined, FileCoordForm::kDms, 27767, 5000, true};
 
 // The points of a file: a track with a new segment every 500 points, and named waypoints.
 void FillModel(DocumentModel& model, const BenchFile& file) {
@@ -77,6 +83,15 @@ struct Ports {
     NullProgress progress;
 };
 
+bool Write(const BenchFile& file, const std::string& path, PointFileContext& context) {
+    return file.gpx ? WriteGpxFile(file.kind, path, {}, context)
+                    : WritePointFile(file.kind, path, {}, file.form, context);
+}
+
+bool Read(const BenchFile& file, const std::string& path, PointFileContext& context) {
+    return file.gpx ? ReadGpxFile(path, context).ok : ReadPointFile(file.kind, path, context);
+}
+
 void WriteFile(benchmark::State& state, const BenchFile& file) {
     BenchDirectory directory;
     Ports ports;
@@ -85,7 +100,7 @@ void WriteFile(benchmark::State& state, const BenchFile& file) {
     PointFileContext context{model, ports.datum, ports.dialogs, ports.progress};
     const std::string path = directory.File("out.pcx");
     for (auto _ : state) {
-        if (!WritePointFile(file.kind, path, {}, file.form, context)) {
+        if (!Write(file, path, context)) {
             state.SkipWithError("write failed");
         }
     }
@@ -100,12 +115,12 @@ void ReadFile(benchmark::State& state, const BenchFile& file) {
         DocumentModel model;
         FillModel(model, file);
         PointFileContext context{model, ports.datum, ports.dialogs, ports.progress};
-        WritePointFile(file.kind, path, {}, file.form, context);
+        Write(file, path, context);
     }
     for (auto _ : state) {
         DocumentModel model;
         PointFileContext context{model, ports.datum, ports.dialogs, ports.progress};
-        if (!ReadPointFile(file.kind, path, context) ||
+        if (!Read(file, path, context) ||
             model.PointCount() != file.trackPoints + file.waypoints) {
             state.SkipWithError("read failed");
         }
@@ -119,6 +134,10 @@ BENCHMARK_CAPTURE(ReadFile, waypoints_5000_dm, kWaypoints)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(WriteFile, waypoints_5000_dm, kWaypoints)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFile, combined_32767_dms, kCombined)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteFile, combined_32767_dms, kCombined)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadFile, gpx_track_32767, kGpxTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteFile, gpx_track_32767, kGpxTrack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadFile, gpx_combined_32767, kGpxCombined)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteFile, gpx_combined_32767, kGpxCombined)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace korvane
