@@ -43,6 +43,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                     *this),
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
       geodesy_(dialogs_, settings_, coordinates_, *this),
+      styles_(dialogs_, dialogs_, settings_, model_.ObjectList, combo_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
@@ -355,6 +356,7 @@ void Haupt::RegisterCommands() {
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
     On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
     geodesy_.RegisterCommands(*this);
+    styles_.RegisterCommands(*this);
     On(kCmdAddObject, [this] {
         SwitchTool(kToolMarking);
         objectCommands_.AddObject();

@@ -8,6 +8,7 @@
 #include "core/base/locale_info.h"
 #include "core/base/system_clock.h"
 #include "core/calibration/map_scaling.h"
+#include "core/controls/style_commands.h"
 #include "core/editing/area_tool.h"
 #include "core/editing/editing_commands.h"
 #include "core/editing/editing_host.h"
@@ -60,6 +61,7 @@ class Haupt final : public CommandRegistry,
                     public MapMouseHost,
                     public MarkingToolHost,
                     public GeodesyHost,
+                    public StyleHost,
                     public PrintHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
@@ -200,6 +202,11 @@ public:
     // GeodesyHost.
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
 
+    // StyleHost.
+    bool& ShowLineWidthsOption() override { return state_.ShowLineWidths; }
+    bool& OpaqueLabelsOption() override { return state_.OpaqueLabels; }
+    double PixelsPerMMX() const override { return state_.PixelsPerMMX; }
+
 private:
     void RegisterCommands();
     void ApplyStartTicks();
@@ -249,6 +256,7 @@ private:
     FileCommands fileCommands_;
     MapScaling scaling_;
     GeodesyCommands geodesy_;
+    StyleCommands styles_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -12,13 +13,17 @@
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/calibration/symbol_dialog.h"
+#include "ui/controls/colour_dialog.h"
+#include "ui/controls/label_font_dialog.h"
+#include "ui/controls/style_dialog.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
-#include "ui/calibration/symbol_dialog.h"
 #include "ui/printing/print_settings_dialog.h"
 #include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
+#include "ui/view/qt_canvas.h"
 
 namespace korvane {
 
@@ -182,6 +187,39 @@ PrintOutput* QtDialogs::Printer() {
         });
     }
     return printers_.get();
+}
+
+void QtDialogs::RunStyleDialog(StyleDialogModel& model) {
+    Run<StyleDialog>(model);
+}
+
+void QtDialogs::RunColorDialog(ColourDialogModel& model) {
+    Run<ColourDialog>(model);
+}
+
+std::optional<FontChoice> QtDialogs::ShowFontDialog(const FontChoice& initial) {
+    if (answerWithFirstButton_) {
+        return std::nullopt;
+    }
+    LabelFontDialog dialog(initial, parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Choice();
+}
+
+std::optional<TColor> QtDialogs::ShowColourDialog(TColor initial) {
+    if (answerWithFirstButton_) {
+        return std::nullopt;
+    }
+    QColorDialog dialog(ToQColor(initial), parent_);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QColor colour = dialog.selectedColor();
+    return RgbColor(static_cast<unsigned>(colour.red()), static_cast<unsigned>(colour.green()),
+                    static_cast<unsigned>(colour.blue()));
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {

@@ -41,6 +41,11 @@ public:
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
+    void RunStyleDialog(StyleDialogModel& model) override;
+    void RunColorDialog(ColourDialogModel& model) override;
+    // Qt's font dialog with the label colour; Qt's colour dialog. Unattended, both are cancelled.
+    std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
+    std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The system's printers and the PDF file, chosen in the system's print dialog; the choice

@@ -275,7 +275,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdCalculate,
                                                  kCmdAutopilot,
                                                  kCmdInterfaceDialog,
-                                                 kCmdObjectProperties,
                                                  kCmdRecordingDialog};
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {

@@ -6,6 +6,8 @@
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/calibration/symbol_dialog_model.h"
+#include "core/controls/colour_dialog_model.h"
+#include "core/controls/style_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/printing/print_settings_model.h"
@@ -31,6 +33,9 @@ void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
     model.SetScaleBoxFocused(field == PrintSettingsField::Scale);
 }
 
+void TypeInto(ColourDialogModel& model, const DialogStep& step) {
+    model.SetWidth(std::stoi(step.text));
+}
 template <typename Model> void TypeInto(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no field to type into";
 }
@@ -60,6 +65,9 @@ bool DoubleClickOn(CoordSystemDialogModel& model, const DialogStep& step, Dialog
         return model.DoubleClickSign(step.index == ScriptedDialogs::kLetterModeButton);
     }
     return model.DoubleClickSystem(step.index);
+}
+void ClickOn(ColourDialogModel& model, const DialogStep& step) {
+    model.GridChanged(step.index);
 }
 void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
     model.SelectDatum(step.index);
@@ -115,6 +123,26 @@ ScriptedDialogs& ScriptedDialogs::ExpectMapDatumDialog(std::vector<DialogStep> s
 
 ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Symbol, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectStyleDialog(std::function<void(StyleDialogModel&)> user) {
+    windows_.push_back({Window::Style, {}, {}, std::move(user), {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectColourDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Colours, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectFontDialog(std::optional<FontChoice> choice) {
+    windows_.push_back({Window::Font, {}, {}, {}, std::move(choice), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choice) {
+    windows_.push_back({Window::ColourChoice, {}, {}, {}, {}, choice});
     return *this;
 }
 
@@ -245,6 +273,28 @@ void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Play(model, Window::Symbol, "\"Symbol ändern\"");
+}
+
+void ScriptedDialogs::RunStyleDialog(StyleDialogModel& model) {
+    if (const auto script = NextWindow(Window::Style, "\"Track und Waypoint Einstellungen\"")) {
+        script->user(model);
+    }
+}
+
+void ScriptedDialogs::RunColorDialog(ColourDialogModel& model) {
+    Play(model, Window::Colours, "\"Farbe und Linienbreite auswählen\"");
+}
+
+std::optional<FontChoice> ScriptedDialogs::ShowFontDialog(const FontChoice& initial) {
+    fontDialogs_.push_back(initial);
+    const auto script = NextWindow(Window::Font, "font dialog");
+    return script ? script->font : std::nullopt;
+}
+
+std::optional<TColor> ScriptedDialogs::ShowColourDialog(TColor initial) {
+    colourDialogs_.push_back(initial);
+    const auto script = NextWindow(Window::ColourChoice, "colour dialog");
+    return script ? script->colour : std::nullopt;
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

@@ -4,6 +4,7 @@
 #include "core/shell/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -84,6 +85,13 @@ public:
     ScriptedDialogs& ExpectCoordSystemDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectMapDatumDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
+    // The style dialog is played by a function that acts as the user on its model; closing is
+    // the function's return. In the colour dialog a click picks a grid cell and a typed text is
+    // the width. The platform's font and colour dialogs answer with the choice (nothing: Cancel).
+    ScriptedDialogs& ExpectStyleDialog(std::function<void(StyleDialogModel&)> user);
+    ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
+    ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
     // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
     // gives it the focus, typing the title or clicking a control takes it away.
     ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
@@ -105,6 +113,9 @@ public:
 
     // What the open and save dialogs shown so far were asked to show, in order.
     const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+    // What the font and colour dialogs shown so far started with, in order.
+    const std::vector<FontChoice>& FontDialogs() const { return fontDialogs_; }
+    const std::vector<TColor>& ColourDialogs() const { return colourDialogs_; }
 
     // One run of a progress window: its caption, the texts of its labels and the percentages
     // its bar went through (each once, as the bar repaints only when it changes).
@@ -123,6 +134,10 @@ public:
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunStyleDialog(StyleDialogModel& model) override;
+    void RunColorDialog(ColourDialogModel& model) override;
+    std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
+    std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The printers: none unless a test gives one.
     PrintOutput* Printer() override { return printer_; }
@@ -145,6 +160,10 @@ private:
         Symbol,
         CoordSystem,
         MapDatum,
+        Style,
+        Colours,
+        Font,
+        ColourChoice,
         PrintSettings,
         Open,
         Save
@@ -153,6 +172,9 @@ private:
         Window window;
         std::vector<DialogStep> steps;
         std::optional<std::string> choice; // of a file dialog
+        std::function<void(StyleDialogModel&)> user;
+        std::optional<FontChoice> font;
+        std::optional<TColor> colour;
     };
     std::optional<std::string> FileDialog(Window window, const char* name, const FileDialogRequest& request);
     // The steps of the next expected window, which must be `window`; nothing (and a failure)
@@ -171,6 +193,8 @@ private:
     std::vector<std::string> windowsShown_;
     std::vector<int> helpRequests_;
     std::vector<FileDialogRequest> fileDialogs_;
+    std::vector<FontChoice> fontDialogs_;
+    std::vector<TColor> colourDialogs_;
     std::vector<ProgressWindow> progressWindows_;
     int beeps_ = 0;
     PrintOutput* printer_ = nullptr;
