@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calibration/calibration_dialogs.h"
 #include "core/controls/controls_dialogs.h"
+#include "core/editing/editing_dialogs.h"
 #include "core/files/file_dialogs.h"
 #include "core/geodesy/geodesy_dialogs.h"
 #include "core/printing/printing_dialogs.h"
@@ -12,7 +12,7 @@ namespace korvane {
 // every subsystem, each declared (with what it answers where nobody can see it) by the
 // subsystem that owns it. The Qt application shows real windows; tests script the answers.
 class Dialogs : public FileDialogs,
-                public CalibrationDialogs,
+                public EditingDialogs,
                 public GeodesyDialogs,
                 public ControlsDialogs,
                 public PrintingDialogs {

@@ -55,6 +55,8 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
+      messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
+      toolWindows_(model_, state_.MarkedCount, datum_, state_.distanceUnit, coordinates_, dialogs_),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_) {
     RegisterCommands();
 }
@@ -137,6 +139,8 @@ bool Haupt::KeyDown(const KeyPress& press) {
 }
 
 void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
+    // Set first: the measurement drawn at the end of the paint draws its legs by the scale.
+    view_.ScaleNumber = CurrentScaleNumber(view_);
     const MapScene scene{
         .model = model_,
         .view = view_,
@@ -161,8 +165,8 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
-    const PaintOutcome outcome = PaintMap(canvas, scene, MapOverlays{.rubberBand = &band_});
-    view_.ScaleNumber = outcome.ScaleNumber;
+    const PaintOutcome outcome =
+        PaintMap(canvas, scene, MapOverlays{.measuring = &messen_, .rubberBand = &band_});
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
     }
@@ -207,6 +211,8 @@ MapTool* Haupt::CurrentTool() {
         return &zoomOut_;
     case kToolScaling:
         return &scaling_;
+    case kToolMeasuring:
+        return &messen_;
     default:
         return nullptr;
     }
@@ -257,7 +263,14 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
         SetTrackWaypointItems();
     }
     if (tool == kToolMeasuring && old != kToolMeasuring) {
-        panels_.SetPanelsBusy(true);
+        TakeOverPanels();
+        messen_.ShowTexts();
+    }
+    const bool endsMeasurement =
+        tool == kToolMarking || tool == kToolSetPoints || tool == kToolScaling || tool == kToolPrintArea;
+    if (endsMeasurement && messen_.Active()) {
+        messen_.Finish();
+        RestoreStatusPanels();
     }
     state_.ToolMode = tool;
     UpdateCursor();
@@ -366,6 +379,7 @@ void Haupt::RegisterCommands() {
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
     printing_.RegisterCommands(*this);
     editing_.RegisterCommands(*this);
+    toolWindows_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
     On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });
@@ -433,6 +447,12 @@ MenuFacts Haupt::Facts() const {
 
 std::string Haupt::MarkedCountText() const {
     return view_.ScaleState == kMapScaled ? std::to_string(state_.MarkedCount) : std::string();
+}
+
+void Haupt::ShowToolTexts(const ToolTexts& texts) {
+    panels_.SetText(StatusPanel::Panel6, texts.total);
+    panels_.SetText(StatusPanel::Panel7, texts.distance);
+    panels_.SetText(StatusPanel::Panel8, texts.course);
 }
 
 void Haupt::RestoreStatusPanels() {

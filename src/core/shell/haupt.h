@@ -14,8 +14,11 @@
 #include "core/editing/editing_host.h"
 #include "core/editing/map_mouse.h"
 #include "core/editing/marking_tool.h"
+#include "core/editing/messen.h"
 #include "core/editing/position_markers.h"
 #include "core/editing/rubber_band.h"
+#include "core/editing/tool_panels.h"
+#include "core/editing/tool_window_commands.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/geodesy/geodesy_commands.h"
@@ -60,6 +63,7 @@ class Haupt final : public CommandRegistry,
                     public EditingHost,
                     public MapMouseHost,
                     public MarkingToolHost,
+                    public ToolPanels,
                     public GeodesyHost,
                     public StyleHost,
                     public PrintHost {
@@ -174,6 +178,12 @@ public:
     void OpenMapPopup(PixelPoint at) override { window_.OpenMapPopup(at); }
     bool TrackDotsHidden() const override { return state_.TrackDotsHidden; }
 
+    // ToolPanels: panels 6, 7 and 8 for the measuring and path tools.
+    void ShowToolTexts(const ToolTexts& texts) override;
+    void TakeOverPanels() override { panels_.SetPanelsBusy(true); }
+    void RestorePanels() override { RestoreStatusPanels(); }
+    const TMessen& Measuring() const { return messen_; }
+
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();
     PrintCommands& Printing() { return printing_; }
@@ -266,6 +276,8 @@ private:
     MarkingTool marking_;
     AreaTool zoomArea_;
     AreaTool printArea_;
+    TMessen messen_;
+    ToolWindowCommands toolWindows_;
     SystemClock clock_;
     PrintCommands printing_;
 };

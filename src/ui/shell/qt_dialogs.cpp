@@ -17,6 +17,7 @@
 #include "ui/controls/colour_dialog.h"
 #include "ui/controls/label_font_dialog.h"
 #include "ui/controls/style_dialog.h"
+#include "ui/editing/distance_result_window.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
 #include "ui/printing/print_settings_dialog.h"
@@ -136,17 +137,21 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     return Answer(box.standardButton(box.clickedButton()));
 }
 
+template <typename Window> void QtDialogs::ConnectHelp(Window& window) {
+    QObject::connect(&window, &Window::helpRequested, [this](int context) {
+        if (helpHandler_) {
+            helpHandler_(context);
+        }
+    });
+}
+
 template <typename Window, typename Model> void QtDialogs::Run(Model& model) {
     if (answerWithFirstButton_) {
         model.Cancel();
         return;
     }
     Window window(model, *this, parent_);
-    QObject::connect(&window, &FormDialog::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    ConnectHelp(window);
     window.exec();
 }
 
@@ -187,6 +192,15 @@ PrintOutput* QtDialogs::Printer() {
         });
     }
     return printers_.get();
+}
+
+void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    DistanceResultWindow window(result, parent_);
+    ConnectHelp(window);
+    window.exec();
 }
 
 void QtDialogs::RunStyleDialog(StyleDialogModel& model) {
@@ -262,11 +276,7 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
 
 bool QtDialogs::RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) {
     ProgressWindow window(setup, where, work, parent_);
-    QObject::connect(&window, &ProgressWindow::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    ConnectHelp(window);
     window.exec();
     return window.Ok();
 }

@@ -47,6 +47,7 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void ShowDistanceResult(const DistanceResultModel& result) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The system's printers and the PDF file, chosen in the system's print dialog; the choice
     // stays for the next print.
@@ -65,6 +66,8 @@ public:
 
 private:
     template <typename Window, typename Model> void Run(Model& model);
+    // The window's help requests go to the help handler.
+    template <typename Window> void ConnectHelp(Window& window);
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* parent_;

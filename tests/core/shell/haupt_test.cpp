@@ -272,7 +272,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdUploadRoute,
                                                  kCmdSelectObject,
                                                  kCmdSearch,
-                                                 kCmdCalculate,
                                                  kCmdAutopilot,
                                                  kCmdInterfaceDialog,
                                                  kCmdRecordingDialog};

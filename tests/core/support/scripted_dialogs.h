@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/distance_result.h"
 #include "core/files/file_operation.h"
 #include "core/shell/dialogs.h"
 
@@ -127,6 +128,9 @@ public:
     };
     const std::vector<ProgressWindow>& ProgressWindows() const { return progressWindows_; }
 
+    // The result windows "Entfernung berechnen" shown so far; each is closed at once.
+    const std::vector<DistanceResultModel>& DistanceResults() const { return distanceResults_; }
+
     int ShowMessageBox(const MessageBoxRequest& request) override;
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
@@ -145,6 +149,9 @@ public:
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
+    void ShowDistanceResult(const DistanceResultModel& result) override {
+        distanceResults_.push_back(result);
+    }
     void Beep() override { ++beeps_; }
     void ShowInfoBox() override { windowsShown_.emplace_back("TInfo"); }
     void ShowCreditsBox() override { windowsShown_.emplace_back("TCredit"); }
@@ -196,6 +203,7 @@ private:
     std::vector<FontChoice> fontDialogs_;
     std::vector<TColor> colourDialogs_;
     std::vector<ProgressWindow> progressWindows_;
+    std::vector<DistanceResultModel> distanceResults_;
     int beeps_ = 0;
     PrintOutput* printer_ = nullptr;
 };
