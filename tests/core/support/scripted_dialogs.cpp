@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calibration/point_dialog_model.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
@@ -46,6 +47,18 @@ void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
 void ClickOn(PrintSettingsModel& model, const DialogStep& step) {
     model.Click(static_cast<PrintSettingsControl>(step.index));
     model.SetScaleBoxFocused(false);
+}
+void TypeInto(PointDialogModel& model, const DialogStep& step) {
+    model.SetText(static_cast<PointField>(step.index), step.text);
+}
+// A click in the point dialog: 1 the waypoint choice, 2 the track choice, 3 ticks and 4 clears
+// "Track bestätigen".
+void ClickOn(PointDialogModel& model, const DialogStep& step) {
+    if (step.index == 3 || step.index == 4) {
+        model.SetConfirm(step.index == 3);
+    } else {
+        model.SelectMode(step.index);
+    }
 }
 void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
@@ -143,6 +156,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectFontDialog(std::optional<FontChoice> cho
 
 ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choice) {
     windows_.push_back({Window::ColourChoice, {}, {}, {}, {}, choice});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectPointDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Point, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -269,6 +287,10 @@ void ScriptedDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
 
 void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
     Play(model, Window::MapDatum, "\"Kartendatum\"");
+}
+
+void ScriptedDialogs::RunPointDialog(PointDialogModel& model) {
+    Play(model, Window::Point, "\"Punkte setzen\"");
 }
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {

@@ -96,6 +96,7 @@ public:
     // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
     // gives it the focus, typing the title or clicking a control takes it away.
     ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -146,6 +147,7 @@ public:
     // The printers: none unless a test gives one.
     PrintOutput* Printer() override { return printer_; }
     void UsePrinter(PrintOutput* printer) { printer_ = printer; }
+    void RunPointDialog(PointDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -165,6 +167,7 @@ private:
         Scale,
         ScreenSize,
         Symbol,
+        Point,
         CoordSystem,
         MapDatum,
         Style,
