@@ -138,7 +138,7 @@ class PrintPdfTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        for (const char* tool : {"pdftoppm", "pdftotext"}) {
+        for (const char* tool : {"pdftoppm", "pdftotext", "pdffonts"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
                 // ./test installs poppler-utils and says so; elsewhere the test may be skipped.
                 if (qEnvironmentVariableIsSet("KORVANE_PEERS_REQUIRED")) {
@@ -207,9 +207,10 @@ private slots:
 
     void theLegendNamesProgramDatumScaleDateAndTitle() {
         const QDate before = QDate::currentDate();
-        const QString text =
-            Text(Print({QStringLiteral("--title"), QStringLiteral("Rundweg über die Höhen am Fluß entlang")},
-                       "two_waypoints_3km.wpt"));
+        const QString pdf =
+            Print({QStringLiteral("--title"), QStringLiteral("Rundweg über die Höhen am Fluß entlang")},
+                  "two_waypoints_3km.wpt");
+        const QString text = Text(pdf);
         const QDate after = QDate::currentDate();
         for (const QString& part : {QStringLiteral("Korvane"), QStringLiteral("WGS 84"),
                                     QStringLiteral("1 : "), QStringLiteral("Rundweg über die Höhen am Fluß"),
@@ -217,6 +218,13 @@ private slots:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
         }
         QVERIFY(!text.contains(QStringLiteral("entlang")));
+        // ARIAL, the font of legend, grid and names, is served by the metric-compatible
+        // Liberation Sans, embedded in the file.
+        const QString fonts = QString::fromUtf8(Poppler(QStringLiteral("pdffonts"), {pdf}));
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
+        for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2)) {
+            QVERIFY2(line.isEmpty() || line.contains(QStringLiteral(" yes ")), qPrintable(line));
+        }
         QVERIFY(text.contains(QLocale::system().toString(before, QLocale::ShortFormat)) ||
                 text.contains(QLocale::system().toString(after, QLocale::ShortFormat)));
 
