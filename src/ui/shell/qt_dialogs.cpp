@@ -10,6 +10,7 @@
 
 #include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
+#include "ui/calibration/point_dialog.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
@@ -21,6 +22,8 @@
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
 #include "ui/gps/record_dialog.h"
+#include "ui/printing/print_settings_dialog.h"
+#include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
 #include "ui/view/qt_canvas.h"
@@ -117,6 +120,7 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     if (answerWithFirstButton_) {
         answered_.push_back(request.code);
+        answeredTexts_.push_back(request.text);
         return UnattendedAnswer(request.buttons);
     }
     const ButtonSet buttons = QtButtons(request.buttons);
@@ -173,8 +177,27 @@ void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
     Run<MapDatumDialog>(model);
 }
 
+void QtDialogs::RunPointDialog(PointDialogModel& model) {
+    Run<PointDialog>(model);
+}
+
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Run<PrintSettingsDialog>(model);
+}
+
+PrintOutput* QtDialogs::Printer() {
+    if (!printers_) {
+        printers_ = std::make_unique<SystemPrinters>(parent_, [this] {
+            if (helpHandler_) {
+                helpHandler_(PrintSettingsModel::kHelpContext);
+            }
+        });
+    }
+    return printers_.get();
 }
 
 void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {

@@ -271,7 +271,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdUploadWaypoints,
                                                  kCmdUploadRoute,
                                                  kCmdSelectObject,
-                                                 kCmdPrint,
                                                  kCmdSearch,
                                                  kCmdInterfaceDialog};
 

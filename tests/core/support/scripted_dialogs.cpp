@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calibration/point_dialog_model.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
@@ -11,6 +12,7 @@
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/gps/record_dialog_model.h"
+#include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
 
@@ -49,6 +51,12 @@ void TypeInto(RecordDialogModel& model, const DialogStep& step) {
     }
 }
 
+void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
+    const auto field = static_cast<PrintSettingsField>(step.index);
+    model.SetText(field, step.text);
+    model.SetScaleBoxFocused(field == PrintSettingsField::Scale);
+}
+
 void TypeInto(ColourDialogModel& model, const DialogStep& step) {
     model.SetWidth(std::stoi(step.text));
 }
@@ -58,6 +66,22 @@ template <typename Model> void TypeInto(Model&, const DialogStep&) {
 
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
+}
+void ClickOn(PrintSettingsModel& model, const DialogStep& step) {
+    model.Click(static_cast<PrintSettingsControl>(step.index));
+    model.SetScaleBoxFocused(false);
+}
+void TypeInto(PointDialogModel& model, const DialogStep& step) {
+    model.SetText(static_cast<PointField>(step.index), step.text);
+}
+// A click in the point dialog: 1 the waypoint choice, 2 the track choice, 3 ticks and 4 clears
+// "Track bestätigen".
+void ClickOn(PointDialogModel& model, const DialogStep& step) {
+    if (step.index == 3 || step.index == 4) {
+        model.SetConfirm(step.index == 3);
+    } else {
+        model.SelectMode(step.index);
+    }
 }
 void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
@@ -118,6 +142,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep>
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectPrintSettingsDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::PrintSettings, std::move(steps), {}});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectCoordSystemDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::CoordSystem, std::move(steps), {}});
     return *this;
@@ -155,6 +184,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choic
 
 ScriptedDialogs& ScriptedDialogs::ExpectRecordDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Record, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectPointDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Point, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -271,12 +305,20 @@ void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Play(model, Window::ScreenSize, "\"Bildschirmgröße\"");
 }
 
+void ScriptedDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Play(model, Window::PrintSettings, "\"Druckereinstellung\"");
+}
+
 void ScriptedDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
     Play(model, Window::CoordSystem, "\"Koordinatensystem\"");
 }
 
 void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
     Play(model, Window::MapDatum, "\"Kartendatum\"");
+}
+
+void ScriptedDialogs::RunPointDialog(PointDialogModel& model) {
+    Play(model, Window::Point, "\"Punkte setzen\"");
 }
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {

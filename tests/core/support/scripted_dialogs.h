@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct DialogStep {
     }
     static DialogStep Type(std::string text) { return {Kind::Type, 0, std::move(text)}; }
     static DialogStep Click(int item) { return {Kind::Click, item, {}}; }
+    template <typename Control>
+    requires std::is_enum_v<Control>
+    static DialogStep Click(Control control) { return {Kind::Click, static_cast<int>(control), {}}; }
     static DialogStep DoubleClick(int item) { return {Kind::DoubleClick, item, {}}; }
     static DialogStep Ok() { return {Kind::Ok, 0, {}}; }
     static DialogStep Cancel() { return {Kind::Cancel, 0, {}}; }
@@ -90,6 +94,10 @@ public:
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
     ScriptedDialogs& ExpectRecordDialog(std::vector<DialogStep> steps);
+    // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
+    // gives it the focus, typing the title or clicking a control takes it away.
+    ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -137,6 +145,11 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunRecordDialog(RecordDialogModel& model) override;
+    void RunPrintSettingsDialog(PrintSettingsModel& model) override;
+    // The printers: none unless a test gives one.
+    PrintOutput* Printer() override { return printer_; }
+    void UsePrinter(PrintOutput* printer) { printer_ = printer; }
+    void RunPointDialog(PointDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -156,6 +169,7 @@ private:
         Scale,
         ScreenSize,
         Symbol,
+        Point,
         CoordSystem,
         MapDatum,
         Style,
@@ -163,6 +177,7 @@ private:
         Font,
         ColourChoice,
         Record,
+        PrintSettings,
         Open,
         Save
     };
@@ -196,6 +211,7 @@ private:
     std::vector<ProgressWindow> progressWindows_;
     std::vector<DistanceResultModel> distanceResults_;
     int beeps_ = 0;
+    PrintOutput* printer_ = nullptr;
 };
 
 } // namespace korvane::testing
