@@ -14,6 +14,7 @@
 #include "core/editing/map_mouse.h"
 #include "core/editing/marking_tool.h"
 #include "core/editing/messen.h"
+#include "core/editing/pfad_zeichnen.h"
 #include "core/editing/position_markers.h"
 #include "core/editing/rubber_band.h"
 #include "core/editing/tool_panels.h"
@@ -61,6 +62,7 @@ class Haupt final : public CommandRegistry,
                     public MapMouseHost,
                     public MarkingToolHost,
                     public ToolPanels,
+                    public PathHost,
                     public GeodesyHost,
                     public StyleHost {
 public:
@@ -179,6 +181,10 @@ public:
     void TakeOverPanels() override { panels_.SetPanelsBusy(true); }
     void RestorePanels() override { RestoreStatusPanels(); }
     const TMessen& Measuring() const { return messen_; }
+    const TPfadZeichnen& PathTool() const { return pfad_; }
+    // PathHost.
+    PointLook CurrentPointLook() const override;
+    std::int16_t& LastAltitude() override { return lastAltitude_; }
 
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();
@@ -265,6 +271,8 @@ private:
     AreaTool zoomArea_;
     AreaTool printArea_;
     TMessen messen_;
+    TPfadZeichnen pfad_;
+    std::int16_t lastAltitude_ = 0; // offered for the next point set
     ToolWindowCommands toolWindows_;
 };
 
