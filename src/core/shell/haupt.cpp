@@ -57,7 +57,8 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
           [this] { PrintRegion(); }),
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
       pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
-      toolWindows_(model_, state_.MarkedCount, datum_, state_.distanceUnit, coordinates_, dialogs_) {
+      toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
+                   *this) {
     RegisterCommands();
 }
 

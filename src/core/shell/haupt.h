@@ -63,6 +63,7 @@ class Haupt final : public CommandRegistry,
                     public MarkingToolHost,
                     public ToolPanels,
                     public PathHost,
+                    public ToolWindowHost,
                     public GeodesyHost,
                     public StyleHost {
 public:
@@ -185,6 +186,8 @@ public:
     // PathHost.
     PointLook CurrentPointLook() const override;
     std::int16_t& LastAltitude() override { return lastAltitude_; }
+    // ToolWindowHost.
+    void PickObject(int index) override { ObjectComboPicked(index); }
 
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();

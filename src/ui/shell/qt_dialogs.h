@@ -44,6 +44,8 @@ public:
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
+    void RunSearchDialog(SearchDialogModel& model) override;
+    void RunObjectDialog(ObjectDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.

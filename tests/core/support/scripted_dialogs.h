@@ -90,6 +90,10 @@ public:
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
     ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
+    // In the search dialog a click on this item presses "Löschen".
+    static constexpr int kDeleteButton = -2;
+    ScriptedDialogs& ExpectSearchDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectObjectDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -124,6 +128,16 @@ public:
 
     // The result windows "Entfernung berechnen" shown so far; each is closed at once.
     const std::vector<DistanceResultModel>& DistanceResults() const { return distanceResults_; }
+    // What each search dialog listed when it opened.
+    const std::vector<std::vector<std::string>>& SearchEntries() const { return searchEntries_; }
+    // What each object selection dialog showed when it opened.
+    struct ObjectDialogShown {
+        std::vector<std::string> entries;
+        int selected = -1;
+        std::string name;
+        TColor nameColour = 0;
+    };
+    const std::vector<ObjectDialogShown>& ObjectDialogs() const { return objectDialogs_; }
 
     int ShowMessageBox(const MessageBoxRequest& request) override;
     void RunScalingDialog(ScalingDialogModel& model) override;
@@ -137,6 +151,8 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunPointDialog(PointDialogModel& model) override;
+    void RunSearchDialog(SearchDialogModel& model) override;
+    void RunObjectDialog(ObjectDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -157,6 +173,8 @@ private:
         ScreenSize,
         Symbol,
         Point,
+        Search,
+        Object,
         CoordSystem,
         MapDatum,
         Style,
@@ -195,6 +213,8 @@ private:
     std::vector<TColor> colourDialogs_;
     std::vector<ProgressWindow> progressWindows_;
     std::vector<DistanceResultModel> distanceResults_;
+    std::vector<std::vector<std::string>> searchEntries_;
+    std::vector<ObjectDialogShown> objectDialogs_;
     int beeps_ = 0;
 };
 
