@@ -58,7 +58,8 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
       pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
       toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
-                   *this) {
+                   *this),
+      printing_(*this, dialogs_, settings_, locale_, clock_, window_) {
     RegisterCommands();
 }
 
@@ -353,8 +354,8 @@ void Haupt::UnmarkAll() {
 // is first saved.
 bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName,
-                                   error);
+    return std::filesystem::exists(
+        std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName, error);
 }
 
 void Haupt::CloseAll() {
@@ -391,6 +392,7 @@ void Haupt::RegisterCommands() {
     On(kCmdRemoveObject, [this] { objectCommands_.RemoveObject(true); });
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
+    printing_.RegisterCommands(*this);
     editing_.RegisterCommands(*this);
     toolWindows_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
@@ -629,7 +631,6 @@ void Haupt::SetSpeedUnit(int unit) {
     }
 }
 
-
 void Haupt::FinishPath() {
     if (pfad_.Active()) {
         pfad_.Finish();
@@ -652,9 +653,30 @@ PointLook Haupt::CurrentPointLook() const {
             state_.PixelsPerMMX};
 }
 
-// Printing takes over here with the region flag; until it can, the region tool ends with the
-// zoom to the rectangle.
-void Haupt::PrintRegion() {}
+void Haupt::PrintRegion() {
+    printing_.PrintCommand(true);
+}
+
+PrintableMap Haupt::MapToPrint() const {
+    const MapViewport viewport = window_.Viewport();
+    return PrintableMap{
+        .model = model_,
+        .view = view_,
+        .TracksShown = state_.TracksShown,
+        .WaypointsShown = state_.WaypointsShown,
+        .LabelsShown = state_.LabelsShown,
+        .TrackDotsHidden = state_.TrackDotsHidden,
+        .datumText = DatumText(),
+        .datum = datum_,
+        .paintBox = PaintBoxSize(view_, viewport.client),
+        .visible = {viewport.scroll, viewport.client},
+    };
+}
+
+void Haupt::SetShowLineWidths(bool on) {
+    state_.ShowLineWidths = on;
+    RepaintMap();
+}
 
 // The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
 void Haupt::StopRealTimePlot() {}

@@ -23,6 +23,8 @@
 #include "ui/editing/distance_result_window.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
+#include "ui/printing/print_settings_dialog.h"
+#include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
 #include "ui/view/qt_canvas.h"
@@ -119,6 +121,7 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     if (answerWithFirstButton_) {
         answered_.push_back(request.code);
+        answeredTexts_.push_back(request.text);
         return UnattendedAnswer(request.buttons);
     }
     const ButtonSet buttons = QtButtons(request.buttons);
@@ -189,6 +192,21 @@ void QtDialogs::RunObjectDialog(ObjectDialogModel& model) {
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Run<PrintSettingsDialog>(model);
+}
+
+PrintOutput* QtDialogs::Printer() {
+    if (!printers_) {
+        printers_ = std::make_unique<SystemPrinters>(parent_, [this] {
+            if (helpHandler_) {
+                helpHandler_(PrintSettingsModel::kHelpContext);
+            }
+        });
+    }
+    return printers_.get();
 }
 
 void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {

@@ -270,7 +270,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdUploadTrack,
                                                  kCmdUploadWaypoints,
                                                  kCmdUploadRoute,
-                                                 kCmdPrint,
                                                  kCmdAutopilot,
                                                  kCmdInterfaceDialog,
                                                  kCmdRecordingDialog};

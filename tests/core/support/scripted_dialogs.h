@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct DialogStep {
     }
     static DialogStep Type(std::string text) { return {Kind::Type, 0, std::move(text)}; }
     static DialogStep Click(int item) { return {Kind::Click, item, {}}; }
+    template <typename Control>
+    requires std::is_enum_v<Control>
+    static DialogStep Click(Control control) { return {Kind::Click, static_cast<int>(control), {}}; }
     static DialogStep DoubleClick(int item) { return {Kind::DoubleClick, item, {}}; }
     static DialogStep Ok() { return {Kind::Ok, 0, {}}; }
     static DialogStep Cancel() { return {Kind::Cancel, 0, {}}; }
@@ -89,6 +93,9 @@ public:
     ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
+    // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
+    // gives it the focus, typing the title or clicking a control takes it away.
+    ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
     // In the search dialog a click on this item presses "Löschen".
     static constexpr int kDeleteButton = -2;
@@ -150,6 +157,10 @@ public:
     void RunColorDialog(ColourDialogModel& model) override;
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
+    void RunPrintSettingsDialog(PrintSettingsModel& model) override;
+    // The printers: none unless a test gives one.
+    PrintOutput* Printer() override { return printer_; }
+    void UsePrinter(PrintOutput* printer) { printer_ = printer; }
     void RunPointDialog(PointDialogModel& model) override;
     void RunSearchDialog(SearchDialogModel& model) override;
     void RunObjectDialog(ObjectDialogModel& model) override;
@@ -181,6 +192,7 @@ private:
         Colours,
         Font,
         ColourChoice,
+        PrintSettings,
         Open,
         Save
     };
@@ -216,6 +228,7 @@ private:
     std::vector<std::vector<std::string>> searchEntries_;
     std::vector<ObjectDialogShown> objectDialogs_;
     int beeps_ = 0;
+    PrintOutput* printer_ = nullptr;
 };
 
 } // namespace korvane::testing
