@@ -49,6 +49,8 @@ public:
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunRecordDialog(RecordDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
+    void RunSearchDialog(SearchDialogModel& model) override;
+    void RunObjectDialog(ObjectDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The system's printers and the PDF file, chosen in the system's print dialog; the choice
