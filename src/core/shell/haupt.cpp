@@ -43,6 +43,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                     *this),
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
       geodesy_(dialogs_, settings_, coordinates_, *this),
+      transfers_(state_.serial, state_.mapDirectory, dialogs_, gps_),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
@@ -324,8 +325,8 @@ void Haupt::UnmarkAll() {
 // is first saved.
 bool Haupt::FileExistsInMapDirectory(const std::string& fileName) const {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName,
-                                   error);
+    return std::filesystem::exists(
+        std::filesystem::path(ExistingDirectoryOrHome(state_.mapDirectory)) / fileName, error);
 }
 
 void Haupt::CloseAll() {
@@ -349,6 +350,7 @@ void Haupt::SaveCurrentObject() {
 
 void Haupt::RegisterCommands() {
     fileCommands_.RegisterCommands(*this);
+    transfers_.RegisterCommands(*this);
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
@@ -591,7 +593,6 @@ void Haupt::SetSpeedUnit(int unit) {
         menu_.SetChecked(kSpeedUnitCommands[index], static_cast<int>(index) == unit);
     }
 }
-
 
 // The point-setting tool ends the path it is drawing; without that tool there is none.
 void Haupt::FinishPath() {}

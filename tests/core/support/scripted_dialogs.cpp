@@ -5,9 +5,10 @@
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
+#include "core/calibration/symbol_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
-#include "core/calibration/symbol_dialog_model.h"
+#include "core/gps/interface_dialog_model.h"
 
 namespace korvane::testing {
 
@@ -22,6 +23,10 @@ void TypeInto(ScaleDialogModel& model, const DialogStep& step) {
 }
 void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
+}
+
+void TypeInto(InterfaceDialogModel& model, const DialogStep& step) {
+    model.SetDevicePath(step.index, step.text);
 }
 
 template <typename Model> void TypeInto(Model&, const DialogStep&) {
@@ -53,12 +58,23 @@ bool DoubleClickOn(CoordSystemDialogModel& model, const DialogStep& step, Dialog
 void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
     model.SelectDatum(step.index);
 }
+void ClickOn(InterfaceDialogModel& model, const DialogStep& step) {
+    model.Choose(step.index);
+}
 template <typename Model> void ClickOn(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no list to click";
 }
 template <typename Model> bool DoubleClickOn(Model&, const DialogStep&, Dialogs&) {
     ADD_FAILURE() << "This window has no list to double-click";
     return false;
+}
+
+template <typename Model> bool PressOk(Model& model, Dialogs& dialogs) {
+    return model.Ok(dialogs);
+}
+bool PressOk(InterfaceDialogModel& model, Dialogs& /*dialogs*/) {
+    model.Ok();
+    return true;
 }
 
 } // namespace
@@ -99,6 +115,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectMapDatumDialog(std::vector<DialogStep> s
 
 ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Symbol, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectInterfaceDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Interface, std::move(steps), {}});
     return *this;
 }
 
@@ -182,7 +203,7 @@ template <typename Model> void ScriptedDialogs::Play(Model& model, Window window
             closed = DoubleClickOn(model, step, *this);
             break;
         case DialogStep::Kind::Ok:
-            closed = model.Ok(*this);
+            closed = PressOk(model, *this);
             break;
         case DialogStep::Kind::Cancel:
             model.Cancel();
@@ -225,6 +246,10 @@ void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Play(model, Window::Symbol, "\"Symbol ändern\"");
+}
+
+void ScriptedDialogs::RunInterfaceDialog(InterfaceDialogModel& model) {
+    Play(model, Window::Interface, "\"Interface\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

@@ -80,6 +80,9 @@ public:
     ScriptedDialogs& ExpectCoordSystemDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectMapDatumDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
+    // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
+    // chooses COM1 or COM2.
+    ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -116,6 +119,7 @@ public:
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunInterfaceDialog(InterfaceDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -127,7 +131,7 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, Symbol, CoordSystem, MapDatum, Open, Save };
+    enum class Window { Scaling, Scale, ScreenSize, Symbol, CoordSystem, MapDatum, Interface, Open, Save };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
