@@ -17,10 +17,12 @@
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/shell/dialogs.h"
+#include "loaded_map.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
 #include "ui/shell/btn_form.h"
 #include "ui/shell/status_bar_panel.h"
+#include "ui/view/map_area.h"
 #include "widget_lookup.h"
 
 using namespace korvane;
@@ -165,8 +167,20 @@ private slots:
         std::ofstream(ini.toStdString(), std::ios::binary) << "[SYSTEM]\nSIGN=0\n";
         TBtnForm window(ini.toStdString(), {}, "");
         window.Core().State().startupPending = false;
+        window.resize(700, 500);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        testing::LoadedMap::ShowOn(window);
+        auto* panel4 = Child<QLabel>(window, "Panel4");
+        const auto positionAtCentre = [&] {
+            QWidget* paintBox = window.Map()->viewport();
+            const QPointF centre = paintBox->rect().center();
+            QMouseEvent move(QEvent::MouseMove, centre, paintBox->mapToGlobal(centre), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(paintBox, &move);
+            return panel4->text();
+        };
+        QVERIFY2(positionAtCentre().startsWith(QStringLiteral("N ")), qPrintable(panel4->text()));
         auto* panel5 = Child<QLabel>(window, "Panel5");
         QCOMPARE(panel5->text(), QStringLiteral("DEG"));
 
@@ -196,6 +210,11 @@ private slots:
         QVERIFY(shown);
         QVERIFY(FileText(ini).find("SIGN=1") != std::string::npos);
         QVERIFY(!window.Core().State().LetterMode);
+        // The position in DMS with signs: north and east are "+".
+        const QString position = positionAtCentre();
+        QVERIFY2(position.startsWith(QStringLiteral("+ ")) && position.contains(QStringLiteral("\"")) &&
+                     !position.contains(QLatin1Char('N')) && !position.contains(QLatin1Char('E')),
+                 qPrintable(position));
     }
 };
 

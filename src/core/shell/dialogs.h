@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/calibration/calibration_dialogs.h"
+#include "core/controls/controls_dialogs.h"
+#include "core/editing/editing_dialogs.h"
 #include "core/files/file_dialogs.h"
 #include "core/geodesy/geodesy_dialogs.h"
 #include "core/gps/gps_dialogs.h"
@@ -11,8 +12,9 @@ namespace korvane {
 // every subsystem, each declared (with what it answers where nobody can see it) by the
 // subsystem that owns it. The Qt application shows real windows; tests script the answers.
 class Dialogs : public virtual FileDialogs,
-                public CalibrationDialogs,
+                public EditingDialogs,
                 public GeodesyDialogs,
+                public ControlsDialogs,
                 public GpsDialogs {
 public:
     // The information box (a picture, the program's name and version, "OK"), shown at start

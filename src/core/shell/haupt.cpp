@@ -44,6 +44,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
       geodesy_(dialogs_, settings_, coordinates_, *this),
       transfers_(state_.serial, state_.mapDirectory, dialogs_, gps_),
+      styles_(dialogs_, dialogs_, settings_, model_.ObjectList, combo_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
@@ -54,7 +55,9 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       zoomArea_(AreaTool::Purpose::Zoom, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); }),
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
-          [this] { PrintRegion(); }) {
+          [this] { PrintRegion(); }),
+      messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
+      toolWindows_(model_, state_.MarkedCount, datum_, state_.distanceUnit, coordinates_, dialogs_) {
     RegisterCommands();
 }
 
@@ -136,6 +139,8 @@ bool Haupt::KeyDown(const KeyPress& press) {
 }
 
 void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
+    // Set first: the measurement drawn at the end of the paint draws its legs by the scale.
+    view_.ScaleNumber = CurrentScaleNumber(view_);
     const MapScene scene{
         .model = model_,
         .view = view_,
@@ -160,8 +165,8 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
-    const PaintOutcome outcome = PaintMap(canvas, scene, MapOverlays{.rubberBand = &band_});
-    view_.ScaleNumber = outcome.ScaleNumber;
+    const PaintOutcome outcome =
+        PaintMap(canvas, scene, MapOverlays{.measuring = &messen_, .rubberBand = &band_});
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
     }
@@ -206,6 +211,8 @@ MapTool* Haupt::CurrentTool() {
         return &zoomOut_;
     case kToolScaling:
         return &scaling_;
+    case kToolMeasuring:
+        return &messen_;
     default:
         return nullptr;
     }
@@ -256,7 +263,14 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
         SetTrackWaypointItems();
     }
     if (tool == kToolMeasuring && old != kToolMeasuring) {
-        panels_.SetPanelsBusy(true);
+        TakeOverPanels();
+        messen_.ShowTexts();
+    }
+    const bool endsMeasurement =
+        tool == kToolMarking || tool == kToolSetPoints || tool == kToolScaling || tool == kToolPrintArea;
+    if (endsMeasurement && messen_.Active()) {
+        messen_.Finish();
+        RestoreStatusPanels();
     }
     state_.ToolMode = tool;
     UpdateCursor();
@@ -356,6 +370,7 @@ void Haupt::RegisterCommands() {
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
     On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
     geodesy_.RegisterCommands(*this);
+    styles_.RegisterCommands(*this);
     On(kCmdAddObject, [this] {
         SwitchTool(kToolMarking);
         objectCommands_.AddObject();
@@ -364,6 +379,7 @@ void Haupt::RegisterCommands() {
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
     editing_.RegisterCommands(*this);
+    toolWindows_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
     On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });
@@ -431,6 +447,12 @@ MenuFacts Haupt::Facts() const {
 
 std::string Haupt::MarkedCountText() const {
     return view_.ScaleState == kMapScaled ? std::to_string(state_.MarkedCount) : std::string();
+}
+
+void Haupt::ShowToolTexts(const ToolTexts& texts) {
+    panels_.SetText(StatusPanel::Panel6, texts.total);
+    panels_.SetText(StatusPanel::Panel7, texts.distance);
+    panels_.SetText(StatusPanel::Panel8, texts.course);
 }
 
 void Haupt::RestoreStatusPanels() {

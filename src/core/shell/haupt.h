@@ -7,13 +7,17 @@
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
 #include "core/calibration/map_scaling.h"
+#include "core/controls/style_commands.h"
 #include "core/editing/area_tool.h"
 #include "core/editing/editing_commands.h"
 #include "core/editing/editing_host.h"
 #include "core/editing/map_mouse.h"
 #include "core/editing/marking_tool.h"
+#include "core/editing/messen.h"
 #include "core/editing/position_markers.h"
 #include "core/editing/rubber_band.h"
+#include "core/editing/tool_panels.h"
+#include "core/editing/tool_window_commands.h"
 #include "core/geodesy/coordinate_format.h"
 #include "core/geodesy/datum_record.h"
 #include "core/geodesy/geodesy_commands.h"
@@ -57,7 +61,9 @@ class Haupt final : public CommandRegistry,
                     public EditingHost,
                     public MapMouseHost,
                     public MarkingToolHost,
-                    public GeodesyHost {
+                    public ToolPanels,
+                    public GeodesyHost,
+                    public StyleHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -169,6 +175,12 @@ public:
     void OpenMapPopup(PixelPoint at) override { window_.OpenMapPopup(at); }
     bool TrackDotsHidden() const override { return state_.TrackDotsHidden; }
 
+    // ToolPanels: panels 6, 7 and 8 for the measuring and path tools.
+    void ShowToolTexts(const ToolTexts& texts) override;
+    void TakeOverPanels() override { panels_.SetPanelsBusy(true); }
+    void RestorePanels() override { RestoreStatusPanels(); }
+    const TMessen& Measuring() const { return messen_; }
+
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();
 
@@ -188,6 +200,11 @@ public:
 
     // GeodesyHost.
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
+
+    // StyleHost.
+    bool& ShowLineWidthsOption() override { return state_.ShowLineWidths; }
+    bool& OpaqueLabelsOption() override { return state_.OpaqueLabels; }
+    double PixelsPerMMX() const override { return state_.PixelsPerMMX; }
 
 private:
     void RegisterCommands();
@@ -239,6 +256,7 @@ private:
     MapScaling scaling_;
     GeodesyCommands geodesy_;
     TransferCommands transfers_;
+    StyleCommands styles_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;
@@ -248,6 +266,8 @@ private:
     MarkingTool marking_;
     AreaTool zoomArea_;
     AreaTool printArea_;
+    TMessen messen_;
+    ToolWindowCommands toolWindows_;
 };
 
 } // namespace korvane

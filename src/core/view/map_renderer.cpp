@@ -280,7 +280,7 @@ void DrawVisibleBitmap(Canvas& canvas, const MapScene& scene, const BitmapView& 
 PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& overlays) {
     const ViewState& view = scene.view;
     PaintOutcome outcome;
-    outcome.ScaleNumber = view.ScaleAtZoom1 / view.ZoomFactor;
+    outcome.ScaleNumber = CurrentScaleNumber(view);
 
     // The paint box and the scroll box behind it are both white: the whole visible area starts
     // white.

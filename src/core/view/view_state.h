@@ -56,4 +56,9 @@ struct ViewState {
     ZoomRectangle ZoomArea;
 };
 
+// The scale number N of 1:N that the view shows now.
+inline double CurrentScaleNumber(const ViewState& view) {
+    return view.ScaleAtZoom1 / view.ZoomFactor;
+}
+
 } // namespace korvane

@@ -43,9 +43,10 @@ protected:
     // Sets a line edit's text only when it differs, so the cursor stays where the user has it.
     static void ShowText(QLineEdit* edit, std::string_view utf8);
 
-private:
+    // A plain button of the dialog's row or column.
     QPushButton* AddButton(QLayout* layout, const char* name, const char* text);
 
+private:
     int helpContext_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -12,11 +13,16 @@
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
+#include "ui/calibration/symbol_dialog.h"
+#include "ui/controls/colour_dialog.h"
+#include "ui/controls/label_font_dialog.h"
+#include "ui/controls/style_dialog.h"
+#include "ui/editing/distance_result_window.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
-#include "ui/calibration/symbol_dialog.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
+#include "ui/view/qt_canvas.h"
 
 namespace korvane {
 
@@ -128,17 +134,21 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     return Answer(box.standardButton(box.clickedButton()));
 }
 
+template <typename Window> void QtDialogs::ConnectHelp(Window& window) {
+    QObject::connect(&window, &Window::helpRequested, [this](int context) {
+        if (helpHandler_) {
+            helpHandler_(context);
+        }
+    });
+}
+
 template <typename Window, typename Model> void QtDialogs::Run(Model& model) {
     if (answerWithFirstButton_) {
         model.Cancel();
         return;
     }
     Window window(model, *this, parent_);
-    QObject::connect(&window, &FormDialog::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    ConnectHelp(window);
     window.exec();
 }
 
@@ -164,6 +174,48 @@ void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {
+    if (answerWithFirstButton_) {
+        return;
+    }
+    DistanceResultWindow window(result, parent_);
+    ConnectHelp(window);
+    window.exec();
+}
+
+void QtDialogs::RunStyleDialog(StyleDialogModel& model) {
+    Run<StyleDialog>(model);
+}
+
+void QtDialogs::RunColorDialog(ColourDialogModel& model) {
+    Run<ColourDialog>(model);
+}
+
+std::optional<FontChoice> QtDialogs::ShowFontDialog(const FontChoice& initial) {
+    if (answerWithFirstButton_) {
+        return std::nullopt;
+    }
+    LabelFontDialog dialog(initial, parent_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Choice();
+}
+
+std::optional<TColor> QtDialogs::ShowColourDialog(TColor initial) {
+    if (answerWithFirstButton_) {
+        return std::nullopt;
+    }
+    QColorDialog dialog(ToQColor(initial), parent_);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QColor colour = dialog.selectedColor();
+    return RgbColor(static_cast<unsigned>(colour.red()), static_cast<unsigned>(colour.green()),
+                    static_cast<unsigned>(colour.blue()));
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {
@@ -206,11 +258,7 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
 
 bool QtDialogs::RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) {
     ProgressWindow window(setup, where, work, parent_);
-    QObject::connect(&window, &ProgressWindow::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    ConnectHelp(window);
     window.exec();
     return window.Ok();
 }

@@ -37,7 +37,13 @@ public:
     void RunScreenSizeDialog(ScreenSizeDialogModel& model) override;
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
+    void RunStyleDialog(StyleDialogModel& model) override;
+    void RunColorDialog(ColourDialogModel& model) override;
+    // Qt's font dialog with the label colour; Qt's colour dialog. Unattended, both are cancelled.
+    std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
+    std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void ShowDistanceResult(const DistanceResultModel& result) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
@@ -52,6 +58,8 @@ public:
 
 private:
     template <typename Window, typename Model> void Run(Model& model);
+    // The window's help requests go to the help handler.
+    template <typename Window> void ConnectHelp(Window& window);
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* parent_;

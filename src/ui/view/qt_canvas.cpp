@@ -54,7 +54,9 @@ QPainter::CompositionMode ModeOf(PenMode mode) {
     return QPainter::CompositionMode_SourceOver;
 }
 
-QFont MakeFont(const FontSpec& fontSpec) {
+} // namespace
+
+QFont ToQFont(const FontSpec& fontSpec) {
     QFont font(FromUtf8(fontSpec.name));
     if (fontSpec.unit == FontUnit::Pixels) {
         font.setPixelSize(std::max(fontSpec.size, 1));
@@ -67,8 +69,6 @@ QFont MakeFont(const FontSpec& fontSpec) {
     font.setStrikeOut((fontSpec.style & kFontStrikeOut) != 0);
     return font;
 }
-
-} // namespace
 
 QRgb ToQRgb(TColor color) {
     return qRgb(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
@@ -285,7 +285,7 @@ void QtCanvas::InvertRect(const PixelRect& box) {
 
 const QtCanvas::ResolvedFont& QtCanvas::Resolve(const FontSpec& fontSpec) {
     if (!font_ || !(font_->fontSpec == fontSpec)) {
-        QFont font = MakeFont(fontSpec);
+        QFont font = ToQFont(fontSpec);
         font_.emplace(ResolvedFont{fontSpec, font, QFontMetrics(font, painter_.device())});
         fontOnPainter_ = false;
     }

@@ -82,6 +82,8 @@ private:
 };
 
 QColor ToQColor(TColor color);
+// The font a FontSpec names, as the canvas writes with it.
+QFont ToQFont(const FontSpec& fontSpec);
 // The same as an opaque 0xAARRGGBB word.
 QRgb ToQRgb(TColor color);
 

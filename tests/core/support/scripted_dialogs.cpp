@@ -6,6 +6,8 @@
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/calibration/symbol_dialog_model.h"
+#include "core/controls/colour_dialog_model.h"
+#include "core/controls/style_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/gps/interface_dialog_model.h"
@@ -25,6 +27,9 @@ void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
 }
 
+void TypeInto(ColourDialogModel& model, const DialogStep& step) {
+    model.SetWidth(std::stoi(step.text));
+}
 void TypeInto(InterfaceDialogModel& model, const DialogStep& step) {
     model.SetDevicePath(step.index, step.text);
 }
@@ -54,6 +59,9 @@ bool DoubleClickOn(CoordSystemDialogModel& model, const DialogStep& step, Dialog
         return model.DoubleClickSign(step.index == ScriptedDialogs::kLetterModeButton);
     }
     return model.DoubleClickSystem(step.index);
+}
+void ClickOn(ColourDialogModel& model, const DialogStep& step) {
+    model.GridChanged(step.index);
 }
 void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
     model.SelectDatum(step.index);
@@ -118,8 +126,28 @@ ScriptedDialogs& ScriptedDialogs::ExpectSymbolDialog(std::vector<DialogStep> ste
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectStyleDialog(std::function<void(StyleDialogModel&)> user) {
+    windows_.push_back({Window::Style, {}, {}, std::move(user), {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectColourDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Colours, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectFontDialog(std::optional<FontChoice> choice) {
+    windows_.push_back({Window::Font, {}, {}, {}, std::move(choice), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choice) {
+    windows_.push_back({Window::ColourChoice, {}, {}, {}, {}, choice});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectInterfaceDialog(std::vector<DialogStep> steps) {
-    windows_.push_back({Window::Interface, std::move(steps), {}});
+    windows_.push_back({Window::Interface, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -246,6 +274,28 @@ void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Play(model, Window::Symbol, "\"Symbol ändern\"");
+}
+
+void ScriptedDialogs::RunStyleDialog(StyleDialogModel& model) {
+    if (const auto script = NextWindow(Window::Style, "\"Track und Waypoint Einstellungen\"")) {
+        script->user(model);
+    }
+}
+
+void ScriptedDialogs::RunColorDialog(ColourDialogModel& model) {
+    Play(model, Window::Colours, "\"Farbe und Linienbreite auswählen\"");
+}
+
+std::optional<FontChoice> ScriptedDialogs::ShowFontDialog(const FontChoice& initial) {
+    fontDialogs_.push_back(initial);
+    const auto script = NextWindow(Window::Font, "font dialog");
+    return script ? script->font : std::nullopt;
+}
+
+std::optional<TColor> ScriptedDialogs::ShowColourDialog(TColor initial) {
+    colourDialogs_.push_back(initial);
+    const auto script = NextWindow(Window::ColourChoice, "colour dialog");
+    return script ? script->colour : std::nullopt;
 }
 
 void ScriptedDialogs::RunInterfaceDialog(InterfaceDialogModel& model) {

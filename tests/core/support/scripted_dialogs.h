@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/editing/distance_result.h"
 #include "core/files/file_operation.h"
 #include "core/shell/dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +82,13 @@ public:
     ScriptedDialogs& ExpectCoordSystemDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectMapDatumDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectSymbolDialog(std::vector<DialogStep> steps);
+    // The style dialog is played by a function that acts as the user on its model; closing is
+    // the function's return. In the colour dialog a click picks a grid cell and a typed text is
+    // the width. The platform's font and colour dialogs answer with the choice (nothing: Cancel).
+    ScriptedDialogs& ExpectStyleDialog(std::function<void(StyleDialogModel&)> user);
+    ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
+    ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
     // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
     // chooses COM1 or COM2.
     ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
@@ -101,6 +110,9 @@ public:
 
     // What the open and save dialogs shown so far were asked to show, in order.
     const std::vector<FileDialogRequest>& FileDialogs() const { return fileDialogs_; }
+    // What the font and colour dialogs shown so far started with, in order.
+    const std::vector<FontChoice>& FontDialogs() const { return fontDialogs_; }
+    const std::vector<TColor>& ColourDialogs() const { return colourDialogs_; }
 
     // One run of a progress window: its caption, the texts of its labels and the percentages
     // its bar went through (each once, as the bar repaints only when it changes).
@@ -112,6 +124,9 @@ public:
     };
     const std::vector<ProgressWindow>& ProgressWindows() const { return progressWindows_; }
 
+    // The result windows "Entfernung berechnen" shown so far; each is closed at once.
+    const std::vector<DistanceResultModel>& DistanceResults() const { return distanceResults_; }
+
     int ShowMessageBox(const MessageBoxRequest& request) override;
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
@@ -119,10 +134,17 @@ public:
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunStyleDialog(StyleDialogModel& model) override;
+    void RunColorDialog(ColourDialogModel& model) override;
+    std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
+    std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunInterfaceDialog(InterfaceDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
+    void ShowDistanceResult(const DistanceResultModel& result) override {
+        distanceResults_.push_back(result);
+    }
     void Beep() override { ++beeps_; }
     void ShowInfoBox() override { windowsShown_.emplace_back("TInfo"); }
     void ShowCreditsBox() override { windowsShown_.emplace_back("TCredit"); }
@@ -131,11 +153,28 @@ public:
     const std::vector<std::string>& WindowsShown() const { return windowsShown_; }
 
 private:
-    enum class Window { Scaling, Scale, ScreenSize, Symbol, CoordSystem, MapDatum, Interface, Open, Save };
+    enum class Window {
+        Scaling,
+        Scale,
+        ScreenSize,
+        Symbol,
+        CoordSystem,
+        MapDatum,
+        Style,
+        Colours,
+        Font,
+        ColourChoice,
+        Interface,
+        Open,
+        Save
+    };
     struct WindowScript {
         Window window;
         std::vector<DialogStep> steps;
         std::optional<std::string> choice; // of a file dialog
+        std::function<void(StyleDialogModel&)> user;
+        std::optional<FontChoice> font;
+        std::optional<TColor> colour;
     };
     std::optional<std::string> FileDialog(Window window, const char* name, const FileDialogRequest& request);
     // The steps of the next expected window, which must be `window`; nothing (and a failure)
@@ -154,7 +193,10 @@ private:
     std::vector<std::string> windowsShown_;
     std::vector<int> helpRequests_;
     std::vector<FileDialogRequest> fileDialogs_;
+    std::vector<FontChoice> fontDialogs_;
+    std::vector<TColor> colourDialogs_;
     std::vector<ProgressWindow> progressWindows_;
+    std::vector<DistanceResultModel> distanceResults_;
     int beeps_ = 0;
 };
 

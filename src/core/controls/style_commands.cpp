@@ -1,0 +1,24 @@
+#include "core/controls/style_commands.h"
+
+#include "core/base/command_numbers.h"
+#include "core/controls/style_dialog_model.h"
+
+namespace korvane {
+
+void StyleCommands::RegisterCommands(CommandRegistry& registry) {
+    registry.On(kCmdObjectProperties, [this] { ObjectProperties(); });
+}
+
+void StyleCommands::ObjectProperties() {
+    const StyleRedraw redraw =
+        RunStyleDialog(dialogs_, symbolDialogs_, settings_, objects_, host_.PixelsPerMMX(),
+                       host_.ShowLineWidthsOption(), host_.OpaqueLabelsOption());
+    if (redraw == StyleRedraw::WholeMap) {
+        host_.RepaintMap();
+    } else if (redraw == StyleRedraw::CurrentObject) {
+        host_.RedrawCurrentObject();
+    }
+    combo_.Refresh(false, objects_.IndexOf(objects_.CurrentObject()));
+}
+
+} // namespace korvane

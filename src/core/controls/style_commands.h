@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/base/command_registry.h"
+#include "core/model/object_combo.h"
+
+namespace korvane {
+
+class CalibrationDialogs;
+class ControlsDialogs;
+class SettingsFile;
+
+// What the style command needs from the main window: the options the dialog shows and changes,
+// and the redraws it asks for.
+class StyleHost {
+public:
+    virtual ~StyleHost() = default;
+    virtual bool& ShowLineWidthsOption() = 0;
+    virtual bool& OpaqueLabelsOption() = 0;
+    virtual double PixelsPerMMX() const = 0;
+    virtual void RepaintMap() = 0;
+    virtual void RedrawCurrentObject() = 0;
+};
+
+// The command "&Objekteigenschaften...": the style dialog over the loaded objects, then the
+// redraw it answers and the object combo box shown again in the objects' new colours.
+class StyleCommands {
+public:
+    StyleCommands(ControlsDialogs& dialogs, CalibrationDialogs& symbolDialogs, const SettingsFile& settings,
+                  TObjectList& objects, ObjectCombo& combo, StyleHost& host)
+        : dialogs_(dialogs), symbolDialogs_(symbolDialogs), settings_(settings), objects_(objects),
+          combo_(combo), host_(host) {}
+
+    void RegisterCommands(CommandRegistry& registry);
+    void ObjectProperties();
+
+private:
+    ControlsDialogs& dialogs_;
+    CalibrationDialogs& symbolDialogs_;
+    const SettingsFile& settings_;
+    TObjectList& objects_;
+    ObjectCombo& combo_;
+    StyleHost& host_;
+};
+
+} // namespace korvane
