@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the calibration file reader. Besides not crashing, every linked file
-// name must be one line of at most 255 bytes, and what the reader accepted must write and read
+// name must be one line of at most kCalibrationLineCapacity bytes, and what the reader accepted must write and read
 // back to the same bytes.
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const std::string& name : contents->linkedFiles) {
-        Require(name.size() <= 255 && name.find('\n') == std::string::npos);
+        Require(name.size() <= korvane::kCalibrationLineCapacity && name.find('\n') == std::string::npos);
     }
     korvane::IsUsableCalibration(contents->calibration);
 

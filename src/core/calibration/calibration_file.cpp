@@ -20,16 +20,14 @@ namespace korvane {
 
 namespace {
 
-// A line holds at most a whole path: PATH_MAX bytes on Linux.
-constexpr std::size_t kLineCapacity = 4096;
 // No more point files can be loaded than there are object ids.
 constexpr std::size_t kMaxLinkedFiles = kLastObjectId / 10 + 1;
 // The longest file Korvane writes is seven short lines and one path line per object.
-constexpr std::size_t kMaxFileBytes = kMaxLinkedFiles * (kLineCapacity + 2) + 1024;
+constexpr std::size_t kMaxFileBytes = kMaxLinkedFiles * (kCalibrationLineCapacity + 2) + 1024;
 constexpr std::string_view kLineEnd = "\r\n";
 
 // Splits the bytes into lines ended by LF or CR LF; a last line without an ending counts, an
-// ending at the very end starts no further line. Each line is cut to kLineCapacity bytes.
+// ending at the very end starts no further line. Each line is cut to kCalibrationLineCapacity bytes.
 class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : rest_(bytes) {}
@@ -43,7 +41,7 @@ public:
         if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        return line.substr(0, kLineCapacity);
+        return line.substr(0, kCalibrationLineCapacity);
     }
 
 private:

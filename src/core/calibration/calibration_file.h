@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +24,14 @@ struct TDatumRecord;
 // "KARTE.BMP" gives "KARTE.INF", "karte.bmp" "karte.INF" and "KARTE.TIFF" "KARTE.TINF".
 std::string CalibrationFileName(std::string_view bitmapPath);
 
+// A line holds at most a whole path: PATH_MAX bytes on Linux. Longer lines are cut.
+inline constexpr std::size_t kCalibrationLineCapacity = 4096;
+
 // What a calibration file holds.
 struct CalibrationFileContents {
     Calibration calibration;
     std::string datumName;
-    std::vector<std::string> linkedFiles; // in file order, each cut to 255 bytes
+    std::vector<std::string> linkedFiles; // in file order, each cut to kCalibrationLineCapacity
 };
 
 // Reads the bytes of a calibration file. Each of the first six lines must begin (after blanks)
