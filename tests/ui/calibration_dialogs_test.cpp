@@ -1,17 +1,22 @@
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <vector>
 
+#include "core/base/date_time.h"
+#include "core/calibration/point_dialog_model.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/calibration/symbol_dialog_model.h"
 #include "core/shell/dialogs.h"
+#include "ui/calibration/point_dialog.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
@@ -235,6 +240,85 @@ private slots:
         Click(window, "Button1");
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(model.Symbol(), 3);
+    }
+
+    void pointDialogDropsKeysItDoesNotTakeAndShowsUpperCase() {
+        RecordingDialogs dialogs;
+        TGpsPoint point;
+        point.Ident = "WP1   ";
+        point.Lon = 8.5;
+        point.Lat = 47.25;
+        point.DateTime = *EncodeDateTime({2024, 3, 7, 14, 5, 9, 0});
+        PointDialogModel model;
+        model.Activate(
+            point, {CoordinateFormat(0, true), kPointModeWaypoint, false, false, MapObjectKind::Combined});
+        PointDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Punkte setzen"));
+        QCOMPARE(LabelText(window, "Label4"), QStringLiteral("Identifikation:"));
+        QCOMPARE(LabelText(window, "Label9"), QStringLiteral("07/03/24"));
+        QCOMPARE(LabelText(window, "Label11"), QStringLiteral("14:05:09"));
+        QCOMPARE(LabelText(window, "Label14"), QStringLiteral("DEG"));
+        QVERIFY(!Child<QLineEdit>(window, "Edit_Zone")->isVisible());
+        QCOMPARE(Child<QLineEdit>(window, "Edit_Hoehe")->text(), QStringLiteral("0"));
+        QVERIFY(Child<QRadioButton>(window, "RadioButtonWeg")->isChecked());
+        QVERIFY(!Child<QCheckBox>(window, "CheckBox1")->isEnabled());
+        auto* identifier = Child<QLineEdit>(window, "Edit_idnt");
+        QCOMPARE(window.focusWidget(), identifier);
+        QCOMPARE(identifier->text(), QStringLiteral("WP1"));
+
+        // Blank and "." are dropped in the identifier, "_" is not; letters show in upper case,
+        // and no more than six characters go in.
+        identifier->clear();
+        QTest::keyClicks(identifier, QStringLiteral("a b.c_d9xyz"));
+        QCOMPARE(identifier->text(), QStringLiteral("ABC_D9"));
+        auto* description = Child<QLineEdit>(window, "Edit_Beschr");
+        description->clear();
+        QTest::keyClicks(description, QStringLiteral("am_see 2"));
+        QCOMPARE(description->text(), QStringLiteral("AMSEE 2"));
+        QTest::keyClick(description, Qt::Key_Backspace);
+        QCOMPARE(description->text(), QStringLiteral("AMSEE "));
+
+        // "Track" takes the identifier and description away and offers the confirmation.
+        QTest::mouseClick(Child<QRadioButton>(window, "RadioButtonPfad"), Qt::LeftButton);
+        QVERIFY(!identifier->isEnabled());
+        QVERIFY(Child<QCheckBox>(window, "CheckBox1")->isEnabled());
+        QTest::mouseClick(Child<QRadioButton>(window, "RadioButtonWeg"), Qt::LeftButton);
+        QVERIFY(identifier->isEnabled());
+    }
+
+    void pointDialogKeepsARefusedOkOpenAndCancelKeepsThePoint() {
+        RecordingDialogs dialogs;
+        TGpsPoint point;
+        point.Lon = 8.5;
+        point.Lat = 47.25;
+        point.Alt = 7;
+        PointDialogModel model;
+        model.Activate(
+            point, {CoordinateFormat(0, true), kPointModeWaypoint, false, false, MapObjectKind::Combined});
+        PointDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        Type(window, "Edit_Hoehe", QStringLiteral("12.5"));
+        Click(window, "Button1");
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("Edit_Hoehe"));
+        QVERIFY(dialogs.codes.empty());
+
+        Type(window, "Edit_Hoehe", QStringLiteral("12"));
+        Type(window, "Edit_Breite", QStringLiteral("95"));
+        Click(window, "Button1");
+        QVERIFY(window.isVisible());
+        QCOMPARE(dialogs.codes, std::vector<int>{207});
+
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!model.Result());
+        QCOMPARE(model.Point().Lat, 47.25);
+        QCOMPARE(model.Point().Alt, std::int16_t(7));
     }
 
     void unattendedRunsCancelEveryWindow() {

@@ -1,5 +1,6 @@
 #include "core/calibration/calibration_dialogs.h"
 
+#include "core/calibration/point_dialog_model.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
@@ -20,6 +21,10 @@ void CalibrationDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
 }
 
 void CalibrationDialogs::RunSymbolDialog(SymbolDialogModel& model) {
+    model.Cancel();
+}
+
+void CalibrationDialogs::RunPointDialog(PointDialogModel& model) {
     model.Cancel();
 }
 

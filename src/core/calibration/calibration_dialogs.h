@@ -4,6 +4,7 @@
 
 namespace korvane {
 
+class PointDialogModel;
 class ScalingDialogModel;
 class ScaleDialogModel;
 class ScreenSizeDialogModel;
@@ -19,6 +20,7 @@ public:
     virtual void RunScaleDialog(ScaleDialogModel& model);           // "Maßstabseinstellung"
     virtual void RunScreenSizeDialog(ScreenSizeDialogModel& model); // "Bildschirmgröße"
     virtual void RunSymbolDialog(SymbolDialogModel& model);         // "Symbol ändern"
+    virtual void RunPointDialog(PointDialogModel& model);           // "Punkte setzen"
 };
 
 } // namespace korvane

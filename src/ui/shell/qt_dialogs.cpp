@@ -10,6 +10,7 @@
 
 #include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
+#include "ui/calibration/point_dialog.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
@@ -170,6 +171,10 @@ void QtDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
 
 void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
     Run<MapDatumDialog>(model);
+}
+
+void QtDialogs::RunPointDialog(PointDialogModel& model) {
+    Run<PointDialog>(model);
 }
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {

@@ -43,6 +43,7 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunPointDialog(PointDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.

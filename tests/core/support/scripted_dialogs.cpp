@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calibration/point_dialog_model.h"
 #include "core/calibration/scale_dialog_model.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
@@ -40,6 +41,18 @@ template <typename Model> void TypeInto(Model&, const DialogStep&) {
 
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
+}
+void TypeInto(PointDialogModel& model, const DialogStep& step) {
+    model.SetText(static_cast<PointField>(step.index), step.text);
+}
+// A click in the point dialog: 1 the waypoint choice, 2 the track choice, 3 ticks and 4 clears
+// "Track bestätigen".
+void ClickOn(PointDialogModel& model, const DialogStep& step) {
+    if (step.index == 3 || step.index == 4) {
+        model.SetConfirm(step.index == 3);
+    } else {
+        model.SelectMode(step.index);
+    }
 }
 void ClickOn(SymbolDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
@@ -148,6 +161,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choic
 
 ScriptedDialogs& ScriptedDialogs::ExpectInterfaceDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Interface, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectPointDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Point, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -270,6 +288,10 @@ void ScriptedDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {
 
 void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
     Play(model, Window::MapDatum, "\"Kartendatum\"");
+}
+
+void ScriptedDialogs::RunPointDialog(PointDialogModel& model) {
+    Play(model, Window::Point, "\"Punkte setzen\"");
 }
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {

@@ -92,6 +92,7 @@ public:
     // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
     // chooses COM1 or COM2.
     ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -139,6 +140,7 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunInterfaceDialog(InterfaceDialogModel& model) override;
+    void RunPointDialog(PointDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -158,6 +160,7 @@ private:
         Scale,
         ScreenSize,
         Symbol,
+        Point,
         CoordSystem,
         MapDatum,
         Style,
