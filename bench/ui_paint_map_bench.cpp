@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <random>
-#include <string>
 
 #include "core/geodesy/datum_record.h"
 #include "core/view/map_renderer.h"
@@ -20,6 +18,7 @@
 #include "core/view/view_transform.h"
 #include "ui/view/qt_canvas.h"
 
+#include "hiking_map.h"
 #include "qt_bench_main.h"
 
 namespace korvane {
@@ -31,57 +30,14 @@ constexpr int kWaypoints = 2000;
 constexpr PixelSize kClient{1920, 1080};
 constexpr ScreenMeasures kScreen{1920, 1080, 508.0, 286.0};
 
-TMapObject ObjectFields(std::uint16_t id, MapObjectKind kind) {
-    TMapObject fields;
-    fields.ObjectId = id;
-    fields.ObjectKind = kind;
-    fields.LineColor = RgbColor(200, 0, 0);
-    fields.LineWidth = 10;
-    fields.SymbolNumber = 1;
-    fields.FontName = "ARIAL";
-    fields.FontSize = 8;
-    fields.WaypointColor = RgbColor(0, 0, 160);
-    return fields;
-}
-
-// A track that wanders like a day of hiking over about 1.6 by 0.9 degrees, and waypoints
-// scattered over the same area.
+// The hiking map, fitted to the visible area.
 struct BenchMap {
     DocumentModel model;
     ViewState fitted; // the view at zoom 1, which every zoom starts from
     ViewState view;
 
     BenchMap() {
-        std::mt19937 random(1996);
-        std::uniform_real_distribution<double> turn(-0.3, 0.3);
-        model.ObjectList.SetCurrentObject(
-            &model.ObjectList.AppendObject(ObjectFields(10, MapObjectKind::Track)));
-        model.ObjectList.AppendObject(ObjectFields(20, MapObjectKind::Waypoint));
-        double lon = 8.0;
-        double lat = 47.5;
-        double heading = 0.0;
-        for (int i = 0; i < kTrackPoints; ++i) {
-            heading += turn(random);
-            lon = std::clamp(lon + 0.0009 * std::cos(heading), 7.2, 8.8);
-            lat = std::clamp(lat + 0.0006 * std::sin(heading), 47.05, 47.95);
-            TGpsPoint point;
-            point.Lon = lon;
-            point.Lat = lat;
-            const bool segmentStart = i % (kTrackPoints / kSegments) == 0;
-            point.ObjectTag = segmentStart ? 11 : 10;
-            model.AddPoint(point);
-        }
-        std::uniform_real_distribution<double> lons(7.2, 8.8);
-        std::uniform_real_distribution<double> lats(47.05, 47.95);
-        for (int i = 0; i < kWaypoints; ++i) {
-            TGpsPoint point;
-            point.Kind = kWaypointKind;
-            point.Ident = "WP" + std::to_string(i);
-            point.Lon = lons(random);
-            point.Lat = lats(random);
-            point.ObjectTag = 21;
-            model.AddPoint(point);
-        }
+        AddHikingMap(model, kTrackPoints, kSegments, kWaypoints);
         model.RecomputeExtent();
         FitToData(fitted, model.DataExtent, {kClient.width + 32, kClient.height + 32}, kScreen,
                   Wgs84DatumRecord());

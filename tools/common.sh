@@ -8,6 +8,7 @@ KORVANE_PACKAGES=(
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core
     gpsbabel desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
+    poppler-utils
 )
 
 korvane_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

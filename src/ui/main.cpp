@@ -13,6 +13,7 @@
 #include "ui/base/qt_german.h"
 #include "ui/base/qt_text.h"
 #include "ui/base/system_locale.h"
+#include "ui/printing/qt_print_output.h"
 #include "ui/shell/btn_form.h"
 
 namespace {
@@ -42,6 +43,28 @@ void SaveScreenshotAndClose(korvane::TBtnForm& window, const QString& path) {
     QCoreApplication::exit(saved && closed ? 0 : 1);
 }
 
+// Opens the file in a window that is never shown, at its stored size (or 1280 by 960 pixels,
+// which the "screen" print area then covers), prints its map into the PDF file and says on the
+// terminal what went wrong, if anything did. The settings file is left as it was found.
+int PrintToPdf(korvane::TBtnForm& window, const korvane::StartOptions& options) {
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    const korvane::WindowPlacement& stored = window.Core().State().windowPlacement;
+    window.resize(stored.HasPosition() ? QSize(stored.width, stored.height) : QSize(1280, 960));
+    window.show();
+    QCoreApplication::processEvents();
+    window.RunStartUp();
+    QCoreApplication::processEvents();
+    korvane::PdfFileOutput output(korvane::FromOsPath(options.printPdfPath));
+    if (window.Core().Printing().PrintUnattended(output, options.print)) {
+        return 0;
+    }
+    std::fprintf(stderr, "Es wurde nichts gedruckt.\n");
+    for (const std::string& text : window.Dialogs().AnsweredTexts()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -63,9 +86,13 @@ int main(int argc, char* argv[]) {
     QTranslator qtGerman;
     korvane::InstallQtGermanTexts(qtGerman);
 
+    const bool printing = !options.printPdfPath.empty();
     korvane::TBtnForm window(korvane::SettingsFilePathFromEnvironment(options.iniPath),
                              korvane::LocaleInfoFrom(QLocale::system()), options.filePath,
-                             !options.screenshotPath.empty());
+                             !options.screenshotPath.empty() || printing);
+    if (printing) {
+        return PrintToPdf(window, options);
+    }
     window.ShowPlaced();
     if (!options.screenshotPath.empty()) {
         QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace korvane {
@@ -11,6 +12,10 @@ struct LocaleInfo {
     std::string thousandsSeparator = ".";
     std::string decimalSeparator = ",";
     bool metric = true; // false: the measurement system is US (inches)
+    // The system's short date form in its own notation (see ShortDateText), and the month
+    // names it abbreviates; without names a month is shown by its number.
+    std::string shortDateFormat = "dd.MM.yyyy";
+    std::array<std::string, 12> monthAbbreviations{};
 };
 
 } // namespace korvane

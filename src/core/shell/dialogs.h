@@ -5,6 +5,7 @@
 #include "core/files/file_dialogs.h"
 #include "core/geodesy/geodesy_dialogs.h"
 #include "core/gps/gps_dialogs.h"
+#include "core/printing/printing_dialogs.h"
 
 namespace korvane {
 
@@ -15,7 +16,8 @@ class Dialogs : public virtual FileDialogs,
                 public EditingDialogs,
                 public GeodesyDialogs,
                 public ControlsDialogs,
-                public GpsDialogs {
+                public GpsDialogs,
+                public PrintingDialogs {
 public:
     // The information box (a picture, the program's name and version, "OK"), shown at start
     // and by the "Info" command, and the credits box (a read-only text and "OK"). They only

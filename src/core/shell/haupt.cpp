@@ -57,7 +57,8 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
-      toolWindows_(model_, state_.MarkedCount, datum_, state_.distanceUnit, coordinates_, dialogs_) {
+      toolWindows_(model_, state_.MarkedCount, datum_, state_.distanceUnit, coordinates_, dialogs_),
+      printing_(*this, dialogs_, settings_, locale_, clock_, window_) {
     RegisterCommands();
 }
 
@@ -378,6 +379,7 @@ void Haupt::RegisterCommands() {
     On(kCmdRemoveObject, [this] { objectCommands_.RemoveObject(true); });
     On(kCmdCombineObjects, [this] { objectCommands_.CombineObjects(); });
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
+    printing_.RegisterCommands(*this);
     editing_.RegisterCommands(*this);
     toolWindows_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
@@ -623,9 +625,30 @@ void Haupt::FinishPath() {}
 // tool there is no path.
 void Haupt::StepBackPath() {}
 
-// Printing takes over here with the region flag; until it can, the region tool ends with the
-// zoom to the rectangle.
-void Haupt::PrintRegion() {}
+void Haupt::PrintRegion() {
+    printing_.PrintCommand(true);
+}
+
+PrintableMap Haupt::MapToPrint() const {
+    const MapViewport viewport = window_.Viewport();
+    return PrintableMap{
+        .model = model_,
+        .view = view_,
+        .TracksShown = state_.TracksShown,
+        .WaypointsShown = state_.WaypointsShown,
+        .LabelsShown = state_.LabelsShown,
+        .TrackDotsHidden = state_.TrackDotsHidden,
+        .datumText = DatumText(),
+        .datum = datum_,
+        .paintBox = PaintBoxSize(view_, viewport.client),
+        .visible = {viewport.scroll, viewport.client},
+    };
+}
+
+void Haupt::SetShowLineWidths(bool on) {
+    state_.ShowLineWidths = on;
+    RepaintMap();
+}
 
 // The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
 void Haupt::StopRealTimePlot() {}

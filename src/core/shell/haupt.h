@@ -6,6 +6,7 @@
 
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
+#include "core/base/system_clock.h"
 #include "core/calibration/map_scaling.h"
 #include "core/controls/style_commands.h"
 #include "core/editing/area_tool.h"
@@ -27,6 +28,8 @@
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
 #include "core/model/object_commands.h"
+#include "core/printing/print_commands.h"
+#include "core/printing/print_host.h"
 #include "core/settings/settings_file.h"
 #include "core/shell/dialogs.h"
 #include "core/shell/display_facts.h"
@@ -63,7 +66,8 @@ class Haupt final : public CommandRegistry,
                     public MarkingToolHost,
                     public ToolPanels,
                     public GeodesyHost,
-                    public StyleHost {
+                    public StyleHost,
+                    public PrintHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -183,6 +187,14 @@ public:
 
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();
+    PrintCommands& Printing() { return printing_; }
+
+    // PrintHost.
+    PrintableMap MapToPrint() const override;
+    bool ShowLineWidths() const override { return state_.ShowLineWidths; }
+    void SetShowLineWidths(bool on) override;
+    bool PrintLandscape() const override { return state_.printLandscape; }
+    void SetPrintLandscape(bool landscape) override { state_.printLandscape = landscape; }
 
     // FileCommandHost: what the file commands need besides the above.
     void SetGridShown(bool shown) override;
@@ -268,6 +280,8 @@ private:
     AreaTool printArea_;
     TMessen messen_;
     ToolWindowCommands toolWindows_;
+    SystemClock clock_;
+    PrintCommands printing_;
 };
 
 } // namespace korvane

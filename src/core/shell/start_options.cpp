@@ -1,35 +1,96 @@
 #include "core/shell/start_options.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+
+#include "core/base/whole_number.h"
 
 namespace korvane {
 
 namespace {
 
-struct ValueOption {
-    std::string_view name;
-    std::string StartOptions::*target;
+// The texts of the options with a value, before they are read.
+struct OptionTexts {
+    StartOptions options;
+    std::string printMode;
 };
 
-constexpr std::array<ValueOption, 2> kValueOptions = {{
-    {"--ini", &StartOptions::iniPath},
-    {"--screenshot", &StartOptions::screenshotPath},
+struct ValueOption {
+    std::string_view name;
+    std::string_view needs; // what the message says is missing
+    std::string& (*target)(OptionTexts&);
+};
+
+constexpr std::array<ValueOption, 5> kValueOptions = {{
+    {"--ini", "einen Pfad", [](OptionTexts& texts) -> std::string& { return texts.options.iniPath; }},
+    {"--screenshot", "einen Pfad",
+     [](OptionTexts& texts) -> std::string& { return texts.options.screenshotPath; }},
+    {"--print-pdf", "einen Pfad",
+     [](OptionTexts& texts) -> std::string& { return texts.options.printPdfPath; }},
+    {"--print-mode", "fit, screen oder scale:N",
+     [](OptionTexts& texts) -> std::string& { return texts.printMode; }},
+    {"--title", "einen Text", [](OptionTexts& texts) -> std::string& { return texts.options.print.title; }},
 }};
 
 StartOptionsResult Failure(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
+// "fit", "screen" or "scale:N" with N a whole number above 0.
+bool ReadPrintMode(std::string_view text, UnattendedPrint& print) {
+    if (text == "fit") {
+        print.mode = PrintMode::FitToPage;
+        return true;
+    }
+    if (text == "screen") {
+        print.mode = PrintMode::ScreenArea;
+        return true;
+    }
+    constexpr std::string_view kScale = "scale:";
+    if (!text.starts_with(kScale)) {
+        return false;
+    }
+    const auto scale = ParseWholeNumber<std::int32_t>(text.substr(kScale.size()));
+    if (!scale || *scale <= 0) {
+        return false;
+    }
+    print.mode = PrintMode::ToScale;
+    print.scale = scale;
+    return true;
+}
+
+// The print options go only with a PDF file to print into and a file to print.
+StartOptionsResult Checked(OptionTexts texts) {
+    StartOptions& options = texts.options;
+    const bool printing = !options.printPdfPath.empty();
+    if (!texts.printMode.empty() && !ReadPrintMode(texts.printMode, options.print)) {
+        return Failure("Unbekannter Druckbereich: " + texts.printMode + " (fit, screen oder scale:N)");
+    }
+    if (!printing && (!texts.printMode.empty() || !options.print.title.empty())) {
+        return Failure("Die Optionen --print-mode und --title gelten nur mit --print-pdf.");
+    }
+    if (printing && !options.screenshotPath.empty()) {
+        return Failure("--print-pdf und --screenshot gehen nicht zusammen.");
+    }
+    if (printing && options.filePath.empty()) {
+        return Failure("Die Option --print-pdf braucht eine Datei, die gedruckt wird.");
+    }
+    return {std::move(options), {}};
+}
+
 } // namespace
 
 const char* StartOptionsUsage() {
-    return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI]";
+    return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI]\n"
+           "       korvane [--ini DATEI] --print-pdf AUS.pdf [--print-mode fit|screen|scale:N] "
+           "[--title TEXT] DATEI";
 }
 
 StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) {
-    StartOptions options;
+    OptionTexts texts;
+    StartOptions& options = texts.options;
     bool fileGiven = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -57,17 +118,18 @@ StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) 
         if (option == nullptr) {
             return Failure("Unbekannte Option: " + std::string(argument));
         }
-        std::string& value = options.*(option->target);
+        std::string& value = option->target(texts);
         if (equals != std::string_view::npos) {
             value = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         }
         if (value.empty()) {
-            return Failure("Die Option " + std::string(name) + " braucht einen Pfad.");
+            return Failure("Die Option " + std::string(name) + " braucht " + std::string(option->needs) +
+                           ".");
         }
     }
-    return {options, {}};
+    return Checked(std::move(texts));
 }
 
 } // namespace korvane

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/printing/print_commands.h"
+
 namespace korvane {
 
 // What the command line asks of a start of Korvane.
@@ -11,6 +13,10 @@ struct StartOptions {
     std::string iniPath;        // --ini PATH: the settings file to use
     std::string screenshotPath; // --screenshot FILE.png: render the main window there and close
     std::string filePath;       // the one file to open after start
+    // --print-pdf FILE.pdf: print the file's map into that PDF file, as "Drucken" would with the
+    // stored options, and close; --print-mode fit|screen|scale:N and --title TEXT amend them.
+    std::string printPdfPath{};
+    UnattendedPrint print{};
 };
 
 struct StartOptionsResult {
@@ -19,7 +25,8 @@ struct StartOptionsResult {
 };
 
 // The arguments after the program name. Options take their value as the next argument or
-// after "="; "--" ends the options, so a file name may begin with "-".
+// after "="; "--" ends the options, so a file name may begin with "-". The print options need
+// --print-pdf and a file, which no screenshot goes with.
 StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments);
 
 // One line on how to call Korvane.

@@ -76,6 +76,8 @@ enum class TextAlign : std::uint8_t {
     TopLeft,        // the top left corner of the text cell
     BaselineCentre, // the middle of the base line
     BaselineRight,  // the right end of the base line
+    TopCentre,      // the middle of the text cell's top edge
+    TopRight,       // the top right corner of the text cell
 };
 
 struct LineSegment {

@@ -21,6 +21,8 @@
 #include "ui/editing/distance_result_window.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
+#include "ui/printing/print_settings_dialog.h"
+#include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
 #include "ui/shell/progress_window.h"
 #include "ui/view/qt_canvas.h"
@@ -117,6 +119,7 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     }
     if (answerWithFirstButton_) {
         answered_.push_back(request.code);
+        answeredTexts_.push_back(request.text);
         return UnattendedAnswer(request.buttons);
     }
     const ButtonSet buttons = QtButtons(request.buttons);
@@ -179,6 +182,21 @@ void QtDialogs::RunPointDialog(PointDialogModel& model) {
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {
     Run<SymbolDialog>(model);
+}
+
+void QtDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Run<PrintSettingsDialog>(model);
+}
+
+PrintOutput* QtDialogs::Printer() {
+    if (!printers_) {
+        printers_ = std::make_unique<SystemPrinters>(parent_, [this] {
+            if (helpHandler_) {
+                helpHandler_(PrintSettingsModel::kHelpContext);
+            }
+        });
+    }
+    return printers_.get();
 }
 
 void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {

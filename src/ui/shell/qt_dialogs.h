@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "core/printing/print_output.h"
 #include "core/shell/dialogs.h"
 
 class QWidget;
@@ -31,6 +33,8 @@ public:
 
     // The messages answered without being shown, in order.
     const std::vector<int>& AnsweredCodes() const { return answered_; }
+    // Their texts (UTF-8, lines joined by "\r\n"), in the same order.
+    const std::vector<std::string>& AnsweredTexts() const { return answeredTexts_; }
 
     void RunScalingDialog(ScalingDialogModel& model) override;
     void RunScaleDialog(ScaleDialogModel& model) override;
@@ -45,6 +49,10 @@ public:
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
+    void RunPrintSettingsDialog(PrintSettingsModel& model) override;
+    // The system's printers and the PDF file, chosen in the system's print dialog; the choice
+    // stays for the next print.
+    PrintOutput* Printer() override;
     // Qt's own file dialogs, the same on every desktop; their type patterns ignore letter case.
     // Unattended, they are cancelled.
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
@@ -65,8 +73,10 @@ private:
 
     QWidget* parent_;
     std::function<void(int)> helpHandler_;
+    std::unique_ptr<PrintOutput> printers_;
     bool answerWithFirstButton_;
     std::vector<int> answered_;
+    std::vector<std::string> answeredTexts_;
 };
 
 } // namespace korvane

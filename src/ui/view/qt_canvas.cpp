@@ -310,6 +310,14 @@ void QtCanvas::TextOut(PixelPoint at, std::string_view text, const FontSpec& fon
     case TextAlign::BaselineRight:
         left = at.x - width;
         break;
+    case TextAlign::TopCentre:
+        left = at.x - width / 2;
+        baseline = at.y + metrics.ascent();
+        break;
+    case TextAlign::TopRight:
+        left = at.x - width;
+        baseline = at.y + metrics.ascent();
+        break;
     }
     // Glyphs take the pen's colour.
     UsePen(Pen{font.color, 1, PenMode::Copy});

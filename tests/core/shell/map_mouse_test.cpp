@@ -174,6 +174,8 @@ TEST_F(MapMouseTest, ThePrintAreaToolZoomsAndIsRefusedOnABitmap) {
     haupt.ExecuteCommand(kCmdPrintArea);
     EXPECT_EQ(haupt.State().ToolMode, kToolPrintArea);
     EXPECT_EQ(haupt.Cursor(), MapCursor::BereichDrucken);
+    // The region is printed as soon as the view is zoomed to it.
+    dialogs_.ExpectPrintSettingsDialog({testing::DialogStep::Cancel()});
     Drag(haupt, {100, 100}, {200, 150});
     EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 5.98);
 

@@ -37,11 +37,54 @@ TEST(StartOptionsTest, RefusesWhatItCannotUse) {
         {{"--ini"}, "Die Option --ini braucht einen Pfad."},
         {{"--screenshot="}, "Die Option --screenshot braucht einen Pfad."},
         {{"a.trk", "b.trk"}, "Es kann nur eine Datei angegeben werden."},
+        {{"--print-pdf", "a.pdf"}, "Die Option --print-pdf braucht eine Datei, die gedruckt wird."},
+        {{"--print-mode", "fit", "a.trk"},
+         "Die Optionen --print-mode und --title gelten nur mit --print-pdf."},
+        {{"--title=Tour", "a.trk"}, "Die Optionen --print-mode und --title gelten nur mit --print-pdf."},
+        {{"--print-pdf=a.pdf", "--screenshot=b.png", "a.trk"},
+         "--print-pdf und --screenshot gehen nicht zusammen."},
+        {{"--print-pdf=a.pdf", "--print-mode"}, "Die Option --print-mode braucht fit, screen oder scale:N."},
+        {{"--print-pdf=a.pdf", "--print-mode=scale:0", "a.trk"},
+         "Unbekannter Druckbereich: scale:0 (fit, screen oder scale:N)"},
+        {{"--print-pdf=a.pdf", "--print-mode=scale:2.5", "a.trk"},
+         "Unbekannter Druckbereich: scale:2.5 (fit, screen oder scale:N)"},
+        {{"--print-pdf=a.pdf", "--print-mode=ganz", "a.trk"},
+         "Unbekannter Druckbereich: ganz (fit, screen oder scale:N)"},
     };
     for (const Case& c : cases) {
         const StartOptionsResult result = ParseStartOptions(c.arguments);
         EXPECT_FALSE(result.options.has_value());
         EXPECT_EQ(result.error, c.error);
+    }
+}
+
+TEST(StartOptionsTest, ReadsWhatToPrintIntoAPdfFile) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<PrintMode> mode;
+        std::optional<std::int32_t> scale;
+        std::string title;
+    };
+    const Case cases[] = {
+        {{"--print-pdf", "aus.pdf", "tour.trk"}, std::nullopt, std::nullopt, ""},
+        {{"--print-pdf=aus.pdf", "--print-mode=fit", "tour.trk"}, PrintMode::FitToPage, std::nullopt, ""},
+        {{"--print-pdf=aus.pdf", "--print-mode", "screen", "tour.trk"},
+         PrintMode::ScreenArea,
+         std::nullopt,
+         ""},
+        {{"--print-pdf=aus.pdf", "--print-mode=scale:25000", "--title", "Große Runde", "tour.trk"},
+         PrintMode::ToScale,
+         25000,
+         "Große Runde"},
+    };
+    for (const Case& c : cases) {
+        const StartOptionsResult result = ParseStartOptions(c.arguments);
+        ASSERT_TRUE(result.options.has_value()) << result.error;
+        EXPECT_EQ(result.options->printPdfPath, "aus.pdf");
+        EXPECT_EQ(result.options->filePath, "tour.trk");
+        EXPECT_EQ(result.options->print.mode, c.mode);
+        EXPECT_EQ(result.options->print.scale, c.scale);
+        EXPECT_EQ(result.options->print.title, c.title);
     }
 }
 

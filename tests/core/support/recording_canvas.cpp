@@ -57,7 +57,7 @@ void RecordingCanvas::InvertRect(const PixelRect& box) {
 
 void RecordingCanvas::TextOut(PixelPoint at, std::string_view text, const FontSpec& font, TextAlign align,
                               const Brush& background) {
-    static constexpr const char* kAligns[] = {"topleft", "basecentre", "baseright"};
+    static constexpr const char* kAligns[] = {"topleft", "basecentre", "baseright", "topcentre", "topright"};
     records_.push_back("text " + Point(at) + " " + std::string(text) + " " + font.name + " " +
                        std::to_string(font.size) + (font.unit == FontUnit::Points ? "pt " : "px ") +
                        Colour(font.color) + " " + kAligns[static_cast<int>(align)] + " " +

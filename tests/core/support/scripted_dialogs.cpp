@@ -12,6 +12,7 @@
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/gps/interface_dialog_model.h"
+#include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
 
@@ -28,6 +29,12 @@ void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
 }
 
+void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
+    const auto field = static_cast<PrintSettingsField>(step.index);
+    model.SetText(field, step.text);
+    model.SetScaleBoxFocused(field == PrintSettingsField::Scale);
+}
+
 void TypeInto(ColourDialogModel& model, const DialogStep& step) {
     model.SetWidth(std::stoi(step.text));
 }
@@ -41,6 +48,10 @@ template <typename Model> void TypeInto(Model&, const DialogStep&) {
 
 void ClickOn(ScaleDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
+}
+void ClickOn(PrintSettingsModel& model, const DialogStep& step) {
+    model.Click(static_cast<PrintSettingsControl>(step.index));
+    model.SetScaleBoxFocused(false);
 }
 void TypeInto(PointDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<PointField>(step.index), step.text);
@@ -121,6 +132,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectScaleDialog(std::vector<DialogStep> step
 
 ScriptedDialogs& ScriptedDialogs::ExpectScreenSizeDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::ScreenSize, std::move(steps), {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectPrintSettingsDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::PrintSettings, std::move(steps), {}});
     return *this;
 }
 
@@ -280,6 +296,10 @@ void ScriptedDialogs::RunScaleDialog(ScaleDialogModel& model) {
 
 void ScriptedDialogs::RunScreenSizeDialog(ScreenSizeDialogModel& model) {
     Play(model, Window::ScreenSize, "\"Bildschirmgröße\"");
+}
+
+void ScriptedDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
+    Play(model, Window::PrintSettings, "\"Druckereinstellung\"");
 }
 
 void ScriptedDialogs::RunCoordSystemDialog(CoordSystemDialogModel& model) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct DialogStep {
     }
     static DialogStep Type(std::string text) { return {Kind::Type, 0, std::move(text)}; }
     static DialogStep Click(int item) { return {Kind::Click, item, {}}; }
+    template <typename Control>
+    requires std::is_enum_v<Control>
+    static DialogStep Click(Control control) { return {Kind::Click, static_cast<int>(control), {}}; }
     static DialogStep DoubleClick(int item) { return {Kind::DoubleClick, item, {}}; }
     static DialogStep Ok() { return {Kind::Ok, 0, {}}; }
     static DialogStep Cancel() { return {Kind::Cancel, 0, {}}; }
@@ -92,6 +96,9 @@ public:
     // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
     // chooses COM1 or COM2.
     ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
+    // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
+    // gives it the focus, typing the title or clicking a control takes it away.
+    ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
@@ -140,6 +147,10 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunInterfaceDialog(InterfaceDialogModel& model) override;
+    void RunPrintSettingsDialog(PrintSettingsModel& model) override;
+    // The printers: none unless a test gives one.
+    PrintOutput* Printer() override { return printer_; }
+    void UsePrinter(PrintOutput* printer) { printer_ = printer; }
     void RunPointDialog(PointDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
@@ -168,6 +179,7 @@ private:
         Font,
         ColourChoice,
         Interface,
+        PrintSettings,
         Open,
         Save
     };
@@ -201,6 +213,7 @@ private:
     std::vector<ProgressWindow> progressWindows_;
     std::vector<DistanceResultModel> distanceResults_;
     int beeps_ = 0;
+    PrintOutput* printer_ = nullptr;
 };
 
 } // namespace korvane::testing

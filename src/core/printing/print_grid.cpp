@@ -1,0 +1,132 @@
+#include "core/printing/print_grid.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/number_format.h"
+#include "core/base/rounding.h"
+#include "core/geodesy/coordinate_texts.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kLabelFontMM = 3.0;
+constexpr double kLabelGapMM = 1.0; // between the parallels' labels and the frame
+constexpr std::int64_t kSecondsPerDegree = 3600;
+constexpr char kDegreeSign[] = "\xC2\xB0";
+
+struct StepRange {
+    int upTo;
+    int step;
+};
+
+// The step of the first range that `value` does not exceed; the last step beyond them all.
+int StepFor(int value, std::initializer_list<StepRange> ranges) {
+    int step = 0;
+    for (const StepRange& range : ranges) {
+        step = range.step;
+        if (value <= range.upTo) {
+            break;
+        }
+    }
+    return step;
+}
+
+std::int64_t Seconds(double degrees) {
+    return RoundHalfEven(degrees * kSecondsPerDegree);
+}
+
+std::int64_t FloorToMultiple(std::int64_t value, std::int64_t step) {
+    const std::int64_t quotient = value / step;
+    return (quotient - (value % step < 0 ? 1 : 0)) * step;
+}
+
+int PageCoordinate(double offset) {
+    return static_cast<int>(RoundHalfEven(offset));
+}
+
+} // namespace
+
+std::vector<std::string> ParallelLabelLines(std::int64_t seconds) {
+    std::vector<std::string> lines;
+    std::string degrees;
+    AppendIntegerRightAligned(degrees, seconds / kSecondsPerDegree, 3);
+    lines.push_back(degrees + kDegreeSign);
+    const std::int64_t minutes = seconds % kSecondsPerDegree / 60;
+    const std::int64_t rest = seconds % 60;
+    if (minutes != 0 || rest != 0) {
+        std::string line;
+        AppendInteger(line, minutes);
+        lines.push_back(line + "'");
+    }
+    if (rest != 0) {
+        std::string line;
+        AppendInteger(line, rest);
+        lines.push_back(line + "\"");
+    }
+    return lines;
+}
+
+int PrintGridStep(int extentSeconds) {
+    const auto degrees = RoundHalfEven(extentSeconds / 3600.0);
+    if (degrees >= 2) {
+        return StepFor(static_cast<int>(degrees),
+                       {{2, 7200}, {10, 18000}, {30, 54000}, {50, 72000}, {180, 108000}});
+    }
+    const auto minutes = RoundHalfEven(extentSeconds / 60.0);
+    if (minutes >= 1) {
+        return StepFor(
+            static_cast<int>(minutes),
+            {{1, 60}, {2, 120}, {5, 300}, {10, 600}, {15, 900}, {20, 1200}, {30, 1800}, {120, 3600}});
+    }
+    return StepFor(extentSeconds, {{0, 1}, {2, 2}, {5, 5}, {10, 10}, {15, 15}, {20, 20}, {30, 30}});
+}
+
+void DrawPrintGrid(Canvas& canvas, const PageDevice& device, const PageLayout& layout,
+                   const PrintTransform& transform, const Pen& pen) {
+    const FontSpec font{"ARIAL", MillimetresToPixels(kLabelFontMM, device.dpiY), FontUnit::Pixels, 0, kBlack};
+    const Brush clear{kWhite, true};
+    const int textHeight = canvas.TextExtent("0", font).height;
+    const PixelRect frame = layout.Frame();
+
+    const std::int64_t west = Seconds(transform.LonAt(0));
+    const std::int64_t east = Seconds(transform.LonAt(layout.width));
+    const std::int64_t north = Seconds(transform.LatAt(0));
+    const std::int64_t south = Seconds(transform.LatAt(layout.height));
+    const int step = PrintGridStep(static_cast<int>(std::min<std::int64_t>(east - west, INT32_MAX)));
+
+    for (std::int64_t value = FloorToMultiple(west, step); value < east; value += step) {
+        const int x = frame.left + PageCoordinate(transform.OffsetX(static_cast<double>(value) / 3600.0));
+        if (x < frame.left || x > frame.right) {
+            continue;
+        }
+        canvas.Line({x, frame.top}, {x, frame.bottom}, pen);
+        if (std::llabs(value) <= 180 * kSecondsPerDegree) {
+            canvas.TextOut({x, frame.top - textHeight - 1}, AngleSecondsText(static_cast<int>(value)), font,
+                           TextAlign::TopCentre, clear);
+        }
+    }
+    const int labelRight = frame.left - MillimetresToPixels(kLabelGapMM, device.dpiX);
+    for (std::int64_t value = FloorToMultiple(south, step); value < north; value += step) {
+        const int y = frame.top + PageCoordinate(transform.OffsetY(static_cast<double>(value) / 3600.0));
+        if (y < frame.top || y > frame.bottom) {
+            continue;
+        }
+        canvas.Line({frame.left, y}, {frame.right, y}, pen);
+        if (std::llabs(value) <= 90 * kSecondsPerDegree) {
+            const std::vector<std::string> lines = ParallelLabelLines(value);
+            // One line stands on the parallel; with minutes the degrees stand above it, and
+            // seconds come under it.
+            int lineTop = y - textHeight / 2 - (lines.size() > 1 ? textHeight : 0);
+            for (const std::string& line : lines) {
+                canvas.TextOut({labelRight, lineTop}, line, font, TextAlign::TopRight, clear);
+                lineTop += textHeight;
+            }
+        }
+    }
+}
+
+} // namespace korvane
