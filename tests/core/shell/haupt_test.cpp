@@ -264,7 +264,7 @@ TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
 }
 
 // The menu commands whose features are not built yet: they have no handler until they are.
-const std::set<int> kCommandsOfFeaturesToCome = {kCmdSelectObject, kCmdSearch, kCmdAutopilot,
+const std::set<int> kCommandsOfFeaturesToCome = {kCmdAutopilot,
                                                  kCmdRecordingDialog};
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {

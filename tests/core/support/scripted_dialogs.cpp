@@ -9,6 +9,8 @@
 #include "core/calibration/symbol_dialog_model.h"
 #include "core/controls/colour_dialog_model.h"
 #include "core/controls/style_dialog_model.h"
+#include "core/editing/object_dialog_model.h"
+#include "core/editing/search_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/gps/interface_dialog_model.h"
@@ -93,6 +95,15 @@ void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
 void ClickOn(InterfaceDialogModel& model, const DialogStep& step) {
     model.Choose(step.index);
 }
+void ClickOn(ObjectDialogModel& model, const DialogStep& step) {
+    model.ClickItem(step.index);
+}
+bool DoubleClickOn(ObjectDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
+    return model.DoubleClickItem(step.index, dialogs);
+}
+bool DoubleClickOn(SearchDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
+    return model.DoubleClickItem(step.index, dialogs);
+}
 template <typename Model> void ClickOn(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no list to click";
 }
@@ -107,6 +118,19 @@ template <typename Model> bool PressOk(Model& model, Dialogs& dialogs) {
 bool PressOk(InterfaceDialogModel& model, Dialogs& /*dialogs*/) {
     model.Ok();
     return true;
+}
+// A click that may close the window: only the search dialog's "Löschen" does, when it deletes
+// the last entry.
+template <typename Model> bool ClickCloses(Model& model, const DialogStep& step) {
+    ClickOn(model, step);
+    return false;
+}
+bool ClickCloses(SearchDialogModel& model, const DialogStep& step) {
+    if (step.index == ScriptedDialogs::kDeleteButton) {
+        return model.Delete();
+    }
+    model.ClickItem(step.index);
+    return false;
 }
 
 } // namespace
@@ -185,6 +209,16 @@ ScriptedDialogs& ScriptedDialogs::ExpectPointDialog(std::vector<DialogStep> step
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectSearchDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Search, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectObjectDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Object, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectOpenDialog(std::optional<std::string> choice) {
     windows_.push_back({Window::Open, {}, std::move(choice)});
     return *this;
@@ -259,7 +293,7 @@ template <typename Model> void ScriptedDialogs::Play(Model& model, Window window
             TypeInto(model, step);
             break;
         case DialogStep::Kind::Click:
-            ClickOn(model, step);
+            closed = ClickCloses(model, step);
             break;
         case DialogStep::Kind::DoubleClick:
             closed = DoubleClickOn(model, step, *this);
@@ -312,6 +346,16 @@ void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void ScriptedDialogs::RunPointDialog(PointDialogModel& model) {
     Play(model, Window::Point, "\"Punkte setzen\"");
+}
+
+void ScriptedDialogs::RunSearchDialog(SearchDialogModel& model) {
+    searchEntries_.push_back(model.Entries());
+    Play(model, Window::Search, "\"Suchen\"");
+}
+
+void ScriptedDialogs::RunObjectDialog(ObjectDialogModel& model) {
+    objectDialogs_.push_back({model.Entries(), model.Selected(), model.NameText(), model.NameColour()});
+    Play(model, Window::Object, "\"Objekt auswählen\"");
 }
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {
