@@ -1,8 +1,12 @@
 #include <QtTest>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,25 +34,11 @@ constexpr int kFirstSegment = 3;
 // Editing on the real window with the mouse and the keys: a rectangle dragged over the map
 // marks the first track segment, Ctrl+X cuts it, Ctrl+V pastes it back, Ctrl+Z takes the paste
 // back; the picture and the status bar are checked after each, and the pop-up offers what the
-// marks allow.
+// marks allow. A path set with the mouse shows its rubber line until the right click.
 class EditingOnTheMapTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        QFile ini(directory_.filePath("Korvane.INI"));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        // Track points shown, lines 1 pixel wide.
-        ini.write("[SYSTEM]\nTRACKPOINTS=1\nLINEWIDTH=0\n");
-        ini.close();
-        window_ = std::make_unique<korvane::TBtnForm>(directory_.filePath("Korvane.INI").toStdString(),
-                                                      korvane::LocaleInfo{}, "", true);
-        window_->resize(800, 600);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        window_->RunStartUp();
-        LoadedMap::ShowOn(*window_);
-        QCOMPARE(window_->Core().Model().PointCount(), 7);
-    }
+    void init() { OpenLoadedMap(true); }
     void cleanup() { window_.reset(); }
 
     void aDraggedRectangleMarksTheSegmentInsideIt() {
@@ -149,12 +139,83 @@ private slots:
         QVERIFY(LineBetween(PixelOf(2), PixelOf(3)));
     }
 
+    // The first click opens "Punkte setzen", answered as the user would with "Track" and OK; the
+    // rubber line follows the mouse in the object's colour and is gone after the right click
+    // that ends the path.
+    void aMousePathDrawsTheRubberLineUntilTheRightClick() {
+        // Attended, so the point dialog really opens; the test answers it.
+        OpenLoadedMap(false);
+        window_->RunCommand(korvane::kCmdSetPointTool);
+        QWidget* paintBox = window_->Map()->viewport();
+        // South-west of the track, where the map is white.
+        const QPoint first = PixelOf(8.002, 47.852);
+        const QPoint mouse = PixelOf(8.012, 47.855);
+        QVERIFY(!LineBetween(first, mouse));
+
+        bool answered = false;
+        AnswerNextDialog([&](QWidget& dialog) {
+            answered = dialog.windowTitle() == QStringLiteral("Punkte setzen");
+            dialog.findChild<QRadioButton*>(QStringLiteral("RadioButtonPfad"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        });
+        QTest::mouseClick(paintBox, Qt::LeftButton, {}, first);
+        QVERIFY(answered);
+        QCOMPARE(window_->Core().Model().PointCount(), 8);
+        QVERIFY(window_->Core().PathTool().Active());
+
+        QTest::mouseMove(paintBox, (first * 3 + mouse) / 4);
+        QTest::mouseMove(paintBox, mouse);
+        QVERIFY2(LineBetween(first, mouse), "the rubber line runs from the point to the mouse");
+        QVERIFY(!window_->StatusBar()->Panel(korvane::StatusPanel::Panel7)->text().isEmpty());
+
+        QTest::mouseClick(paintBox, Qt::RightButton, {}, mouse);
+        QVERIFY(!window_->Core().PathTool().Active());
+        QVERIFY2(!LineBetween(first, mouse), "the right click takes the rubber line away");
+        // A full paint shows no line either.
+        window_->RunCommand(korvane::kCmdRepaint);
+        QVERIFY(!LineBetween(first, mouse));
+        QCOMPARE(window_->Core().Model().PointCount(), 8);
+    }
+
 private:
-    QPoint PixelOf(const korvane::TGpsPoint& point) const {
-        const korvane::PixelPoint at = korvane::MapToPixel(window_->Core().View(), point.Lon, point.Lat);
+    void OpenLoadedMap(bool unattended) {
+        QFile ini(directory_.filePath("Korvane.INI"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        // Track points shown, lines 1 pixel wide.
+        ini.write("[SYSTEM]\nTRACKPOINTS=1\nLINEWIDTH=0\n");
+        ini.close();
+        window_.reset();
+        window_ = std::make_unique<korvane::TBtnForm>(directory_.filePath("Korvane.INI").toStdString(),
+                                                      korvane::LocaleInfo{}, "", unattended);
+        window_->Core().State().showInfoAtStart = false;
+        window_->resize(800, 600);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_->RunStartUp();
+        LoadedMap::ShowOn(*window_);
+        QCOMPARE(window_->Core().Model().PointCount(), 7);
+    }
+
+    // Runs `answer` on the next modal window as soon as it is open.
+    void AnswerNextDialog(std::function<void(QWidget&)> answer) {
+        auto* timer = new QTimer(window_.get());
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(*dialog);
+            }
+        });
+        timer->start();
+    }
+
+    QPoint PixelOf(double lon, double lat) const {
+        const korvane::PixelPoint at = korvane::MapToPixel(window_->Core().View(), lon, lat);
         const korvane::PixelPoint scroll = window_->Map()->Scroll();
         return {at.x - scroll.x, at.y - scroll.y};
     }
+    QPoint PixelOf(const korvane::TGpsPoint& point) const { return PixelOf(point.Lon, point.Lat); }
     QPoint PixelOf(int index) const {
         return PixelOf(window_->Core().Model().PointList().NodeAt(index)->Item());
     }

@@ -1,10 +1,17 @@
 #include <QtTest>
 
+#include <optional>
+
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "core/editing/distance_result.h"
+#include "core/shell/dialogs.h"
 #include "ui/editing/distance_result_window.h"
+#include "ui/editing/object_dialog.h"
+#include "ui/editing/search_dialog.h"
 
 using namespace korvane;
 
@@ -20,6 +27,23 @@ template <typename T> T* Child(QWidget& window, const char* name) {
 
 QString Text(QWidget& window, const char* name) {
     return Child<QLabel>(window, name)->text();
+}
+
+// Answers every message with OK; counts the repaints the search dialog asks for.
+class QuietHost : public Dialogs, public SearchHost {
+public:
+    int ShowMessageBox(const MessageBoxRequest& /*request*/) override { return kButtonOk; }
+    void RefreshEditState() override {}
+    void RepaintMap() override { ++repaints; }
+    int repaints = 0;
+};
+
+void AddWaypoint(DocumentModel& model, const char* ident, std::uint16_t tag) {
+    TGpsPoint point;
+    point.Kind = kWaypointKind;
+    point.Ident = ident;
+    point.ObjectTag = tag;
+    model.AddPoint(point);
 }
 
 } // namespace
@@ -59,6 +83,112 @@ private slots:
         QVERIFY(close->isDefault());
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    void searchListsSortedIdentifiersAndLoeschenKeepsItOpen() {
+        DocumentModel document;
+        TMapObject fields;
+        fields.ObjectId = 10;
+        fields.ObjectKind = MapObjectKind::Waypoint;
+        document.ObjectList.SetCurrentObject(&document.ObjectList.AppendObject(fields));
+        AddWaypoint(document, "ZIEL", 10);
+        AddWaypoint(document, "AB", 10);
+        AddWaypoint(document, "MITTE", 10);
+        std::int32_t marked = 0;
+        QuietHost host;
+        SearchDialogModel model(document, 10, marked, host);
+        QCOMPARE(model.Fill(), 3);
+        SearchDialog window(model, host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Suchen"));
+        QCOMPARE(Text(window, "Label1"), QStringLiteral("Identifikation:"));
+        auto* list = Child<QListWidget>(window, "ListBox1");
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("AB"));
+        QCOMPARE(list->item(2)->text(), QStringLiteral("ZIEL"));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(window.focusWidget(), list);
+
+        list->setCurrentRow(1);
+        auto* remove = Child<QPushButton>(window, "Button3");
+        QCOMPARE(remove->text(), QStringLiteral("Löschen"));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("ZIEL"));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(document.PointCount(), 2);
+        QCOMPARE(host.repaints, 1);
+
+        // A double click: the press of its first click, then the double click.
+        const QPoint ziel = list->visualItemRect(list->item(1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, ziel);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, ziel);
+        QVERIFY(!window.isVisible());
+        QVERIFY(model.Result());
+        QCOMPARE(model.ChosenIndex(), 0); // "ZIEL", first in the point list
+    }
+
+    void objectListDrawsEachNameInItsColour() {
+        TObjectList objects;
+        const auto add = [&](MapObjectKind kind, const char* name, TColor line, TColor waypoint) {
+            TMapObject fields;
+            fields.ObjectKind = kind;
+            fields.FileName = name;
+            fields.LineColor = line;
+            fields.WaypointColor = waypoint;
+            return &objects.AppendObject(fields);
+        };
+        add(MapObjectKind::Track, "/daten/TOUR.TRK", RgbColor(255, 0, 0), RgbColor(0, 0, 0));
+        objects.SetCurrentObject(
+            add(MapObjectKind::Waypoint, "/daten/ORTE.WPT", RgbColor(0, 0, 0), RgbColor(0, 0, 255)));
+        ObjectDialogModel model(objects);
+        model.Activate();
+        QuietHost host;
+        ObjectDialog window(model, host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Objekt auswählen"));
+        QCOMPARE(Text(window, "Label1"), QStringLiteral("Name:"));
+        auto* name = Child<QLineEdit>(window, "Edit1");
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(name->text(), QStringLiteral("ORTE.WPT"));
+        QCOMPARE(name->palette().color(QPalette::Text), QColor(0, 0, 255));
+        auto* list = Child<QListWidget>(window, "ListBox1");
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->visualItemRect(list->item(0)).height(), 16);
+
+        // Each entry's text in its object's colour: the track in its line colour, the waypoint
+        // file in its waypoint colour.
+        // (Text may be smoothed: a pixel counts for a colour when that colour clearly leads.)
+        const QImage picture = list->viewport()->grab().toImage();
+        const auto hasPixel = [&](int row, auto leads) {
+            const QRect box = list->visualItemRect(list->item(row)).adjusted(2, 1, -2, -1);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor colour = picture.pixelColor(x, y);
+                    if (leads(colour.red(), colour.green(), colour.blue())) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const auto red = [](int r, int g, int b) { return r > g + 100 && r > b + 100; };
+        const auto blue = [](int r, int g, int b) { return b > r + 100 && b > g + 100; };
+        QVERIFY(hasPixel(0, red));
+        QVERIFY(!hasPixel(0, blue));
+        QVERIFY(hasPixel(1, blue));
+        QVERIFY(!hasPixel(1, red));
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(name->text(), QStringLiteral("TOUR.TRK"));
+        QCOMPARE(name->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QTest::mouseClick(Child<QPushButton>(window, "Button1"), Qt::LeftButton);
+        QCOMPARE(model.PickedIndex(), std::optional<int>(0));
     }
 
     void distanceResultShowsAPathLength() {

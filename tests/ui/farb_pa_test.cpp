@@ -127,6 +127,32 @@ private slots:
         QCOMPARE(changes.size(), 5);
     }
 
+    // Picking the cell that already is the foreground changes nothing, yet it is a pick.
+    void aPickOfTheForegroundIsReportedEvenWithoutAChange() {
+        TFarbPa grid;
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy changes(&grid, &TFarbPa::OnChange);
+        QSignalSpy picks(&grid, &TFarbPa::ForegroundPicked);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(10, 10)); // cell 0, already the foreground
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(picks.size(), 1);
+        QCOMPARE(picks.at(0).at(0).toInt(), 0);
+        QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(35, 10));
+        QTest::keyClick(&grid, Qt::Key_B);
+        QCOMPARE(picks.size(), 1);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_F);
+        QCOMPARE(picks.size(), 2);
+        QCOMPARE(picks.at(1).at(0).toInt(), 2);
+
+        grid.SetForegroundEnabled(false);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(&grid, Qt::Key_F);
+        QCOMPARE(picks.size(), 2);
+        QCOMPARE(grid.ForegroundIndex(), 2);
+    }
+
     void anOrderingReshapesTheControlToItsCells() {
         TFarbPa grid;
         grid.SetGridOrdering(TGridOrdering::go16x1);

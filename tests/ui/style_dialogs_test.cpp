@@ -74,6 +74,23 @@ StyleDialogModel& Activated(StyleDialogModel& model, bool lineWidths, bool opaqu
     return model;
 }
 
+ColourDialogModel& Activated(ColourDialogModel& model, const TMapObject& object) {
+    model.Activate(object);
+    return model;
+}
+
+// The colour and width window for `object`, shown.
+struct ShownColourDialog {
+    explicit ShownColourDialog(const TMapObject& object) : window(Activated(model, object), dialogs) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QtDialogs dialogs{nullptr};
+    ColourDialogModel model;
+    ColourDialog window;
+};
+
 // The style dialog's window over `objects`, shown, with 10 pixels to the millimetre.
 struct ShownStyleDialog {
     ShownStyleDialog(TObjectList& objects, const QString& ini, bool lineWidths, bool opaque)
@@ -100,13 +117,9 @@ private slots:
     }
 
     void theColourDialogKeepsAColourOfItsOwnUntilOneIsPicked() {
-        QtDialogs dialogs(nullptr);
-        const TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
-        ColourDialogModel model;
-        model.Activate(object);
-        ColourDialog window(model, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownColourDialog shown(ObjectOf(MapObjectKind::Track, "TOUR.TRK"));
+        ColourDialog& window = shown.window;
+        const ColourDialogModel& model = shown.model;
         QCOMPARE(window.windowTitle(), QStringLiteral("Farbe und Linienbreite auswählen"));
         QCOMPARE(Child<QWidget>(window, "GroupBox1")->property("title").toString(), QStringLiteral("Farben"));
         QCOMPARE(Child<QWidget>(window, "GroupBox2")->property("title").toString(),
@@ -132,15 +145,32 @@ private slots:
         QCOMPARE(model.Width(), 20);
     }
 
+    // Black is marked from the start, yet picking it is a choice: by the mouse and by "F".
+    void pickingTheMarkedBlackCellChoosesBlackOverAColourOfItsOwn() {
+        for (const bool byKey : {false, true}) {
+            ShownColourDialog shown(ObjectOf(MapObjectKind::Track, "TOUR.TRK"));
+            ColourDialog& window = shown.window;
+            const ColourDialogModel& model = shown.model;
+            auto* grid = Child<TFarbPa>(window, "FarbPa1");
+            QCOMPARE(model.Colour(), kOddBlue);
+            if (byKey) {
+                QTest::keyClick(grid, Qt::Key_F);
+            } else {
+                QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(10, 10));
+            }
+            QCOMPARE(grid->ForegroundIndex(), 0);
+            QCOMPARE(model.Colour(), TColor{0});
+            QTest::mouseClick(Child<QPushButton>(window, "Button1"), Qt::LeftButton);
+            QCOMPARE(model.Colour(), TColor{0});
+        }
+    }
+
     void theColourDialogTakesTheGridTheSpinBoxAndOtherColours() {
-        QtDialogs dialogs(nullptr);
         TMapObject object = ObjectOf(MapObjectKind::Track, "TOUR.TRK");
         object.LineColor = kRed;
-        ColourDialogModel model;
-        model.Activate(object);
-        ColourDialog window(model, dialogs);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ShownColourDialog shown(object);
+        ColourDialog& window = shown.window;
+        const ColourDialogModel& model = shown.model;
         auto* grid = Child<TFarbPa>(window, "FarbPa1");
         QCOMPARE(grid->ForegroundIndex(), 9);
 
@@ -282,11 +312,46 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(FileText(ini_), std::string("[SYSTEM]\r\nLINEWIDTH=1\r\n"));
 
+        // Lowered again while widths are shown: the thicker line must be wiped off the whole map.
+        seen = false;
+        WhenOpen<ColourDialog>(
+            this,
+            [](ColourDialog& colours) {
+                Child<QSpinBox>(colours, "SpinEdit1")->setValue(10);
+                QTest::mouseClick(Child<QPushButton>(colours, "Button1"), Qt::LeftButton);
+            },
+            seen);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, sample);
+        QVERIFY(seen);
+        QCOMPARE(objects.At(0)->LineWidth, 10);
+        QCOMPARE(model.Redraw(), StyleRedraw::WholeMap);
+        QCOMPARE(FileText(ini_), std::string("[SYSTEM]\r\nLINEWIDTH=1\r\n"));
+
         QSignalSpy help(&window, &FormDialog::helpRequested);
         QTest::mouseClick(Child<QPushButton>(window, "Button2"), Qt::LeftButton);
         QCOMPARE(help.at(0).at(0).toInt(), 407);
         QTest::mouseClick(Child<QPushButton>(window, "Button1"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
+    }
+
+    // Not over its owner: in the middle of the screen.
+    void theStyleWindowStandsInTheMiddleOfTheScreen() {
+        QWidget owner;
+        owner.setGeometry(0, 0, 320, 200);
+        owner.show();
+        TObjectList objects;
+        objects.SetCurrentObject(&objects.AppendObject(ObjectOf(MapObjectKind::Track, "TOUR.TRK")));
+        QtDialogs dialogs(nullptr);
+        const SettingsFile settings(ini_.toStdString());
+        StyleDialogModel model(objects, dialogs, dialogs, settings, 10.0);
+        model.Activate(false, false);
+        StyleDialog window(model, dialogs, &owner);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint offCentre =
+            window.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void moreThanSixteenObjectsListSixteen() {

@@ -56,7 +56,9 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
-      toolWindows_(model_, state_.MarkedCount, datum_, state_.distanceUnit, coordinates_, dialogs_),
+      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
+      toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
+                   *this),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_) {
     RegisterCommands();
 }
@@ -155,7 +157,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
                   .OpaqueLabels = state_.OpaqueLabels},
         .CrossPos = state_.CrossPos,
         .ToolMode = static_cast<int>(state_.ToolMode),
-        .pathInProgress = false,
+        .pathInProgress = pfad_.Active(),
         .realTimeRunning = state_.RealTimeRunning,
         .scroll = scroll,
         .client = client,
@@ -166,7 +168,10 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
     const PaintOutcome outcome =
-        PaintMap(canvas, scene, MapOverlays{.measuring = &messen_, .rubberBand = &band_});
+        PaintMap(canvas, scene, MapOverlays{.measuring = &messen_, .path = &pfad_, .rubberBand = &band_});
+    if (outcome.defaultAltitude) {
+        lastAltitude_ = *outcome.defaultAltitude;
+    }
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
     }
@@ -213,6 +218,8 @@ MapTool* Haupt::CurrentTool() {
         return &scaling_;
     case kToolMeasuring:
         return &messen_;
+    case kToolSetPoints:
+        return &pfad_;
     default:
         return nullptr;
     }
@@ -265,6 +272,14 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
     if (tool == kToolMeasuring && old != kToolMeasuring) {
         TakeOverPanels();
         messen_.ShowTexts();
+    }
+    if (tool == kToolSetPoints && old != kToolSetPoints && pfad_.Active()) {
+        TakeOverPanels();
+        pfad_.ShowTexts();
+    }
+    if ((tool == kToolMarking || tool >= kToolScaling) && pfad_.Active()) {
+        pfad_.Finish();
+        RestoreStatusPanels();
     }
     const bool endsMeasurement =
         tool == kToolMarking || tool == kToolSetPoints || tool == kToolScaling || tool == kToolPrintArea;
@@ -616,12 +631,27 @@ void Haupt::SetSpeedUnit(int unit) {
     }
 }
 
-// The point-setting tool ends the path it is drawing; without that tool there is none.
-void Haupt::FinishPath() {}
+void Haupt::FinishPath() {
+    if (pfad_.Active()) {
+        pfad_.Finish();
+        RestoreStatusPanels();
+    }
+}
 
-// The point-setting tool steps its path back before undo removes its last point; without that
-// tool there is no path.
-void Haupt::StepBackPath() {}
+// An undo that takes the only point of a path ends the path, and the panels show their own
+// texts again, as after a right click.
+void Haupt::StepBackPath() {
+    const bool active = pfad_.Active();
+    pfad_.StepBack();
+    if (active && !pfad_.Active()) {
+        RestoreStatusPanels();
+    }
+}
+
+PointLook Haupt::CurrentPointLook() const {
+    return {state_.ShowLineWidths, state_.LabelsShown, state_.OpaqueLabels, state_.TrackDotsHidden,
+            state_.PixelsPerMMX};
+}
 
 void Haupt::PrintRegion() {
     printing_.PrintCommand(true);

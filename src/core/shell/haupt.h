@@ -15,6 +15,7 @@
 #include "core/editing/map_mouse.h"
 #include "core/editing/marking_tool.h"
 #include "core/editing/messen.h"
+#include "core/editing/pfad_zeichnen.h"
 #include "core/editing/position_markers.h"
 #include "core/editing/rubber_band.h"
 #include "core/editing/tool_panels.h"
@@ -64,6 +65,8 @@ class Haupt final : public CommandRegistry,
                     public MapMouseHost,
                     public MarkingToolHost,
                     public ToolPanels,
+                    public PathHost,
+                    public ToolWindowHost,
                     public GeodesyHost,
                     public StyleHost,
                     public PrintHost {
@@ -183,6 +186,12 @@ public:
     void TakeOverPanels() override { panels_.SetPanelsBusy(true); }
     void RestorePanels() override { RestoreStatusPanels(); }
     const TMessen& Measuring() const { return messen_; }
+    const TPfadZeichnen& PathTool() const { return pfad_; }
+    // PathHost.
+    PointLook CurrentPointLook() const override;
+    std::int16_t& LastAltitude() override { return lastAltitude_; }
+    // ToolWindowHost.
+    void PickObject(int index) override { ObjectComboPicked(index); }
 
     // The print-region tool has zoomed to the rectangle: the map is printed as now shown.
     void PrintRegion();
@@ -277,6 +286,8 @@ private:
     AreaTool zoomArea_;
     AreaTool printArea_;
     TMessen messen_;
+    TPfadZeichnen pfad_;
+    std::int16_t lastAltitude_ = 0; // offered for the next point set
     ToolWindowCommands toolWindows_;
     SystemClock clock_;
     PrintCommands printing_;

@@ -36,10 +36,6 @@ PixelRect LineReach(PixelPoint from, PixelPoint to, int width) {
                    width);
 }
 
-FontSpec LabelFont(const TMapObject& object) {
-    return {object.FontName.str(), object.FontSize, FontUnit::Points, object.FontStyle, object.WaypointColor};
-}
-
 // One pass of DrawPoints: the pen, the last point of the line being drawn and a segment start
 // that has no line yet. Everything it draws outside the visible area (and a little around it)
 // is skipped, which gives the same picture as drawing it clipped.
@@ -138,7 +134,7 @@ private:
                             flags_.TrackDotsHidden);
         if (flags_.LabelsShown) {
             if (!labelFont_) {
-                labelFont_ = LabelFont(*object_);
+                labelFont_ = WaypointLabelFont(*object_);
             }
             const Brush background{kWhite, !flags_.OpaqueLabels};
             canvas_.TextOut({X + 5, Y + 5}, Cp1252ToUtf8(point.Ident.view()), *labelFont_, TextAlign::TopLeft,
@@ -198,6 +194,10 @@ std::int16_t DefaultAltitudeFrom(const TGpsPoint& last) {
 }
 
 } // namespace
+
+FontSpec WaypointLabelFont(const TMapObject& object) {
+    return {object.FontName.str(), object.FontSize, FontUnit::Points, object.FontStyle, object.WaypointColor};
+}
 
 PixelSize MapScene::PaintBox() const {
     return PaintBoxSize(view, client);

@@ -31,6 +31,9 @@ void DrawGridOverPicture(Canvas& canvas, const MapScene& scene);
 std::optional<std::int16_t> DrawPoints(Canvas& canvas, const MapScene& scene, std::uint16_t objectId,
                                        PointPass pass);
 
+// The font of the identifiers written beside an object's waypoints.
+FontSpec WaypointLabelFont(const TMapObject& object);
+
 // "1:" and the scale number with thousands separators, as the scale panel shows it.
 std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator);
 

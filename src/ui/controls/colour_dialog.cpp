@@ -27,6 +27,8 @@ ColourDialog::ColourDialog(ColourDialogModel& model, ControlsDialogs& dialogs, Q
     colourColumn->addWidget(grid_, 0, Qt::AlignHCenter);
     colourColumn->addWidget(other);
     connect(grid_, &TFarbPa::OnChange, this, [this] { model_.GridChanged(grid_->ForegroundIndex()); });
+    // Black is marked while the object's own colour is no grid colour: clicking it still chooses it.
+    connect(grid_, &TFarbPa::ForegroundPicked, this, [this](int cell) { model_.GridChanged(cell); });
     connect(other, &QPushButton::clicked, this, [this] { model_.OtherColours(controls_); });
 
     auto* widthGroup = new QGroupBox(FromUtf8(ColourDialogModel::kWidthGroup), this);

@@ -145,7 +145,11 @@ void TFarbPa::mousePressEvent(QMouseEvent* event) {
     if ((focusPolicy() & Qt::TabFocus) != 0) {
         setFocus(Qt::MouseFocusReason);
     }
-    Changed(grid_.MouseDown(*button, PointOf(event)));
+    const PixelPoint at = PointOf(event);
+    Changed(grid_.MouseDown(*button, at));
+    if (*button == GridButton::Left && grid_.ForegroundEnabled() && grid_.CellAt(at)) {
+        emit ForegroundPicked(grid_.ForegroundIndex());
+    }
 }
 
 void TFarbPa::mouseMoveEvent(QMouseEvent* event) {
@@ -167,9 +171,13 @@ void TFarbPa::keyPressEvent(QKeyEvent* event) {
     }
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 128) {
-        const ColourGrid::KeyOutcome outcome = grid_.KeyPress(static_cast<char>(text.at(0).unicode()));
+        const char key = static_cast<char>(text.at(0).unicode());
+        const ColourGrid::KeyOutcome outcome = grid_.KeyPress(key);
         if (outcome.clicked) {
             Changed(outcome.changed);
+            if ((key == 'F' || key == 'f') && grid_.ForegroundEnabled()) {
+                emit ForegroundPicked(grid_.ForegroundIndex());
+            }
             emit OnClick();
             return;
         }

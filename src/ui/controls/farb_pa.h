@@ -42,6 +42,9 @@ signals:
     void OnChange();
     // A click with the left button, or the key "F" or "B".
     void OnClick();
+    // A left press or the key "F" chose `index` as the foreground, also when it already was:
+    // for an owner whose colour need not be a cell's, picking the marked cell is a choice too.
+    void ForegroundPicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

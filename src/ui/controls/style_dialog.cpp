@@ -138,6 +138,11 @@ void StyleDialog::ShowEntries() {
     symbol_->setEnabled(model_.SymbolEnabled());
 }
 
+void StyleDialog::showEvent(QShowEvent* event) {
+    ModelDialog::showEvent(event);
+    CentreOnScreen();
+}
+
 void StyleDialog::ShowModel() {
     ShowEntries();
     save_->setChecked(model_.SaveChanges());

@@ -22,6 +22,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowModel() override;
+    // The window opens in the middle of the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The entries, the selection and the buttons as the model now has them.

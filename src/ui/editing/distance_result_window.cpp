@@ -1,11 +1,9 @@
 #include "ui/editing/distance_result_window.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/base/qt_text.h"
@@ -66,11 +64,7 @@ DistanceResultWindow::DistanceResultWindow(const DistanceResultModel& result, QW
 
 void DistanceResultWindow::showEvent(QShowEvent* event) {
     FormDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen();
 }
 
 } // namespace korvane

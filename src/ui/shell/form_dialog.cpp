@@ -1,9 +1,11 @@
 #include "ui/shell/form_dialog.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/base/qt_text.h"
 
@@ -21,6 +23,14 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FormDialog::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 QPushButton* FormDialog::AddButton(QLayout* layout, const char* name, const char* text) {

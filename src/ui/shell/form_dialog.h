@@ -46,6 +46,10 @@ protected:
     // A plain button of the dialog's row or column.
     QPushButton* AddButton(QLayout* layout, const char* name, const char* text);
 
+    // For windows that stand in the middle of the screen rather than over their owner: call
+    // from showEvent, once the window has its size.
+    void CentreOnScreen();
+
 private:
     int helpContext_;
 };

@@ -11,6 +11,8 @@
 #include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
 #include "ui/calibration/point_dialog.h"
+#include "ui/editing/object_dialog.h"
+#include "ui/editing/search_dialog.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
@@ -178,6 +180,14 @@ void QtDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void QtDialogs::RunPointDialog(PointDialogModel& model) {
     Run<PointDialog>(model);
+}
+
+void QtDialogs::RunSearchDialog(SearchDialogModel& model) {
+    Run<SearchDialog>(model);
+}
+
+void QtDialogs::RunObjectDialog(ObjectDialogModel& model) {
+    Run<ObjectDialog>(model);
 }
 
 void QtDialogs::RunSymbolDialog(SymbolDialogModel& model) {

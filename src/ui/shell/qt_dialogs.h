@@ -48,6 +48,8 @@ public:
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
+    void RunSearchDialog(SearchDialogModel& model) override;
+    void RunObjectDialog(ObjectDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The system's printers and the PDF file, chosen in the system's print dialog; the choice

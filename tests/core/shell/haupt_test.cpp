@@ -270,8 +270,6 @@ const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
                                                  kCmdUploadTrack,
                                                  kCmdUploadWaypoints,
                                                  kCmdUploadRoute,
-                                                 kCmdSelectObject,
-                                                 kCmdSearch,
                                                  kCmdAutopilot,
                                                  kCmdInterfaceDialog,
                                                  kCmdRecordingDialog};

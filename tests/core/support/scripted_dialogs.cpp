@@ -9,6 +9,8 @@
 #include "core/calibration/symbol_dialog_model.h"
 #include "core/controls/colour_dialog_model.h"
 #include "core/controls/style_dialog_model.h"
+#include "core/editing/object_dialog_model.h"
+#include "core/editing/search_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/printing/print_settings_model.h"
@@ -85,11 +87,34 @@ void ClickOn(ColourDialogModel& model, const DialogStep& step) {
 void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
     model.SelectDatum(step.index);
 }
+void ClickOn(ObjectDialogModel& model, const DialogStep& step) {
+    model.ClickItem(step.index);
+}
+bool DoubleClickOn(ObjectDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
+    return model.DoubleClickItem(step.index, dialogs);
+}
+bool DoubleClickOn(SearchDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
+    return model.DoubleClickItem(step.index, dialogs);
+}
 template <typename Model> void ClickOn(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no list to click";
 }
 template <typename Model> bool DoubleClickOn(Model&, const DialogStep&, Dialogs&) {
     ADD_FAILURE() << "This window has no list to double-click";
+    return false;
+}
+
+// A click that may close the window: only the search dialog's "Löschen" does, when it deletes
+// the last entry.
+template <typename Model> bool ClickCloses(Model& model, const DialogStep& step) {
+    ClickOn(model, step);
+    return false;
+}
+bool ClickCloses(SearchDialogModel& model, const DialogStep& step) {
+    if (step.index == ScriptedDialogs::kDeleteButton) {
+        return model.Delete();
+    }
+    model.ClickItem(step.index);
     return false;
 }
 
@@ -161,6 +186,16 @@ ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choic
 
 ScriptedDialogs& ScriptedDialogs::ExpectPointDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Point, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectSearchDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Search, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectObjectDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Object, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -238,7 +273,7 @@ template <typename Model> void ScriptedDialogs::Play(Model& model, Window window
             TypeInto(model, step);
             break;
         case DialogStep::Kind::Click:
-            ClickOn(model, step);
+            closed = ClickCloses(model, step);
             break;
         case DialogStep::Kind::DoubleClick:
             closed = DoubleClickOn(model, step, *this);
@@ -291,6 +326,16 @@ void ScriptedDialogs::RunMapDatumDialog(MapDatumDialogModel& model) {
 
 void ScriptedDialogs::RunPointDialog(PointDialogModel& model) {
     Play(model, Window::Point, "\"Punkte setzen\"");
+}
+
+void ScriptedDialogs::RunSearchDialog(SearchDialogModel& model) {
+    searchEntries_.push_back(model.Entries());
+    Play(model, Window::Search, "\"Suchen\"");
+}
+
+void ScriptedDialogs::RunObjectDialog(ObjectDialogModel& model) {
+    objectDialogs_.push_back({model.Entries(), model.Selected(), model.NameText(), model.NameColour()});
+    Play(model, Window::Object, "\"Objekt auswählen\"");
 }
 
 void ScriptedDialogs::RunSymbolDialog(SymbolDialogModel& model) {

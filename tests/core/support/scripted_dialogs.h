@@ -97,6 +97,10 @@ public:
     // gives it the focus, typing the title or clicking a control takes it away.
     ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectPointDialog(std::vector<DialogStep> steps);
+    // In the search dialog a click on this item presses "Löschen".
+    static constexpr int kDeleteButton = -2;
+    ScriptedDialogs& ExpectSearchDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectObjectDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectOpenDialog(std::optional<std::string> choice);
     ScriptedDialogs& ExpectSaveDialog(std::optional<std::string> choice);
 
@@ -131,6 +135,16 @@ public:
 
     // The result windows "Entfernung berechnen" shown so far; each is closed at once.
     const std::vector<DistanceResultModel>& DistanceResults() const { return distanceResults_; }
+    // What each search dialog listed when it opened.
+    const std::vector<std::vector<std::string>>& SearchEntries() const { return searchEntries_; }
+    // What each object selection dialog showed when it opened.
+    struct ObjectDialogShown {
+        std::vector<std::string> entries;
+        int selected = -1;
+        std::string name;
+        TColor nameColour = 0;
+    };
+    const std::vector<ObjectDialogShown>& ObjectDialogs() const { return objectDialogs_; }
 
     int ShowMessageBox(const MessageBoxRequest& request) override;
     void RunScalingDialog(ScalingDialogModel& model) override;
@@ -148,6 +162,8 @@ public:
     PrintOutput* Printer() override { return printer_; }
     void UsePrinter(PrintOutput* printer) { printer_ = printer; }
     void RunPointDialog(PointDialogModel& model) override;
+    void RunSearchDialog(SearchDialogModel& model) override;
+    void RunObjectDialog(ObjectDialogModel& model) override;
     std::optional<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
     std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
     bool RunProgressWindow(const ProgressWindowSetup& setup, ProgressWork where, const Work& work) override;
@@ -168,6 +184,8 @@ private:
         ScreenSize,
         Symbol,
         Point,
+        Search,
+        Object,
         CoordSystem,
         MapDatum,
         Style,
@@ -207,6 +225,8 @@ private:
     std::vector<TColor> colourDialogs_;
     std::vector<ProgressWindow> progressWindows_;
     std::vector<DistanceResultModel> distanceResults_;
+    std::vector<std::vector<std::string>> searchEntries_;
+    std::vector<ObjectDialogShown> objectDialogs_;
     int beeps_ = 0;
     PrintOutput* printer_ = nullptr;
 };
