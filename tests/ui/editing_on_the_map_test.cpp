@@ -175,6 +175,21 @@ private slots:
         window_->RunCommand(korvane::kCmdRepaint);
         QVERIFY(!LineBetween(first, mouse));
         QCOMPARE(window_->Core().Model().PointCount(), 8);
+
+        // A second path of two points, the second set without the dialog: its leg stays, also
+        // after a full paint.
+        const QPoint second = PixelOf(8.004, 47.8535);
+        AnswerNextDialog([&](QWidget& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        });
+        QTest::mouseClick(paintBox, Qt::LeftButton, {}, first);
+        QTest::mouseMove(paintBox, second);
+        QTest::mouseClick(paintBox, Qt::LeftButton, {}, second);
+        QCOMPARE(window_->Core().Model().PointCount(), 10);
+        QTest::mouseClick(paintBox, Qt::RightButton, {}, second);
+        QVERIFY(LineBetween(first, second));
+        window_->RunCommand(korvane::kCmdRepaint);
+        QVERIFY2(LineBetween(first, second), "the path's leg is drawn with the track");
     }
 
 private:

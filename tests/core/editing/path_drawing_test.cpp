@@ -10,6 +10,7 @@
 #include "support/haupt_fixture.h"
 #include "support/independent_geodesy.h"
 #include "support/point_notation.h"
+#include "support/recording_canvas.h"
 
 namespace korvane {
 namespace {
@@ -175,6 +176,19 @@ TEST_F(PathDrawingTest, UndoStepsThePathBackAndTheRubberLineGoesOnFromThePointBe
     haupt.ExecuteCommand(kCmdUndo);
     EXPECT_EQ(haupt.Model().PointCount(), 0);
     EXPECT_EQ(haupt.Model().UndoCount(), 0);
+}
+
+TEST_F(PathDrawingTest, TheSetPathStaysOnTheMapAfterARepaint) {
+    Haupt& haupt = SettingPoints();
+    dialogs_.ExpectPointDialog({DialogStep::Click(kPointModeTrack), DialogStep::Ok()});
+    Click(haupt, kTrack[0]);
+    haupt.MapMouseMove(kTrack[1]);
+    Click(haupt, kTrack[1]);
+    Click(haupt, kTrack[1], MouseButton::Right);
+    testing::RecordingCanvas canvas;
+    haupt.PaintMapArea(canvas, {0, 0}, {600, 400});
+    EXPECT_THAT(canvas.Records(), ::testing::Contains(::testing::StartsWith("line 100,100-200,100 ")))
+        << ::testing::PrintToString(canvas.Records());
 }
 
 TEST_F(PathDrawingTest, RefusedClicksSetNothing) {
