@@ -26,6 +26,7 @@
 #include "core/gps/gps_platform.h"
 #include "core/gps/realtime_host.h"
 #include "core/gps/realtime_plot.h"
+#include "core/gps/transfer_commands.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
@@ -287,6 +288,7 @@ private:
     FileCommands fileCommands_;
     MapScaling scaling_;
     GeodesyCommands geodesy_;
+    TransferCommands transfers_;
     StyleCommands styles_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;

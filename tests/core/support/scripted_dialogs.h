@@ -94,6 +94,9 @@ public:
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
     ScriptedDialogs& ExpectRecordDialog(std::vector<DialogStep> steps);
+    // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
+    // chooses COM1 or COM2.
+    ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
     // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
     // gives it the focus, typing the title or clicking a control takes it away.
     ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
@@ -159,6 +162,7 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunRecordDialog(RecordDialogModel& model) override;
+    void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The printers: none unless a test gives one.
     PrintOutput* Printer() override { return printer_; }
@@ -195,6 +199,7 @@ private:
         Font,
         ColourChoice,
         Record,
+        Interface,
         PrintSettings,
         Open,
         Save
