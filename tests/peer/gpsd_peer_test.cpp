@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,14 +138,7 @@ ViewState ViewAroundTheLog() {
 
 class GpsdPeer : public testing::RealtimeFixture {
 protected:
-    void SetUp() override {
-        if (!testing::ProgramOnPath("gpsfake")) {
-            if (std::getenv("KORVANE_PEERS_REQUIRED") != nullptr) {
-                FAIL() << "gpsfake is not installed (Debian packages gpsd and gpsd-clients)";
-            }
-            GTEST_SKIP() << "gpsfake is not installed; ./test installs it";
-        }
-    }
+    void SetUp() override { testing::RequirePeerProgram("gpsfake", "gpsd-clients, with gpsd"); }
 };
 
 TEST_F(GpsdPeer, TheMarkerAndTheRecordedTrackFollowAReplayedLog) {

@@ -49,6 +49,7 @@ public:
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunRecordDialog(RecordDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
+    void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunSearchDialog(SearchDialogModel& model) override;
     void RunObjectDialog(ObjectDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;
