@@ -2,6 +2,8 @@
 //
 //     korvane-cli info DATEI...
 //     korvane-cli convert EIN AUS [--coords deg|dm|dms]
+//     korvane-cli download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
+//     korvane-cli upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,13 +11,17 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_transfer.h"
+#include "core/base/path_parts.h"
 #include "core/files/point_file_kind.h"
 
 namespace {
 
 using namespace korvane;
 
-constexpr const char* kUsage = "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]\n";
+constexpr const char* kUsage = "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]\n"
+                               "       | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]\n"
+                               "       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]\n";
 
 int UsageError(const std::string& problem) {
     std::fprintf(stderr, "korvane-cli: %s\n%s", problem.c_str(), kUsage);
@@ -63,6 +69,55 @@ int Convert(const std::vector<std::string>& arguments) {
     return RunConvert(paths[0], paths[1], form, stdout);
 }
 
+std::optional<TransferKind> TransferKindOfName(std::string_view name) {
+    if (name == "track") {
+        return TransferKind::Track;
+    }
+    if (name == "waypoints") {
+        return TransferKind::Waypoint;
+    }
+    if (name == "routes") {
+        return TransferKind::Route;
+    }
+    return std::nullopt;
+}
+
+// "download KIND --port DEVICE OUT [--trace FILE]", "upload KIND --port DEVICE IN [--trace FILE]".
+int Transfer(TransferDirection direction, const std::vector<std::string>& arguments) {
+    const std::optional<TransferKind> kind =
+        arguments.empty() ? std::nullopt : TransferKindOfName(arguments.front());
+    if (!kind) {
+        return UsageError("erwartet track, waypoints oder routes");
+    }
+    std::string device;
+    std::string trace;
+    std::vector<std::string> paths;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const bool option = arguments[i] == "--port" || arguments[i] == "--trace";
+        if (!option) {
+            paths.push_back(arguments[i]);
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            return UsageError(arguments[i] + " erwartet einen Pfad");
+        }
+        (arguments[i] == "--port" ? device : trace) = arguments[i + 1];
+        ++i;
+    }
+    if (device.empty()) {
+        return UsageError("--port GERÄT fehlt");
+    }
+    if (paths.size() != 1) {
+        return UsageError("erwartet genau eine Datei");
+    }
+    std::string extension(1, '.');
+    extension += FactsOfKind(*kind).extension;
+    if (direction == TransferDirection::Download && !HasExtension(paths.front(), extension)) {
+        return UsageError("die Datei braucht die Endung " + extension);
+    }
+    return RunCliTransfer({paths.front(), *kind, direction}, device, trace, stdout, stderr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,6 +132,10 @@ int main(int argc, char* argv[]) {
     }
     if (arguments[0] == "convert") {
         return Convert(rest);
+    }
+    if (arguments[0] == "download" || arguments[0] == "upload") {
+        return Transfer(arguments[0] == "download" ? TransferDirection::Download : TransferDirection::Upload,
+                        rest);
     }
     return UsageError("unbekannter Befehl oder fehlende Dateien");
 }

@@ -108,14 +108,18 @@ expect "convert writes what came before the error and fails" 1 \
     -- "$cli" convert "$work/cut.gpx" "$work/cut.wpt"
 [ "$(grep -c '^W  A ' "$work/cut.wpt")" = 1 ] || { echo "FAIL convert: the point before the error is not written"; failures=$((failures + 1)); }
 
+usage="Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]
+       | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
+       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]"
+
 expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)
-Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" \
+$usage" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/x.txt"
 
 expect "a wrong coordinate form" 2 "korvane-cli: --coords erwartet deg, dm oder dms
-Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" \
+$usage" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/y.trk" --coords utm
 
-expect "no command" 2 "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]" -- "$cli"
+expect "no command" 2 "$usage" -- "$cli"
 
 exit $((failures > 0))

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -195,6 +196,21 @@ private slots:
                 }
             }
             tops.emplace_back(sum / count, top);
+            // Sizes are millimetres on any printer: the dot is 2 mm across, measured on its
+            // widest row above the middle, where no name reaches.
+            std::map<int, std::pair<int, int>> rows;
+            for (const QPoint p : groups[dot]) {
+                if (p.y() < top + Pixels(1.0)) {
+                    auto [row, fresh] = rows.try_emplace(p.y(), p.x(), p.x());
+                    row->second.first = std::min(row->second.first, p.x());
+                    row->second.second = std::max(row->second.second, p.x());
+                }
+            }
+            int widest = 0;
+            for (const auto& [y, run] : rows) {
+                widest = std::max(widest, run.second - run.first + 1);
+            }
+            QVERIFY2(std::abs(Millimetres(widest) - 2.0) <= 0.2, qPrintable(QString::number(Millimetres(widest))));
         }
         const double printed = std::hypot(tops[0].x() - tops[1].x(), tops[0].y() - tops[1].y());
         const double ground = EllipsoidDistance(47.60, 9.40, 47.58, 9.43);

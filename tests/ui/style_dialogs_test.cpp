@@ -20,6 +20,7 @@
 #include "core/controls/style_dialog_model.h"
 #include "core/settings/settings_file.h"
 #include "loaded_map.h"
+#include "ui/calibration/symbol_dialog.h"
 #include "ui/controls/colour_dialog.h"
 #include "ui/controls/farb_pa.h"
 #include "ui/controls/label_font_dialog.h"
@@ -352,6 +353,51 @@ private slots:
             window.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // "Schrift" and "Symbol" through their windows: the label colour and the triangle reach the
+    // object and its waypoint style.
+    void theFontAndSymbolButtonsChangeTheWaypointStyle() {
+        TObjectList objects;
+        objects.SetCurrentObject(&objects.AppendObject(ObjectOf(MapObjectKind::Track, "TOUR.TRK")));
+        TMapObject waypoints = ObjectOf(MapObjectKind::Waypoint, "PUNKTE.WPT");
+        waypoints.WaypointStyleIndex = 2;
+        TMapObject& shownWaypoints = objects.AppendObject(waypoints);
+        ShownStyleDialog shown(objects, ini_, true, true);
+        StyleDialog& window = shown.window;
+        auto* list = Child<QListWidget>(window, "ListBox1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+
+        bool seen = false;
+        WhenOpen<LabelFontDialog>(
+            this,
+            [](LabelFontDialog& fonts) {
+                fonts.Colours()->setCurrentIndex(9); // red
+                fonts.accept();
+            },
+            seen);
+        QTest::mouseClick(Child<QPushButton>(window, "Button4"), Qt::LeftButton);
+        QVERIFY(seen);
+        QCOMPARE(shownWaypoints.WaypointColor, kRed);
+        QCOMPARE(shown.model.Redraw(), StyleRedraw::WholeMap);
+        QCOMPARE(shown.settings.ReadWaypointStyle(2).color, kRed);
+        QCOMPARE(shown.settings.ReadWaypointStyle(2).fontName, std::string("ARIAL"));
+
+        seen = false;
+        WhenOpen<SymbolDialog>(
+            this,
+            [](SymbolDialog& symbols) {
+                auto* choices = Child<QListWidget>(symbols, "ListBox1");
+                QTest::mouseClick(choices->viewport(), Qt::LeftButton, {},
+                                  choices->visualItemRect(choices->item(1)).center());
+                QTest::mouseClick(Child<QPushButton>(symbols, "Button1"), Qt::LeftButton);
+            },
+            seen);
+        QTest::mouseClick(Child<QPushButton>(window, "Button7"), Qt::LeftButton);
+        QVERIFY(seen);
+        QCOMPARE(shownWaypoints.SymbolNumber, 2);
+        QCOMPARE(shown.settings.ReadWaypointStyle(2).symbol, 2);
+        QCOMPARE(shown.settings.ReadWaypointStyle(2).color, kRed);
     }
 
     void moreThanSixteenObjectsListSixteen() {

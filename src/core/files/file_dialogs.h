@@ -17,6 +17,12 @@ struct FileFilter {
     friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
+// The type list entries of the point files.
+inline const FileFilter kTrackFileFilter{"Track Dateien (*.trk)", "*.trk"};
+inline const FileFilter kWaypointFileFilter{"Waypoint Dateien (*.wpt)", "*.wpt"};
+inline const FileFilter kGarminFileFilter{"Garmin Dateien (*.grm)", "*.grm"};
+inline const FileFilter kRouteFileFilter{"Route Dateien (*.rte)", "*.rte"};
+
 // What an open or save dialog shows when it opens. Paths are the system's bytes.
 struct FileDialogRequest {
     std::string title;

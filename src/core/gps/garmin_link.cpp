@@ -3,9 +3,9 @@
 namespace korvane {
 
 LinkStatus GarminLink::SendPacket(const GarminPacket& packet) {
-    const std::vector<std::uint8_t> frame = FramePacket(packet);
-    port_.Discard(SerialQueue::Output);
-    return port_.Write(frame) ? LinkStatus::Ok : LinkStatus::Io;
+    // What still waits in the output queue is our last acknowledgement, which the receiver
+    // needs: it is not discarded.
+    return port_.Write(FramePacket(packet)) ? LinkStatus::Ok : LinkStatus::Io;
 }
 
 LinkStatus GarminLink::ReceivePacket(GarminPacket& packet) {
@@ -47,11 +47,19 @@ LinkStatus GarminLink::ReceivePacket(GarminPacket& packet) {
     }
 }
 
+LinkStatus GarminLink::ReceiveAnswer(GarminPacket& packet) {
+    LinkStatus status = LinkStatus::Ok;
+    do {
+        status = ReceivePacket(packet);
+    } while (status == LinkStatus::Ok && packet.id == kPidProtocolArray);
+    return status;
+}
+
 LinkStatus GarminLink::CheckLink() {
     LinkStatus status = SendPacket(GarminPacket(kPidProductRequest, {kProductRequestData}));
     GarminPacket reply;
     if (status == LinkStatus::Ok) {
-        status = ReceivePacket(reply);
+        status = ReceiveAnswer(reply);
     }
     if (status == LinkStatus::Ok && (reply.id != kPidAck || reply.data[0] != kPidProductRequest)) {
         status = LinkStatus::Protocol;

@@ -32,10 +32,13 @@ public:
 
     GarminLink(SerialPort& port, const Clock& clock) : port_(port), clock_(clock) {}
 
-    // Frames the packet, drops what still waits in the output queue and writes the frame.
+    // Frames the packet and writes the frame.
     LinkStatus SendPacket(const GarminPacket& packet);
     // The next packet from the receiver. Port errors are cleared before and during the wait.
     LinkStatus ReceivePacket(GarminPacket& packet);
+    // The receiver's answer to what was sent: the next packet, passing over the packets 253
+    // (their list of protocols) that some receivers send before their acknowledgements.
+    LinkStatus ReceiveAnswer(GarminPacket& packet);
     // The product request: the receiver must acknowledge it and send its product data, which
     // is acknowledged in turn; then a pause. Ok when both answers came.
     LinkStatus CheckLink();

@@ -31,9 +31,9 @@ GarminPacket AckPacket(std::uint8_t acknowledgedId) {
     return GarminPacket(kPidAck, {acknowledgedId, 0});
 }
 
-GarminPacket CommandPacket(std::uint8_t packetId, std::uint16_t command) {
+GarminPacket WordPacket(std::uint8_t packetId, std::uint16_t value) {
     return GarminPacket(packetId,
-                        {static_cast<std::uint8_t>(command & 0xFF), static_cast<std::uint8_t>(command >> 8)});
+                        {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)});
 }
 
 std::uint8_t PacketChecksum(const GarminPacket& packet) {

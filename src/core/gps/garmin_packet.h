@@ -54,9 +54,9 @@ struct GarminPacket {
 
 // The acknowledgement of a packet: id 6 with the acknowledged id and 0.
 GarminPacket AckPacket(std::uint8_t acknowledgedId);
-// A command to the receiver (id 10), or the end of a transfer (id 12), with the command's
-// number and 0.
-GarminPacket CommandPacket(std::uint8_t packetId, std::uint16_t command);
+// A packet of one 16-bit number: a command to the receiver (id 10) or the end of a transfer
+// (id 12) with the command's number, a record count (id 27).
+GarminPacket WordPacket(std::uint8_t packetId, std::uint16_t value);
 
 // The two's complement of the 8-bit sum of id, size and data.
 std::uint8_t PacketChecksum(const GarminPacket& packet);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include "core/base/clock.h"
 #include "core/gps/serial_port.h"
 
@@ -10,6 +12,8 @@ namespace korvane {
 struct GpsPlatform {
     SerialPortOpener& ports;
     Clock& clock;
+    // Where the bytes of every transfer are traced (TracingSerialPort); nothing when null.
+    std::FILE* wireTrace = nullptr;
 };
 
 // The real serial devices and the system clock.

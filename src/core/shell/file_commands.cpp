@@ -29,9 +29,6 @@ constexpr int kGpxOpenFilterIndex = 6;
 constexpr int kGpxSaveFilterIndex = 4;
 
 const FileFilter kBitmapFilter{"Bitmap Dateien (*.bmp)", "*.bmp"};
-const FileFilter kTrackFilter{"Track Dateien (*.trk)", "*.trk"};
-const FileFilter kWaypointFilter{"Waypoint Dateien (*.wpt)", "*.wpt"};
-const FileFilter kGarminFilter{"Garmin Dateien (*.grm)", "*.grm"};
 const FileFilter kAllFilesFilter{"Alle Dateien (*.*)", "*.*"};
 const FileFilter kGpxFilter{"GPX-Dateien (*.gpx)", "*.gpx"};
 
@@ -97,7 +94,7 @@ void FileCommands::RegisterCommands(CommandRegistry& commands) {
 void FileCommands::Open() {
     const std::optional<std::string> chosen = dialogs_.ShowOpenDialog(
         {"Datei Öffnen",
-         {kBitmapFilter, kTrackFilter, kWaypointFilter, kGarminFilter, kAllFilesFilter, kGpxFilter},
+         {kBitmapFilter, kTrackFileFilter, kWaypointFileFilter, kGarminFileFilter, kAllFilesFilter, kGpxFilter},
          state_.defaultExtension,
          MapDirectoryForDialogs(),
          {},
@@ -530,7 +527,7 @@ FileDialogRequest FileCommands::SaveAsRequest(const TMapObject& object) const {
     const std::string_view path = object.FileName;
     const bool inMapDirectory = SameDirectory(PathDirectory(path), MapDirectoryForDialogs());
     return {"Datei Speichern unter",
-            {kTrackFilter, kWaypointFilter, kGarminFilter, kGpxFilter},
+            {kTrackFileFilter, kWaypointFileFilter, kGarminFileFilter, kGpxFilter},
             SaveAsFilterIndex(path),
             MapDirectoryForDialogs(),
             std::string(inMapDirectory ? PathFileName(path) : path),

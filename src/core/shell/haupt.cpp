@@ -43,6 +43,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                     *this),
       scaling_(view_, model_, dialogs_, coordinates_, window_, *this),
       geodesy_(dialogs_, settings_, coordinates_, *this),
+      transfers_(state_.serial, state_.mapDirectory, dialogs_, gps_),
       styles_(dialogs_, dialogs_, settings_, model_.ObjectList, combo_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
@@ -379,6 +380,7 @@ void Haupt::SaveCurrentObject() {
 
 void Haupt::RegisterCommands() {
     fileCommands_.RegisterCommands(*this);
+    transfers_.RegisterCommands(*this);
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
     On(kCmdScaleDialog, [this] { ScaleDialog(); });

@@ -24,6 +24,7 @@
 #include "core/geodesy/datum_record.h"
 #include "core/geodesy/geodesy_commands.h"
 #include "core/gps/gps_platform.h"
+#include "core/gps/transfer_commands.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
 #include "core/model/object_command_host.h"
@@ -275,6 +276,7 @@ private:
     FileCommands fileCommands_;
     MapScaling scaling_;
     GeodesyCommands geodesy_;
+    TransferCommands transfers_;
     StyleCommands styles_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;

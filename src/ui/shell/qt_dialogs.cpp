@@ -23,6 +23,7 @@
 #include "ui/editing/distance_result_window.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
+#include "ui/gps/interface_dialog.h"
 #include "ui/printing/print_settings_dialog.h"
 #include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
@@ -216,6 +217,10 @@ void QtDialogs::ShowDistanceResult(const DistanceResultModel& result) {
     DistanceResultWindow window(result, parent_);
     ConnectHelp(window);
     window.exec();
+}
+
+void QtDialogs::RunInterfaceDialog(InterfaceDialogModel& model) {
+    Run<TBtnCommPort>(model);
 }
 
 void QtDialogs::RunStyleDialog(StyleDialogModel& model) {

@@ -48,6 +48,7 @@ public:
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
+    void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunSearchDialog(SearchDialogModel& model) override;
     void RunObjectDialog(ObjectDialogModel& model) override;
     void ShowDistanceResult(const DistanceResultModel& result) override;

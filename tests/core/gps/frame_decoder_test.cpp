@@ -18,7 +18,7 @@ TEST(GarminPacket, ChecksumAndFrameOfTheKnownPackets) {
     EXPECT_EQ(FramePacket(GarminPacket(kPidProductRequest, {0x20})),
               (Bytes{0x10, 0xFE, 0x01, 0x20, 0xE1, 0x10, 0x03}));
     EXPECT_EQ(FramePacket(AckPacket(kPidRecords)), (Bytes{0x10, 0x06, 0x02, 0x1B, 0x00, 0xDD, 0x10, 0x03}));
-    EXPECT_EQ(FramePacket(CommandPacket(kPidTransferComplete, 0x0107)),
+    EXPECT_EQ(FramePacket(WordPacket(kPidTransferComplete, 0x0107)),
               (Bytes{0x10, 0x0C, 0x02, 0x07, 0x01, 0xEA, 0x10, 0x03}));
 }
 

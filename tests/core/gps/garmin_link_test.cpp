@@ -81,7 +81,7 @@ TEST(GarminLink, AFrameInPiecesIsAssembledAndWhatFollowsItIsKept) {
     ASSERT_EQ(link.ReceivePacket(packet), LinkStatus::Ok);
     EXPECT_EQ(packet, AckPacket(kPidProductRequest));
     ASSERT_EQ(link.ReceivePacket(packet), LinkStatus::Ok);
-    EXPECT_EQ(packet, CommandPacket(kPidTransferComplete, 6));
+    EXPECT_EQ(packet, WordPacket(kPidTransferComplete, 6));
     EXPECT_TRUE(port.Finished());
 }
 

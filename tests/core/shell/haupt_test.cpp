@@ -217,7 +217,7 @@ TEST_F(HauptTest, TheCommandLineFileOpensAfterTheInformationBox) {
     OrderRecordingDialogs dialogs;
     haupt_ =
         std::make_unique<Haupt>(SettingsFile(path_), testing::kTestDisplay, LocaleInfo{}, "/daten/karte.txt",
-                                dialogs, window_, images_, GpsPlatform{ports_, clock_});
+                                dialogs, window_, images_, GpsPlatform{ports_, systemClock_});
     haupt_->FormCreate();
     dialogs.Expect(201, kButtonOk);
     haupt_->FormPaint();
@@ -264,14 +264,7 @@ TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
 }
 
 // The menu commands whose features are not built yet: they have no handler until they are.
-const std::set<int> kCommandsOfFeaturesToCome = {kCmdDownloadTrack,
-                                                 kCmdDownloadWaypoints,
-                                                 kCmdDownloadRoute,
-                                                 kCmdUploadTrack,
-                                                 kCmdUploadWaypoints,
-                                                 kCmdUploadRoute,
-                                                 kCmdAutopilot,
-                                                 kCmdInterfaceDialog,
+const std::set<int> kCommandsOfFeaturesToCome = {kCmdAutopilot,
                                                  kCmdRecordingDialog};
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {

@@ -57,7 +57,7 @@ class HauptFixture : public ::testing::Test {
 protected:
     Haupt& Started(const std::string& commandLineFile = "") {
         haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kTestDisplay, LocaleInfo{}, commandLineFile,
-                                         dialogs_, window_, images_, GpsPlatform{ports_, clock_});
+                                         dialogs_, window_, images_, GpsPlatform{*serialPorts_, *clock_});
         haupt_->FormCreate();
         return *haupt_;
     }
@@ -68,7 +68,10 @@ protected:
     RecordingWindow window_;
     MemoryBitmapImages images_;
     ScriptedSerialPorts ports_; // no device opens unless the test says so
-    SystemClock clock_;
+    SystemClock systemClock_;
+    // What the GPS link of the next start uses: by default the devices above and the system clock.
+    SerialPortOpener* serialPorts_ = &ports_;
+    Clock* clock_ = &systemClock_;
     std::unique_ptr<Haupt> haupt_; // goes before the ports it uses
 };
 

@@ -13,6 +13,7 @@
 #include "core/editing/search_dialog_model.h"
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
+#include "core/gps/interface_dialog_model.h"
 #include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
@@ -39,6 +40,10 @@ void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
 void TypeInto(ColourDialogModel& model, const DialogStep& step) {
     model.SetWidth(std::stoi(step.text));
 }
+void TypeInto(InterfaceDialogModel& model, const DialogStep& step) {
+    model.SetDevicePath(step.index, step.text);
+}
+
 template <typename Model> void TypeInto(Model&, const DialogStep&) {
     ADD_FAILURE() << "This window has no field to type into";
 }
@@ -87,6 +92,9 @@ void ClickOn(ColourDialogModel& model, const DialogStep& step) {
 void ClickOn(MapDatumDialogModel& model, const DialogStep& step) {
     model.SelectDatum(step.index);
 }
+void ClickOn(InterfaceDialogModel& model, const DialogStep& step) {
+    model.Choose(step.index);
+}
 void ClickOn(ObjectDialogModel& model, const DialogStep& step) {
     model.ClickItem(step.index);
 }
@@ -104,6 +112,13 @@ template <typename Model> bool DoubleClickOn(Model&, const DialogStep&, Dialogs&
     return false;
 }
 
+template <typename Model> bool PressOk(Model& model, Dialogs& dialogs) {
+    return model.Ok(dialogs);
+}
+bool PressOk(InterfaceDialogModel& model, Dialogs& /*dialogs*/) {
+    model.Ok();
+    return true;
+}
 // A click that may close the window: only the search dialog's "Löschen" does, when it deletes
 // the last entry.
 template <typename Model> bool ClickCloses(Model& model, const DialogStep& step) {
@@ -181,6 +196,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectFontDialog(std::optional<FontChoice> cho
 
 ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choice) {
     windows_.push_back({Window::ColourChoice, {}, {}, {}, {}, choice});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectInterfaceDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Interface, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -279,7 +299,7 @@ template <typename Model> void ScriptedDialogs::Play(Model& model, Window window
             closed = DoubleClickOn(model, step, *this);
             break;
         case DialogStep::Kind::Ok:
-            closed = model.Ok(*this);
+            closed = PressOk(model, *this);
             break;
         case DialogStep::Kind::Cancel:
             model.Cancel();
@@ -362,6 +382,10 @@ std::optional<TColor> ScriptedDialogs::ShowColourDialog(TColor initial) {
     colourDialogs_.push_back(initial);
     const auto script = NextWindow(Window::ColourChoice, "colour dialog");
     return script ? script->colour : std::nullopt;
+}
+
+void ScriptedDialogs::RunInterfaceDialog(InterfaceDialogModel& model) {
+    Play(model, Window::Interface, "\"Interface\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

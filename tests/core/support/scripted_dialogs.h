@@ -93,6 +93,9 @@ public:
     ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
+    // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
+    // chooses COM1 or COM2.
+    ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
     // In the print settings a Click is on a PrintSettingsControl; typing into the scale box
     // gives it the focus, typing the title or clicking a control takes it away.
     ScriptedDialogs& ExpectPrintSettingsDialog(std::vector<DialogStep> steps);
@@ -157,6 +160,7 @@ public:
     void RunColorDialog(ColourDialogModel& model) override;
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
+    void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The printers: none unless a test gives one.
     PrintOutput* Printer() override { return printer_; }
@@ -192,6 +196,7 @@ private:
         Colours,
         Font,
         ColourChoice,
+        Interface,
         PrintSettings,
         Open,
         Save

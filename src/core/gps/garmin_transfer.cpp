@@ -1,0 +1,146 @@
+#include "core/gps/garmin_transfer.h"
+
+#include "core/base/number_format.h"
+#include "core/gps/download_file.h"
+#include "core/gps/garmin_records.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMostNaks = 10;
+constexpr int kMostEndSends = 3;
+
+bool IsAckOf(const GarminPacket& packet, std::uint8_t id) {
+    return packet.id == kPidAck && packet.data[0] == id;
+}
+
+void WriteRecord(DownloadFile& file, TransferKind kind, const GarminPacket& packet) {
+    if (kind == TransferKind::Track) {
+        const TrackPointRecord record = DecodeTrackPoint(packet);
+        const std::optional<double> lat = LatFromSemicircles(record.lat);
+        const std::optional<double> lon = LonFromSemicircles(record.lon);
+        if (lat && lon) {
+            file.WriteTrackPoint(*lat, *lon, DateTimeFromReceiverSeconds(record.time), record.newTrack);
+        }
+        return;
+    }
+    if (kind == TransferKind::Route && packet.id == kPidRouteHeader) {
+        file.WriteRouteHeader(DecodeRouteNumber(packet));
+        return;
+    }
+    if (kind == TransferKind::Waypoint || packet.id == kPidRouteWaypoint) {
+        const WaypointRecord record = DecodeWaypoint(packet);
+        const std::optional<double> lat = LatFromSemicircles(record.lat);
+        const std::optional<double> lon = LonFromSemicircles(record.lon);
+        if (lat && lon) {
+            file.WriteWaypoint(record, *lat, *lon);
+        }
+    }
+}
+
+// The records after the count, each acknowledged; false when one did not come.
+bool ReceiveRecords(GarminLink& link, DownloadFile& file, TransferKind kind, std::uint16_t count,
+                    ProgressWindowControl& window) {
+    GarminPacket packet;
+    for (std::uint16_t received = 0; received < count;) {
+        if (link.ReceivePacket(packet) != LinkStatus::Ok) {
+            return false;
+        }
+        WriteRecord(file, kind, packet);
+        link.SendPacket(AckPacket(packet.id));
+        ++received;
+        window.Report({received, count});
+    }
+    return true;
+}
+
+} // namespace
+
+std::string RecordCountText(std::size_t count) {
+    std::string text;
+    AppendInteger(text, static_cast<std::int64_t>(count));
+    return text + " Punkte";
+}
+
+DownloadResult DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
+                               ProgressWindowControl& window) {
+    const std::uint16_t command = FactsOfKind(kind).command;
+    GarminPacket packet;
+    if (link.SendPacket(WordPacket(kPidCommand, command)) != LinkStatus::Ok ||
+        link.ReceiveAnswer(packet) != LinkStatus::Ok || !IsAckOf(packet, kPidCommand) ||
+        link.ReceivePacket(packet) != LinkStatus::Ok || packet.id != kPidRecords) {
+        return DownloadResult::LinkError;
+    }
+    const std::uint16_t count = packet.Word(0);
+
+    DownloadFile file(path);
+    if (file.Create() != 0) {
+        return DownloadResult::CannotCreate;
+    }
+    file.WriteHead();
+    if (file.Error() != 0) {
+        return DownloadResult::WriteError;
+    }
+    link.SendPacket(AckPacket(kPidRecords));
+    window.SetLabelText(kTransferCountLabel, RecordCountText(count));
+
+    const bool received = ReceiveRecords(link, file, kind, count, window);
+    // What came is kept, also when the rest did not.
+    if (file.Commit() != 0) {
+        return DownloadResult::WriteError;
+    }
+    if (!received || link.ReceivePacket(packet) != LinkStatus::Ok || packet.id != kPidTransferComplete) {
+        return DownloadResult::LinkError;
+    }
+    link.SendPacket(AckPacket(kPidTransferComplete));
+    link.WaitWithMessages(GarminLink::kPauseMs);
+    return DownloadResult::Ok;
+}
+
+LinkStatus UploadRecords(GarminLink& link, const std::vector<GarminPacket>& records, TransferKind kind,
+                         ProgressWindowControl& window) {
+    const std::uint16_t count = static_cast<std::uint16_t>(records.size());
+    GarminPacket reply;
+    LinkStatus status = link.SendPacket(WordPacket(kPidRecords, count));
+    if (status == LinkStatus::Ok) {
+        status = link.ReceiveAnswer(reply);
+    }
+    if (status != LinkStatus::Ok) {
+        return status;
+    }
+    if (!IsAckOf(reply, kPidRecords)) {
+        return LinkStatus::Protocol;
+    }
+    std::size_t sent = 0;
+    for (const GarminPacket& record : records) {
+        for (int naks = 0;;) {
+            link.SendPacket(record);
+            status = link.ReceiveAnswer(reply);
+            if (status != LinkStatus::Ok) {
+                return status;
+            }
+            if (reply.data[0] != record.id || (reply.id != kPidAck && reply.id != kPidNak)) {
+                return LinkStatus::Protocol;
+            }
+            if (reply.id == kPidAck) {
+                ++sent;
+            } else if (++naks == kMostNaks) {
+                return LinkStatus::Protocol;
+            }
+            window.Report({static_cast<std::int64_t>(sent), count});
+            if (reply.id == kPidAck) {
+                break;
+            }
+        }
+    }
+    for (int sends = 0; sends < kMostEndSends; ++sends) {
+        link.SendPacket(WordPacket(kPidTransferComplete, FactsOfKind(kind).command));
+        if (link.ReceiveAnswer(reply) == LinkStatus::Ok && IsAckOf(reply, kPidTransferComplete)) {
+            return LinkStatus::Ok;
+        }
+    }
+    return LinkStatus::Protocol;
+}
+
+} // namespace korvane

@@ -1,0 +1,152 @@
+#include "core/gps/transfer_run.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/base/path_parts.h"
+#include "core/gps/garmin_transfer.h"
+#include "core/gps/upload_file_parser.h"
+#include "core/gps/wire_trace.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kTransferHelpContext = 802;
+constexpr std::string_view kFileLabel = "Datei: ";
+constexpr std::string_view kCountLabel = " Punkte";
+
+// The link port of one transfer, traced when the platform asks for it, with the link over it.
+class LinkSession {
+public:
+    LinkSession(const SerialInterface& serial, const GpsPlatform& platform, ProgressWindowControl& window)
+        : serial_(serial), platform_(platform), window_(window) {}
+    ~LinkSession() { CloseLinkPort(port_); }
+    LinkSession(const LinkSession&) = delete;
+    LinkSession& operator=(const LinkSession&) = delete;
+
+    // Opens the port if it is not open yet; when it does not open, the window says why.
+    void Open() {
+        if (port_) {
+            return;
+        }
+        PortOpenResult opened = OpenLinkPort(serial_, platform_.ports);
+        if (!opened.port) {
+            window_.SetLabelText(kTransferCountLabel, serial_.SelectedDevice() + ": " +
+                                                          PortOpenFailureText(opened.failure, opened.error));
+            return;
+        }
+        port_ = std::move(opened.port);
+        SerialPort* port = port_.get();
+        if (platform_.wireTrace != nullptr) {
+            traced_ = std::make_unique<TracingSerialPort>(*port_, platform_.clock, platform_.wireTrace);
+            port = traced_.get();
+        }
+        link_ = std::make_unique<GarminLink>(*port, platform_.clock);
+    }
+
+    // The link check, repeated while the user asks for it; a port that did not open is opened
+    // again first, and `countText` is shown again once it has.
+    bool Connect(MessageBoxes& messages, const std::string& countText) {
+        for (;;) {
+            if (!port_) {
+                Open();
+                if (port_) {
+                    window_.SetLabelText(kTransferCountLabel, countText);
+                }
+            }
+            if (link_ && link_->CheckLink() == LinkStatus::Ok) {
+                return true;
+            }
+            // "Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!"
+            if (ShowMessageCode(messages, kMsgCommunicationError) != kButtonRetry) {
+                return false;
+            }
+        }
+    }
+
+    GarminLink& Link() { return *link_; }
+
+private:
+    const SerialInterface& serial_;
+    const GpsPlatform& platform_;
+    ProgressWindowControl& window_;
+    std::unique_ptr<SerialPort> port_;
+    std::unique_ptr<TracingSerialPort> traced_;
+    std::unique_ptr<GarminLink> link_;
+};
+
+bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes& messages,
+              ProgressWindowControl& window) {
+    if (!session.Connect(messages, std::string(kCountLabel))) {
+        return false;
+    }
+    const std::string name(PathFileName(request.path));
+    switch (DownloadRecords(session.Link(), request.path, request.kind, window)) {
+    case DownloadResult::Ok:
+        // «name» " wurde empfangen."
+        ShowMessageCode(messages, kMsgReceived, name);
+        return true;
+    case DownloadResult::LinkError:
+        // "Es ist ein Datenübertragungsfehler aufgetreten. Bitte starten Sie die Übertragung erneut!"
+        ShowMessageCode(messages, kMsgTransferError);
+        break;
+    case DownloadResult::CannotCreate:
+        // "Datei konnte nicht geöffnet werden!"
+        ShowMessageCode(messages, kMsgFileCouldNotBeOpened);
+        break;
+    case DownloadResult::WriteError:
+        // "Fehler beim Speichern der Datei!"
+        ShowMessageCode(messages, kMsgSaveFailed);
+        break;
+    }
+    return false;
+}
+
+bool Upload(const TransferRequest& request, LinkSession& session, MessageBoxes& messages,
+            ProgressWindowControl& window) {
+    const std::optional<std::vector<GarminPacket>> records = ParseUploadFile(request.path, request.kind);
+    if (!records) {
+        // "Datei konnte nicht eingelesen werden!"
+        ShowMessageCode(messages, kMsgFileCouldNotBeRead);
+        return false;
+    }
+    const std::string countText = RecordCountText(records->size());
+    window.SetLabelText(kTransferCountLabel, countText);
+    if (!session.Connect(messages, countText)) {
+        return false;
+    }
+    if (UploadRecords(session.Link(), *records, request.kind, window) != LinkStatus::Ok) {
+        ShowMessageCode(messages, kMsgTransferError);
+        return false;
+    }
+    // «name» " wurde übertragen."
+    ShowMessageCode(messages, kMsgTransmitted, PathFileName(request.path));
+    return true;
+}
+
+} // namespace
+
+ProgressWindowSetup TransferWindowSetup(TransferKind kind, TransferDirection direction) {
+    return ProgressWindowSetup{
+        "Import",
+        std::string(TransferTitle(kind, direction)),
+        {{"Label1", std::string(kFileLabel), false}, {"Label2", std::string(kCountLabel), true}},
+        kTransferHelpContext};
+}
+
+bool RunTransfer(const TransferRequest& request, const SerialInterface& serial, const GpsPlatform& platform,
+                 MessageBoxes& messages, ProgressWindowControl& window) {
+    window.SetLabelText(kTransferFileLabel,
+                        std::string(kFileLabel) + std::string(PathFileName(request.path)));
+    platform.clock.Sleep(GarminLink::kPauseMs);
+    LinkSession session(serial, platform, window);
+    session.Open();
+    return request.direction == TransferDirection::Download ? Download(request, session, messages, window)
+                                                            : Upload(request, session, messages, window);
+}
+
+} // namespace korvane
