@@ -92,11 +92,16 @@ void Report(benchmark::State& state, const Timed& total, std::size_t records, in
     }
 }
 
-void Download(benchmark::State& state, int baud) {
+// Times the records of a track of state.range(0) points going one way, the link checked before
+// every run.
+void TimeTransfers(benchmark::State& state, int baud, TransferDirection direction) {
     const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<GarminPacket> track = testing::GeneratedTrack(count);
     testing::ReceiverBehaviour receiver;
-    receiver.track = testing::GeneratedTrack(count);
     receiver.baud = baud;
+    if (direction == TransferDirection::Download) {
+        receiver.track = track;
+    }
     SimulatedLink link(receiver);
     const std::string path = (std::filesystem::temp_directory_path() / "korvane-bench-download.trk").string();
     NullProgressWindowControl window;
@@ -106,10 +111,14 @@ void Download(benchmark::State& state, int baud) {
             state.SkipWithError("no link to the simulated receiver");
             return;
         }
-        DownloadResult result{};
-        const Timed timed = TimeRecords(link, [&] { result = DownloadRecords(link.Link(), path, TransferKind::Track, window); });
-        if (result != DownloadResult::Ok) {
-            state.SkipWithError("the download failed");
+        bool ok = false;
+        const Timed timed = TimeRecords(link, [&] {
+            ok = direction == TransferDirection::Download
+                     ? DownloadRecords(link.Link(), path, TransferKind::Track, window) == DownloadResult::Ok
+                     : UploadRecords(link.Link(), track, TransferKind::Track, window) == LinkStatus::Ok;
+        });
+        if (!ok) {
+            state.SkipWithError("the transfer failed");
             return;
         }
         state.SetIterationTime(timed.seconds);
@@ -121,44 +130,17 @@ void Download(benchmark::State& state, int baud) {
     Report(state, total, count, baud);
 }
 
-void Upload(benchmark::State& state, int baud) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    testing::ReceiverBehaviour receiver;
-    receiver.baud = baud;
-    SimulatedLink link(receiver);
-    const std::vector<GarminPacket> records = testing::GeneratedTrack(count);
-    NullProgressWindowControl window;
-    Timed total;
-    for (auto _ : state) {
-        if (!link.Check()) {
-            state.SkipWithError("no link to the simulated receiver");
-            return;
-        }
-        LinkStatus status{};
-        const Timed timed = TimeRecords(link, [&] { status = UploadRecords(link.Link(), records, TransferKind::Track, window); });
-        if (status != LinkStatus::Ok) {
-            state.SkipWithError("the upload failed");
-            return;
-        }
-        state.SetIterationTime(timed.seconds);
-        total.seconds += timed.seconds;
-        total.cpuSeconds += timed.cpuSeconds;
-        total.bytes += timed.bytes;
-    }
-    Report(state, total, count, baud);
-}
-
 void BM_DownloadTrackUnpaced(benchmark::State& state) {
-    Download(state, 0);
+    TimeTransfers(state, 0, TransferDirection::Download);
 }
 void BM_UploadTrackUnpaced(benchmark::State& state) {
-    Upload(state, 0);
+    TimeTransfers(state, 0, TransferDirection::Upload);
 }
 void BM_DownloadTrackAt9600Baud(benchmark::State& state) {
-    Download(state, 9600);
+    TimeTransfers(state, 9600, TransferDirection::Download);
 }
 void BM_UploadTrackAt9600Baud(benchmark::State& state) {
-    Upload(state, 9600);
+    TimeTransfers(state, 9600, TransferDirection::Upload);
 }
 
 BENCHMARK(BM_DownloadTrackUnpaced)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

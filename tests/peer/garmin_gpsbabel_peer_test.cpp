@@ -62,11 +62,9 @@ int Occurrences(const std::string& path, const std::string& what) {
 class GpsBabelGarminPeer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testing::ProgramOnPath("gpsbabel")) {
-            if (std::getenv("KORVANE_PEERS_REQUIRED") != nullptr) {
-                FAIL() << "gpsbabel is not installed (Debian package gpsbabel)";
-            }
-            GTEST_SKIP() << "gpsbabel is not installed; ./test installs it";
+        testing::RequirePeerProgram("gpsbabel");
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
         ASSERT_FALSE(receiver_.DevicePath().empty()) << "no pseudo-terminal";
     }

@@ -54,12 +54,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 class GpsBabelPeer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testing::ProgramOnPath("gpsbabel")) {
-            if (std::getenv("KORVANE_PEERS_REQUIRED") != nullptr) {
-                FAIL() << "gpsbabel is not installed (Debian package gpsbabel)";
-            }
-            GTEST_SKIP() << "gpsbabel is not installed; ./test installs it";
-        }
+        testing::RequirePeerProgram("gpsbabel");
     }
 
     // GPSBabel's CSV of one kind of data ("-w", "-r" or "-t") in a GPX file.

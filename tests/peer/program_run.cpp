@@ -9,6 +9,8 @@
 #include <cstring>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace korvane::testing {
@@ -23,6 +25,16 @@ bool ProgramOnPath(const std::string& name) {
         }
     }
     return false;
+}
+
+void RequirePeerProgram(const std::string& name) {
+    if (ProgramOnPath(name)) {
+        return;
+    }
+    if (std::getenv("KORVANE_PEERS_REQUIRED") != nullptr) {
+        FAIL() << name << " is not installed (Debian package " << name << ")";
+    }
+    GTEST_SKIP() << name << " is not installed; ./test installs it";
 }
 
 int RunProgram(const std::vector<std::string>& command) {

@@ -8,6 +8,10 @@ namespace korvane::testing {
 // Whether a program of that name lies on the PATH.
 bool ProgramOnPath(const std::string& name);
 
+// For a test's SetUp: skips the test when the peer program is not on the PATH, or fails it where
+// ./test has installed the peers (KORVANE_PEERS_REQUIRED) and it should be there.
+void RequirePeerProgram(const std::string& name);
+
 // Runs a program (looked up on the PATH, no shell between) with the arguments in UTC and waits
 // for it: its exit status, -1 when it could not be started or did not exit normally.
 int RunProgram(const std::vector<std::string>& command);

@@ -155,6 +155,9 @@ private slots:
         connect(window.Bar(), &korvane::TProzentPanel::ProzentChanged, this, [&](int percent) {
             percents.push_back(percent);
             countTexts.append(Text(window, QStringLiteral("Label2")));
+            if (const char* shot = std::getenv("KORVANE_SCREENSHOT_DIR"); shot != nullptr && percent == 50) {
+                window.grab().save(QString::fromLocal8Bit(shot) + QStringLiteral("/transfer.png"));
+            }
         });
         window.exec();
 
