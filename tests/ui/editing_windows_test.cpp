@@ -103,6 +103,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Suchen"));
+        QVERIFY(window.font().bold());
         QCOMPARE(Text(window, "Label1"), QStringLiteral("Identifikation:"));
         auto* list = Child<QListWidget>(window, "ListBox1");
         QCOMPARE(list->count(), 3);

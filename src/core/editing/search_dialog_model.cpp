@@ -88,7 +88,12 @@ bool SearchDialogModel::Delete() {
     for (int walked = 0; walked < index; ++walked) {
         node = node->Next();
     }
+    const int before = model_.PointCount();
     DeleteOne(model_, node, index, markedCount_);
+    if (model_.PointCount() == before) {
+        // No room for its undo record: the waypoint stays, and so does its entry.
+        return false;
+    }
     entries_.erase(entries_.begin() + selected_);
     stored_.erase(stored_.begin() + selected_);
     selected_ = entries_.empty() ? -1 : 0;

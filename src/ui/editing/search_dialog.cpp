@@ -19,8 +19,6 @@ SearchDialog::SearchDialog(SearchDialogModel& model, MessageBoxes& dialogs, QWid
     list_->setObjectName(QStringLiteral("ListBox1"));
     list_->setUniformItemSizes(true);
     list_->setMinimumWidth(160);
-    // Blanks at the end of an identifier belong to it; a fixed font lets them show.
-    list_->setFont(QFont(QStringLiteral("Monospace"), font().pointSize(), QFont::Bold));
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { model_.ClickItem(row); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Finish(model_.DoubleClickItem(list_->row(item), dialogs_)); });

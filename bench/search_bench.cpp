@@ -1,0 +1,65 @@
+// The search dialog on a list as full as lists get (32 767 waypoints of one object): filling
+// the sorted list and finding the waypoint of an entry each walk the list once, so the dialog
+// opens and answers at once.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "core/editing/search_dialog_model.h"
+#include "core/messages/message_box.h"
+#include "core/model/document_model.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::uint16_t kObjectId = 10;
+
+class NoHost : public SearchHost, public MessageBoxes {
+public:
+    void RefreshEditState() override {}
+    void RepaintMap() override {}
+    int ShowMessageBox(const MessageBoxRequest& /*request*/) override { return kButtonOk; }
+};
+
+// Waypoints in no order, every identifier given to four of them.
+void FillWithWaypoints(DocumentModel& model) {
+    for (int index = 0; index < kMaxListEntries; ++index) {
+        TGpsPoint point;
+        point.Kind = kWaypointKind;
+        char ident[12];
+        std::snprintf(ident, sizeof ident, "W%05d", index * 7919 % 8192);
+        point.Ident = ident;
+        point.ObjectTag = kObjectId;
+        model.AddPoint(point);
+    }
+}
+
+void BM_SearchFillsTheSortedList(benchmark::State& state) {
+    DocumentModel model;
+    FillWithWaypoints(model);
+    std::int32_t marked = 0;
+    NoHost host;
+    for (auto _ : state) {
+        SearchDialogModel search(model, kObjectId, marked, host);
+        benchmark::DoNotOptimize(search.Fill());
+    }
+}
+BENCHMARK(BM_SearchFillsTheSortedList)->Unit(benchmark::kMillisecond);
+
+void BM_SearchFindsTheLastEntry(benchmark::State& state) {
+    DocumentModel model;
+    FillWithWaypoints(model);
+    std::int32_t marked = 0;
+    NoHost host;
+    SearchDialogModel search(model, kObjectId, marked, host);
+    const int entries = search.Fill();
+    search.ClickItem(entries - 1);
+    for (auto _ : state) {
+        search.Ok(host);
+        benchmark::DoNotOptimize(search.ChosenIndex());
+    }
+}
+BENCHMARK(BM_SearchFindsTheLastEntry)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace korvane
