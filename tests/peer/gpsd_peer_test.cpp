@@ -83,8 +83,8 @@ bool Accepts(std::uint16_t port) {
 class Gpsfake {
 public:
     Gpsfake(const std::string& log, std::uint16_t port) {
-        const std::vector<std::string> command = {
-            "gpsfake", "-q", "-c", "0.02", "-P", std::to_string(port), log};
+        const std::vector<std::string> command = {"gpsfake", "-q", "-c", "0.02", "-P", std::to_string(port),
+                                                  log};
         std::vector<char*> arguments;
         for (const std::string& argument : command) {
             arguments.push_back(const_cast<char*>(argument.c_str()));

@@ -28,12 +28,12 @@ TEST(NmeaLineEnds, EveryLineEndsInCrLfWhereverTheReadsSplitIt) {
     };
     const Case cases[] = {
         {{"$GPRMC,1*00\n"}, "$GPRMC,1*00\r\n"},
-        {{"$A*00\r\n$B*00\n"}, "$A*00\r\n$B*00\r\n"},            // mixed, as in gpsd's replies
-        {{"\n\n\r\n"}, "\r\n\r\n\r\n"},                          // empty lines, a line feed first
-        {{"$A*00\r", "\n$B*00", "\n"}, "$A*00\r\n$B*00\r\n"},   // CR and LF in two reads
-        {{"$A*00", "\n", "\n"}, "$A*00\r\n\r\n"},                // a read of a lone LF
-        {{"$A*00\r\r\n"}, "$A*00\r\r\n"},                        // a CR alone stays
-        {{"", "$A"}, "$A"},                                      // nothing read, nothing changes
+        {{"$A*00\r\n$B*00\n"}, "$A*00\r\n$B*00\r\n"},         // mixed, as in gpsd's replies
+        {{"\n\n\r\n"}, "\r\n\r\n\r\n"},                       // empty lines, a line feed first
+        {{"$A*00\r", "\n$B*00", "\n"}, "$A*00\r\n$B*00\r\n"}, // CR and LF in two reads
+        {{"$A*00", "\n", "\n"}, "$A*00\r\n\r\n"},             // a read of a lone LF
+        {{"$A*00\r\r\n"}, "$A*00\r\r\n"},                     // a CR alone stays
+        {{"", "$A"}, "$A"},                                   // nothing read, nothing changes
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Ended(c.pieces), c.expected) << ::testing::PrintToString(c.pieces);
