@@ -7,7 +7,7 @@ KORVANE_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core
-    gpsbabel desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
+    gpsbabel gpsd gpsd-clients desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
     poppler-utils
 )
 

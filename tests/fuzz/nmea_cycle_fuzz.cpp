@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the NMEA read cycle, once as bytes that waited for it and once in
 // chunks of varying size while it runs. Besides not crashing, the cycle must handle at most five
 // sentences, set no flag beyond those it knows, and come to the same values however the
-// bytes were cut.
+// bytes were cut. The line ends of a network source, put right read by read in those chunks,
+// must come out as when put right at once, with no LF left without its CR.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/gps/nmea_line_ends.h"
 
 #include "core/gps/nmea_read_cycle.h"
 #include "fuzz_require.h"
@@ -12,6 +17,19 @@
 namespace {
 
 constexpr std::uint16_t kKnownFlags = 0x000F | 0x0070 | 0x0200 | 0x0400 | 0x1000 | 0x4000;
+
+std::string EndedInCrLf(std::string_view bytes, std::size_t step) {
+    std::string out;
+    std::uint8_t previous = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += step) {
+        const std::string_view piece = bytes.substr(at, step);
+        std::vector<std::uint8_t> buffer(piece.begin(), piece.end());
+        buffer.resize(2 * piece.size());
+        const std::size_t count = korvane::EndLinesWithCrLf(buffer, piece.size(), previous);
+        out.append(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    return out;
+}
 
 bool SameValues(const korvane::LiveNmea& a, const korvane::LiveNmea& b) {
     return a.LiveLat == b.LiveLat && a.LiveLon == b.LiveLon && a.LiveSpeed == b.LiveSpeed &&
@@ -48,5 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(whole.Handled() <= korvane::NmeaReadCycle::kSentenceLimit);
     Require((waited.LiveFlags & ~kKnownFlags) == 0);
     Require(SameValues(waited, fed));
+
+    const std::string lines = EndedInCrLf(bytes, step);
+    Require(lines == EndedInCrLf(bytes, bytes.size()));
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        Require(lines[at] != '\n' || (at > 0 && lines[at - 1] == '\r'));
+    }
     return 0;
 }

@@ -27,12 +27,12 @@ bool ProgramOnPath(const std::string& name) {
     return false;
 }
 
-void RequirePeerProgram(const std::string& name) {
+void RequirePeerProgram(const std::string& name, const std::string& package) {
     if (ProgramOnPath(name)) {
         return;
     }
     if (std::getenv("KORVANE_PEERS_REQUIRED") != nullptr) {
-        FAIL() << name << " is not installed (Debian package " << name << ")";
+        FAIL() << name << " is not installed (Debian package " << (package.empty() ? name : package) << ")";
     }
     GTEST_SKIP() << name << " is not installed; ./test installs it";
 }

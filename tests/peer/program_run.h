@@ -9,8 +9,9 @@ namespace korvane::testing {
 bool ProgramOnPath(const std::string& name);
 
 // For a test's SetUp: skips the test when the peer program is not on the PATH, or fails it where
-// ./test has installed the peers (KORVANE_PEERS_REQUIRED) and it should be there.
-void RequirePeerProgram(const std::string& name);
+// ./test has installed the peers (KORVANE_PEERS_REQUIRED) and it should be there. `package` names
+// the Debian package that brings it, when that is not the program's own name.
+void RequirePeerProgram(const std::string& name, const std::string& package = "");
 
 // Runs a program (looked up on the PATH, no shell between) with the arguments in UTC and waits
 // for it: its exit status, -1 when it could not be started or did not exit normally.

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/gps/nmea_line_ends.h"
+
 namespace korvane {
 
 namespace {
@@ -34,7 +36,8 @@ int PollFor(int fd, short events, int timeoutMs) {
     }
 }
 
-// A connected TCP socket, non-blocking.
+// A connected TCP socket, non-blocking. Its lines reach the read cycle ending in CR LF, however
+// the other side ends them.
 class SocketSource final : public NmeaSource {
 public:
     explicit SocketSource(int fd) : fd_(fd) {}
@@ -43,13 +46,19 @@ public:
     SocketSource& operator=(const SocketSource&) = delete;
 
     std::ptrdiff_t Read(std::span<std::uint8_t> buffer) override {
+        // Half the buffer leaves room for a CR before every LF.
+        const std::size_t room = buffer.size() / 2;
+        if (room == 0) {
+            return 0;
+        }
         for (;;) {
-            const ssize_t count = ::recv(fd_, buffer.data(), buffer.size(), 0);
+            const ssize_t count = ::recv(fd_, buffer.data(), room, 0);
             if (count > 0) {
-                return count;
+                return static_cast<std::ptrdiff_t>(
+                    EndLinesWithCrLf(buffer, static_cast<std::size_t>(count), lastByte_));
             }
             if (count == 0) {
-                return buffer.empty() ? 0 : -1; // the other side closed the connection
+                return -1; // the other side closed the connection
             }
             if (errno == EINTR) {
                 continue;
@@ -77,6 +86,7 @@ public:
 
 private:
     int fd_;
+    std::uint8_t lastByte_ = 0; // the last byte read, for a line end split between reads
 };
 
 // Connects one socket to one address within the timeout; -1 when that fails.

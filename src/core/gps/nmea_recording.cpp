@@ -4,13 +4,13 @@
 
 namespace korvane {
 
-bool RecordStep(NmeaRecording& recording, const LiveNmea& live, bool firstFixInside, std::uint64_t nowMs,
-                TDateTime now, DocumentModel& model) {
+bool RecordStep(NmeaRecording& recording, std::int32_t interval, const LiveNmea& live, bool firstFixInside,
+                std::uint64_t nowMs, TDateTime now, DocumentModel& model) {
     if (!recording.RecordOn) {
         return false;
     }
     const std::int64_t due =
-        static_cast<std::int64_t>(recording.LastRecordTick) + std::int64_t{recording.RecordInterval} * 1000;
+        static_cast<std::int64_t>(recording.LastRecordTick) + std::int64_t{interval} * 1000;
     if (!firstFixInside && static_cast<std::int64_t>(nowMs) <= due) {
         return false;
     }

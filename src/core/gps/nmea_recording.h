@@ -9,12 +9,10 @@
 namespace korvane {
 
 // Recording of the live position as track points of the current object. RecordOn lives for
-// the run only; the interval and path drawing come from the settings file and change with the
-// recording dialog.
+// the run only; the interval (and whether the travelled path is drawn) are settings, which the
+// main window holds and the recording dialog changes.
 struct NmeaRecording {
     bool RecordOn = false;
-    std::int32_t RecordInterval = 30; // seconds
-    bool PlotOn = false;              // draw the travelled path while the real-time plot runs
     std::uint64_t LastRecordTick = 0; // milliseconds of the last recorded point
     bool RecordSegmentStart = true;   // the next recorded point starts a segment
 
@@ -25,13 +23,13 @@ struct NmeaRecording {
     }
 };
 
-// One recording step at a timer tick: while recording is on, and once the interval has
+// One recording step at a timer tick: while recording is on, and once `interval` seconds have
 // passed since the last recorded point (at once for the first fix inside the map), the live
 // position becomes a track point of the current object, stamped with the computer's date and
 // time, and the object counts as modified. A position with latitude or longitude exactly 0 is
 // no position yet and is never recorded; without a current object nothing is recorded; a
 // point the list cannot take is dropped. True when a point was added.
-bool RecordStep(NmeaRecording& recording, const LiveNmea& live, bool firstFixInside, std::uint64_t nowMs,
-                TDateTime now, DocumentModel& model);
+bool RecordStep(NmeaRecording& recording, std::int32_t interval, const LiveNmea& live, bool firstFixInside,
+                std::uint64_t nowMs, TDateTime now, DocumentModel& model);
 
 } // namespace korvane

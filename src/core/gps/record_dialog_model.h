@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/messages/message_box.h"
+
 namespace korvane {
 
 // The rules of the recording dialog "NMEA Daten aufzeichnen" (TZeitinterval): the recording
@@ -51,7 +53,11 @@ public:
     bool EnterPressed();
     bool EscapePressed();
 
-    void Ok() { result_ = true; }
+    // OK takes every value the editors can hold: it always closes the dialog.
+    bool Ok(MessageBoxes& /*dialogs*/) {
+        result_ = true;
+        return true;
+    }
     void Cancel() { result_ = false; }
 
     int Hours() const { return hours_; }

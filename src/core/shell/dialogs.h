@@ -5,6 +5,7 @@
 #include "core/files/file_dialogs.h"
 #include "core/geodesy/geodesy_dialogs.h"
 #include "core/gps/gps_dialogs.h"
+#include "core/gps/nmea_recording_dialogs.h"
 #include "core/printing/printing_dialogs.h"
 
 namespace korvane {
@@ -17,6 +18,7 @@ class Dialogs : public virtual FileDialogs,
                 public GeodesyDialogs,
                 public ControlsDialogs,
                 public GpsDialogs,
+                public NmeaRecordingDialogs,
                 public PrintingDialogs {
 public:
     // The information box (a picture, the program's name and version, "OK"), shown at start

@@ -60,7 +60,11 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
       toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
                    *this),
-      printing_(*this, dialogs_, settings_, locale_, clock_, window_) {
+      printing_(*this, dialogs_, settings_, locale_, clock_, window_),
+      realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
+                 state_, state_.RealTimeRunning},
+                *this) {
+    markers_.SetLiveMarker(&realtime_.Marker());
     RegisterCommands();
 }
 
@@ -168,8 +172,12 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
-    const PaintOutcome outcome =
-        PaintMap(canvas, scene, MapOverlays{.measuring = &messen_, .path = &pfad_, .rubberBand = &band_});
+    const PaintOutcome outcome = PaintMap(canvas, scene,
+                                          MapOverlays{.livePath = &realtime_.Path(),
+                                                      .livePosition = &realtime_.Marker(),
+                                                      .measuring = &messen_,
+                                                      .path = &pfad_,
+                                                      .rubberBand = &band_});
     if (outcome.defaultAltitude) {
         lastAltitude_ = *outcome.defaultAltitude;
     }
@@ -396,6 +404,7 @@ void Haupt::RegisterCommands() {
     On(kCmdPrintArea, [this] { PrintAreaTool(); });
     printing_.RegisterCommands(*this);
     editing_.RegisterCommands(*this);
+    realtime_.RegisterCommands(*this);
     toolWindows_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
@@ -682,8 +691,15 @@ void Haupt::SetShowLineWidths(bool on) {
     RepaintMap();
 }
 
-// The live NMEA plot stops its timer and closes its port and window; without it nothing runs.
-void Haupt::StopRealTimePlot() {}
+void Haupt::StopRealTimePlot() {
+    realtime_.Stop();
+}
+
+void Haupt::SwitchCrosshairOff() {
+    if (state_.ShowCrosshair) {
+        ToggleCrosshair();
+    }
+}
 
 void Haupt::ShowScalingStarted() {
     for (const StatusPanel panel : {StatusPanel::Panel4, StatusPanel::Panel7, StatusPanel::Panel8}) {

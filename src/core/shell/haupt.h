@@ -24,6 +24,8 @@
 #include "core/geodesy/datum_record.h"
 #include "core/geodesy/geodesy_commands.h"
 #include "core/gps/gps_platform.h"
+#include "core/gps/realtime_host.h"
+#include "core/gps/realtime_plot.h"
 #include "core/gps/transfer_commands.h"
 #include "core/model/document_model.h"
 #include "core/model/object_combo.h"
@@ -70,6 +72,7 @@ class Haupt final : public CommandRegistry,
                     public ToolWindowHost,
                     public GeodesyHost,
                     public StyleHost,
+                    public RealtimeHost,
                     public PrintHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
@@ -124,11 +127,11 @@ public:
     void RefreshViewState() override;
     void UpdateCursor() override;
     // Enables or grays the download and upload commands.
-    void SetTransferItems(bool enabled);
+    void SetTransferItems(bool enabled) override;
     // Enables the track and waypoint view items.
     void SetTrackWaypointItems();
     void SetSearchItem(bool enabled) override;
-    void SetAutopilotCheck(bool on);
+    void SetAutopilotCheck(bool on) override;
 
     // Pixels per millimetre from the screen's pixels and its size in millimetres; again after
     // the user gives a new screen size.
@@ -182,6 +185,15 @@ public:
     void OpenMapPopup(PixelPoint at) override { window_.OpenMapPopup(at); }
     bool TrackDotsHidden() const override { return state_.TrackDotsHidden; }
 
+    // RealtimeHost.
+    void SwitchCrosshairOff() override;
+    void SetObjectBoxEnabled(bool enabled) override { menu_.ObjectCombo().enabled = enabled; }
+    void ShowLivePosition(std::string text) override {
+        panels_.SetText(StatusPanel::Panel4, std::move(text));
+    }
+    // The live NMEA plot and its recording.
+    RealtimePlot& Realtime() { return realtime_; }
+    const RealtimePlot& Realtime() const { return realtime_; }
     // ToolPanels: panels 6, 7 and 8 for the measuring and path tools.
     void ShowToolTexts(const ToolTexts& texts) override;
     void TakeOverPanels() override { panels_.SetPanelsBusy(true); }
@@ -293,6 +305,7 @@ private:
     ToolWindowCommands toolWindows_;
     SystemClock clock_;
     PrintCommands printing_;
+    RealtimePlot realtime_;
 };
 
 } // namespace korvane

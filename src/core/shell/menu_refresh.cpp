@@ -75,7 +75,8 @@ void ApplyViewRules(MenuState& menu, const MenuFacts& facts) {
     ShowButtons(menu, {SB_ZoomOut, SB_ZoomMin, SB_ZoomBereich}, zoomable);
     ShowButtons(menu, {SB_scaling}, scalable);
     menu.ObjectCombo().visible = facts.Scaled() && objectsExist;
-    menu.ObjectCombo().enabled = objectsExist;
+    // The real-time plot records into the current object: it stays current while the plot runs.
+    menu.ObjectCombo().enabled = objectsExist && !facts.realTimeRunning;
 
     EnableAll(menu, {kCmdCombineObjects, kCmdSelectObject}, facts.objectCount >= 2 && !facts.realTimeRunning);
     EnableAll(menu, {kCmdScalingTool, kCmdBitmapFullView}, scalable);

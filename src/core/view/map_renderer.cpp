@@ -295,8 +295,12 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& 
     if (scene.flags.ShowCrosshair) {
         DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());
     }
-    if (scene.realTimeRunning && overlays.livePosition != nullptr) {
-        overlays.livePosition->Repaint(canvas);
+    if (scene.realTimeRunning) {
+        for (MapFigure* live : {overlays.livePath, overlays.livePosition}) {
+            if (live != nullptr) {
+                live->Repaint(canvas);
+            }
+        }
     }
     // The measuring legs stay while zooming; the path stays while zooming or setting points.
     const int tool = scene.ToolMode;

@@ -51,10 +51,11 @@ struct MapScene {
     PixelSize PaintBox() const;
 };
 
-// What is drawn over the map at the end of a paint, each while it exists: the live position of
-// the real-time plot, the measuring tool's legs, the point-setting tool's path, and a rubber
-// rectangle being dragged.
+// What is drawn over the map at the end of a paint, each while it exists: the travelled path and
+// the live position of the real-time plot, the measuring tool's legs, the point-setting tool's
+// path, and a rubber rectangle being dragged.
 struct MapOverlays {
+    MapFigure* livePath = nullptr;
     MapFigure* livePosition = nullptr;
     MapFigure* measuring = nullptr;
     MapFigure* path = nullptr;

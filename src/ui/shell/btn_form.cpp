@@ -16,6 +16,8 @@
 
 #include "ui/base/qt_text.h"
 #include "ui/controls/g_ruler.h"
+#include "ui/gps/nmea_reader.h"
+#include "ui/gps/realtime_window.h"
 #include "ui/resources/korvane_emblem.h"
 #include "ui/resources/map_cursors.h"
 #include "ui/shell/help_window.h"
@@ -111,7 +113,9 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
       haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this, images_),
       menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
       toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),
-      ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)) {
+      ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)),
+      realtimeWindow_(new TBtnREalTime(this)), realtimeTimer_(new QTimer(this)),
+      wakeTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("BtnForm"));
     setWindowIcon(QIcon(KorvaneEmblem(64)));
     setMinimumSize(465, 410);
@@ -153,6 +157,14 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
     qApp->installEventFilter(this);
     // The dialog windows' help buttons and F1 open their topic in the main window's help.
     dialogs_.SetHelpHandler([this](int context) { OpenHelp(context); });
+    connect(realtimeWindow_, &TBtnREalTime::helpRequested, this, &TBtnForm::OpenHelp);
+    realtimeTimer_->setInterval(RealtimePlot::kTimerIntervalMs);
+    connect(realtimeTimer_, &QTimer::timeout, this,
+            [this] { RunRealtimeStep([this] { haupt_.Realtime().TimerTick(); }); });
+    wakeTimer_->setSingleShot(true);
+    wakeTimer_->setTimerType(Qt::PreciseTimer);
+    connect(wakeTimer_, &QTimer::timeout, this,
+            [this] { RunRealtimeStep([this] { haupt_.Realtime().WindowClosing(); }); });
 
     haupt_.FormCreate();
     ShowState();
@@ -160,6 +172,8 @@ TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& 
 
 TBtnForm::~TBtnForm() {
     qApp->removeEventFilter(this);
+    // The reader thread stops before the source it reads goes with Haupt.
+    haupt_.Realtime().Stop();
     // The widgets that hold on to Haupt go before it does; the others go with the window.
     mapArea_->SetPainter(nullptr);
     delete toolbar_;
@@ -238,6 +252,50 @@ void TBtnForm::BeginBusy() {
 
 void TBtnForm::EndBusy() {
     QGuiApplication::restoreOverrideCursor();
+}
+
+void TBtnForm::StartInput(NmeaSource& source, const Clock& clock) {
+    realtimeClock_ = &clock;
+    reader_ = std::make_unique<NmeaReader>(source, clock);
+    connect(reader_.get(), &NmeaReader::bytesArrived, this, [this](const QByteArray& bytes, quint64 atMs) {
+        RunRealtimeStep([&] {
+            haupt_.Realtime().BytesArrived(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), atMs);
+        });
+    });
+    realtimeTimer_->start();
+}
+
+void TBtnForm::StopInput() {
+    realtimeTimer_->stop();
+    wakeTimer_->stop();
+    reader_.reset();
+}
+
+void TBtnForm::WakeAt(std::uint64_t tickMs) {
+    const std::uint64_t now = realtimeClock_ != nullptr ? realtimeClock_->TickMs() : tickMs;
+    wakeTimer_->start(static_cast<int>(tickMs > now ? tickMs - now : 0));
+}
+
+void TBtnForm::ShowRealtimeWindow() {
+    realtimeWindow_->ShowPlaced();
+}
+
+void TBtnForm::CloseRealtimeWindow() {
+    realtimeWindow_->close();
+}
+
+void TBtnForm::ShowRealtimeValues(const RealtimeLabels& labels) {
+    realtimeWindow_->ShowValues(labels);
+    realtimeShown_ = true;
+}
+
+void TBtnForm::RunRealtimeStep(const std::function<void()>& step) {
+    realtimeShown_ = false;
+    step();
+    if (realtimeShown_) {
+        ShowState();
+    }
 }
 
 WindowPlacement TBtnForm::CurrentPlacement() const {

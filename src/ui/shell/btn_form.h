@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <QStackedLayout>
+#include <QTimer>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/shell/haupt.h"
@@ -15,8 +17,10 @@ namespace korvane {
 
 class HelpWindow;
 class MainMenuBar;
+class NmeaReader;
 class PaintboxPopup;
 class StatusBarPanel;
+class TBtnREalTime;
 class TGRuler;
 class ToolbarPanel;
 
@@ -54,6 +58,7 @@ public:
     MapArea* Map() const { return mapArea_; }
     TGRuler* HorizontalRuler() const { return ruler1_; }
     TGRuler* VerticalRuler() const { return ruler2_; }
+    TBtnREalTime* RealtimeWindow() const { return realtimeWindow_; }
 
     // MainWindowPort.
     void RepaintMap() override;
@@ -67,6 +72,14 @@ public:
     // BusyIndicator: the hourglass over the whole application.
     void BeginBusy() override;
     void EndBusy() override;
+    // RealtimePort: a reader thread collects the source's bytes, a timer ticks every three
+    // seconds and another wakes the plot when its read window closes.
+    void StartInput(NmeaSource& source, const Clock& clock) override;
+    void StopInput() override;
+    void WakeAt(std::uint64_t tickMs) override;
+    void ShowRealtimeWindow() override;
+    void CloseRealtimeWindow() override;
+    void ShowRealtimeValues(const RealtimeLabels& labels) override;
 
     // MapAreaPainter.
     void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;
@@ -89,6 +102,8 @@ private:
     void MapMousePressed(QPoint at, Qt::MouseButton button);
     void MapMouseMoved(QPoint at);
     void MapMouseReleased(QPoint at, Qt::MouseButton button);
+    // Runs one of the real-time plot's steps and shows what a tick that ended in it changed.
+    void RunRealtimeStep(const std::function<void()>& step);
 
     QtDialogs dialogs_;
     QtBitmapImages images_;
@@ -102,6 +117,12 @@ private:
     MapArea* mapArea_;
     QStackedLayout* mapStack_ = nullptr; // the map area, or the empty window before anything is shown
     HelpWindow* help_ = nullptr;
+    TBtnREalTime* realtimeWindow_;
+    QTimer* realtimeTimer_;
+    QTimer* wakeTimer_;
+    const Clock* realtimeClock_ = nullptr;
+    std::unique_ptr<NmeaReader> reader_;
+    bool realtimeShown_ = false; // a tick showed its values during the last step
 };
 
 } // namespace korvane

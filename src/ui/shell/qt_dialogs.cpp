@@ -24,6 +24,7 @@
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
 #include "ui/gps/interface_dialog.h"
+#include "ui/gps/record_dialog.h"
 #include "ui/printing/print_settings_dialog.h"
 #include "ui/printing/qt_print_output.h"
 #include "ui/shell/info_box.h"
@@ -254,6 +255,10 @@ std::optional<TColor> QtDialogs::ShowColourDialog(TColor initial) {
     const QColor colour = dialog.selectedColor();
     return RgbColor(static_cast<unsigned>(colour.red()), static_cast<unsigned>(colour.green()),
                     static_cast<unsigned>(colour.blue()));
+}
+
+void QtDialogs::RunRecordDialog(RecordDialogModel& model) {
+    Run<TZeitinterval>(model);
 }
 
 std::optional<std::string> QtDialogs::ShowOpenDialog(const FileDialogRequest& request) {

@@ -47,6 +47,7 @@ public:
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
+    void RunRecordDialog(RecordDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;
     void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunSearchDialog(SearchDialogModel& model) override;

@@ -72,6 +72,9 @@ TEST(NetworkNmeaSource, ReadsAStreamUntilTheOtherSideHangsUp) {
     EXPECT_EQ(source->Read(buffer), 0); // nothing yet, and no wait
     server.Send("$GPRMC,1*00\r\n");
     EXPECT_EQ(ReadSome(*source), "$GPRMC,1*00\r\n");
+    // Lines ended by LF alone reach the read cycle ending in CR LF, as from a receiver.
+    server.Send("$GPGGA,2*00\n$PGRMZ,3*00\n");
+    EXPECT_EQ(ReadSome(*source), "$GPGGA,2*00\r\n$PGRMZ,3*00\r\n");
     server.HangUp();
     EXPECT_TRUE(source->WaitReadable(1000));
     EXPECT_EQ(source->Read(buffer), -1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scripted_dialogs.h"
+
 namespace korvane {
 namespace {
 
@@ -34,7 +36,8 @@ TEST(RecordDialog, OkTakesTheEditedValues) {
     model.SetSeconds(15);
     model.SetSave(true);
     model.SetPlot(true);
-    model.Ok();
+    testing::ScriptedDialogs dialogs;
+    EXPECT_TRUE(model.Ok(dialogs));
     EXPECT_TRUE(model.Result());
     EXPECT_EQ(model.Interval(), 2 * 3600 + 59 * 60 + 15);
     EXPECT_TRUE(model.Save());
@@ -54,7 +57,8 @@ TEST(RecordDialog, EnterMovesOnAndEscapeCancelsInMinutesAndSeconds) {
     EXPECT_EQ(model.Focus(), Control::Save);
     EXPECT_FALSE(model.EnterPressed());
 
-    model.Ok();
+    testing::ScriptedDialogs dialogs;
+    model.Ok(dialogs);
     model.SetFocus(Control::Seconds);
     EXPECT_TRUE(model.EscapePressed());
     EXPECT_FALSE(model.Result());

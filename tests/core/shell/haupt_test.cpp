@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "core/base/command_numbers.h"
 #include "core/shell/main_menu.h"
@@ -263,15 +262,10 @@ TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
     EXPECT_TRUE(haupt.Model().ObjectList.CurrentObject()->Modified);
 }
 
-// The menu commands whose features are not built yet: they have no handler until they are.
-const std::set<int> kCommandsOfFeaturesToCome = {kCmdAutopilot,
-                                                 kCmdRecordingDialog};
-
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
     Haupt& haupt = Started();
     ForEachMenuCommand([&](const MenuEntry& item) {
-        EXPECT_EQ(haupt.HandlesCommand(item.command), !kCommandsOfFeaturesToCome.contains(item.command))
-            << item.command;
+        EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command;
     });
     for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
         EXPECT_TRUE(haupt.HandlesCommand(command));

@@ -20,7 +20,7 @@ inline constexpr DisplayFacts kTestDisplay{1280, 1024, 96.0, 96.0};
 
 // The main window as Haupt sees it: a map area of 600 by 400 pixels (in a scroll box of 620 by
 // 420) that counts its repaints, remembers where it was scrolled, writes down what the tools
-// draw between repaints and where the pop-up menu opened.
+// draw between repaints, where the pop-up menu opened and what the real-time plot asked of it.
 class RecordingWindow : public MainWindowPort {
 public:
     void RepaintMap() override { ++repaints; }
@@ -39,6 +39,15 @@ public:
         ++busyDepth;
     }
     void EndBusy() override { --busyDepth; }
+    void StartInput(NmeaSource& source, const Clock& /*clock*/) override { input = &source; }
+    void StopInput() override {
+        input = nullptr;
+        ++inputStops;
+    }
+    void WakeAt(std::uint64_t tickMs) override { wakes.push_back(tickMs); }
+    void ShowRealtimeWindow() override { realtimeWindowShown = true; }
+    void CloseRealtimeWindow() override { realtimeWindowShown = false; }
+    void ShowRealtimeValues(const RealtimeLabels& labels) override { realtimeValues = labels; }
 
     MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
     RecordingCanvas drawn; // what was drawn over the map between repaints
@@ -49,6 +58,12 @@ public:
     int busyScopes = 0; // how often the busy cursor was shown
     int busyDepth = 0;  // 0 again once every busy scope has ended
     std::vector<int> helpTopics;
+    // The real-time plot's side: the source being read, the wake-ups asked for, the window.
+    NmeaSource* input = nullptr;
+    int inputStops = 0;
+    std::vector<std::uint64_t> wakes;
+    bool realtimeWindowShown = false;
+    RealtimeLabels realtimeValues;
 };
 
 // A Haupt started headless on a settings file in a temporary directory, with scripted dialogs,

@@ -15,7 +15,9 @@ inline std::string NmeaLine(std::string_view body) {
     }
     char checksum[3];
     std::snprintf(checksum, sizeof checksum, "%02X", sum);
-    return "$" + std::string(body) + "*" + checksum + "\r\n";
+    std::string line = "$";
+    line.append(body).append("*").append(checksum).append("\r\n");
+    return line;
 }
 
 } // namespace korvane::testing

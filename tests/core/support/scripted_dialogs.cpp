@@ -14,6 +14,7 @@
 #include "core/geodesy/coord_system_dialog_model.h"
 #include "core/geodesy/map_datum_dialog_model.h"
 #include "core/gps/interface_dialog_model.h"
+#include "core/gps/record_dialog_model.h"
 #include "core/printing/print_settings_model.h"
 
 namespace korvane::testing {
@@ -29,6 +30,28 @@ void TypeInto(ScaleDialogModel& model, const DialogStep& step) {
 }
 void TypeInto(ScreenSizeDialogModel& model, const DialogStep& step) {
     model.SetText(static_cast<ScreenSizeField>(step.index), step.text);
+}
+// The recording dialog's spin editors take a number, its check boxes "1" or "0".
+void TypeInto(RecordDialogModel& model, const DialogStep& step) {
+    using Control = RecordDialogModel::Control;
+    const int value = std::stoi(step.text);
+    switch (static_cast<Control>(step.index)) {
+    case Control::Hours:
+        model.SetHours(value);
+        break;
+    case Control::Minutes:
+        model.SetMinutes(value);
+        break;
+    case Control::Seconds:
+        model.SetSeconds(value);
+        break;
+    case Control::Save:
+        model.SetSave(value != 0);
+        break;
+    case Control::Plot:
+        model.SetPlot(value != 0);
+        break;
+    }
 }
 
 void TypeInto(PrintSettingsModel& model, const DialogStep& step) {
@@ -201,6 +224,11 @@ ScriptedDialogs& ScriptedDialogs::ExpectColourChoice(std::optional<TColor> choic
 
 ScriptedDialogs& ScriptedDialogs::ExpectInterfaceDialog(std::vector<DialogStep> steps) {
     windows_.push_back({Window::Interface, std::move(steps), {}, {}, {}, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::ExpectRecordDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::Record, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -386,6 +414,10 @@ std::optional<TColor> ScriptedDialogs::ShowColourDialog(TColor initial) {
 
 void ScriptedDialogs::RunInterfaceDialog(InterfaceDialogModel& model) {
     Play(model, Window::Interface, "\"Interface\"");
+}
+
+void ScriptedDialogs::RunRecordDialog(RecordDialogModel& model) {
+    Play(model, Window::Record, "\"NMEA Daten aufzeichnen\"");
 }
 
 std::optional<std::string> ScriptedDialogs::FileDialog(Window window, const char* name,

@@ -93,6 +93,7 @@ public:
     ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
+    ScriptedDialogs& ExpectRecordDialog(std::vector<DialogStep> steps);
     // The interface dialog: Type(port, path) changes the device behind a port name, Click(port)
     // chooses COM1 or COM2.
     ScriptedDialogs& ExpectInterfaceDialog(std::vector<DialogStep> steps);
@@ -160,6 +161,7 @@ public:
     void RunColorDialog(ColourDialogModel& model) override;
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
     std::optional<TColor> ShowColourDialog(TColor initial) override;
+    void RunRecordDialog(RecordDialogModel& model) override;
     void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
     // The printers: none unless a test gives one.
@@ -196,6 +198,7 @@ private:
         Colours,
         Font,
         ColourChoice,
+        Record,
         Interface,
         PrintSettings,
         Open,

@@ -94,6 +94,7 @@ protected:
                         .CrossPos = crossPos_,
                         .ToolMode = toolMode_,
                         .pathInProgress = pathInProgress_,
+                        .realTimeRunning = realTimeRunning_,
                         .scroll = scroll_,
                         .client = client_,
                         .screen = {1280, 1024, 320.0, 256.0},
@@ -112,6 +113,7 @@ protected:
     PixelPoint crossPos_ = kNoCrossPos;
     int toolMode_ = kToolMarking;
     bool pathInProgress_ = false;
+    bool realTimeRunning_ = false;
     PixelPoint scroll_{0, 0};
     PixelSize client_{1000, 800};
     testing::RecordingCanvas canvas_;
@@ -272,7 +274,7 @@ TEST_F(MapRendererTest, TheOnlyPassGivesTheLastAltitudeForPointSetting) {
     EXPECT_EQ(DrawPoints(canvas_, Scene(), 20, PointPass::Only), std::optional<std::int16_t>(0));
 }
 
-// The three figures over the map, each writing down what a paint asked of it.
+// The figures over the map, each writing down what a paint asked of it.
 class RecordingOverlays {
 public:
     class Figure : public MapFigure {
@@ -285,10 +287,13 @@ public:
         std::vector<std::string>& calls_;
         std::string name_;
     };
-    operator MapOverlays() { return {&live_, &measure_, &path_}; }
+    operator MapOverlays() {
+        return {.livePath = &livePath_, .livePosition = &live_, .measuring = &measure_, .path = &path_};
+    }
     std::vector<std::string> calls;
 
 private:
+    Figure livePath_{calls, "live path"};
     Figure live_{calls, "live"};
     Figure measure_{calls, "measure"};
     Figure path_{calls, "path"};
@@ -403,6 +408,14 @@ TEST_F(MapRendererTest, PaintMapLetsTheToolsRedrawTheirFigures) {
         PaintMap(canvas_, Scene(), overlays);
         EXPECT_EQ(overlays.calls, c.calls) << "tool " << c.tool;
     }
+}
+
+TEST_F(MapRendererTest, TheRealTimePlotsPathAndMarkerComeBeforeTheTools) {
+    realTimeRunning_ = true;
+    RecordingOverlays overlays;
+    PaintMap(canvas_, Scene(), overlays);
+    EXPECT_EQ(overlays.calls,
+              (std::vector<std::string>{"live path", "live", "forget measure", "forget path"}));
 }
 
 TEST_F(MapRendererTest, RulerValuesComeWithThePaintWhileTheRulersAreShown) {

@@ -10,7 +10,7 @@ class RecordDialogModel;
 // activated and returns when it is closed; the model then holds the outcome. Where nobody can
 // answer it, it is not shown and the model is cancelled: that is what it does unless
 // overridden.
-class RecordingDialogs : public virtual MessageBoxes {
+class NmeaRecordingDialogs : public virtual MessageBoxes {
 public:
     virtual void RunRecordDialog(RecordDialogModel& model); // "NMEA Daten aufzeichnen"
 };

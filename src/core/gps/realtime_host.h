@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+// What the real-time plot needs from the main window.
+class RealtimeHost {
+public:
+    virtual ~RealtimeHost() = default;
+
+    // The mouse crosshair goes off, as its menu item switches it, when it is on: the live
+    // marker takes its place.
+    virtual void SwitchCrosshairOff() = 0;
+    virtual void SetAutopilotCheck(bool on) = 0;
+    // Enables or grays the download and upload commands.
+    virtual void SetTransferItems(bool enabled) = 0;
+    // The object selection box of the toolbar.
+    virtual void SetObjectBoxEnabled(bool enabled) = 0;
+    virtual void RefreshEditState() = 0;
+    virtual void RefreshViewState() = 0;
+    // The status panel "Aktuelle Position" shows the live position.
+    virtual void ShowLivePosition(std::string text) = 0;
+};
+
+} // namespace korvane

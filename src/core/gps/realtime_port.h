@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/base/clock.h"
+#include "core/gps/nmea_source.h"
+#include "core/gps/realtime_labels.h"
+
+namespace korvane {
+
+// What the real-time plot asks of the application it runs in: someone to collect the source's
+// bytes and keep time, and the "Autopilot" window. The plot itself never waits. The Qt main
+// window implements it; where nobody watches (tests that do not care), nothing happens.
+class RealtimePort {
+public:
+    virtual ~RealtimePort() = default;
+
+    // From now on, hand the source's bytes to RealtimePlot::BytesArrived as they arrive, each
+    // with the tick of `clock` at its arrival, and call RealtimePlot::TimerTick every 3000 ms.
+    virtual void StartInput(NmeaSource& /*source*/, const Clock& /*clock*/) {}
+    // No more reading or ticks; the source is closed right after.
+    virtual void StopInput() {}
+    // Call RealtimePlot::WindowClosing once that clock has reached `tickMs`.
+    virtual void WakeAt(std::uint64_t /*tickMs*/) {}
+
+    virtual void ShowRealtimeWindow() {}
+    virtual void CloseRealtimeWindow() {}
+    virtual void ShowRealtimeValues(const RealtimeLabels& /*labels*/) {}
+};
+
+} // namespace korvane
