@@ -21,6 +21,10 @@ constexpr bool KindHasTracks(MapObjectKind kind) {
 constexpr bool KindHasWaypoints(MapObjectKind kind) {
     return kind != MapObjectKind::Track;
 }
+// The waypoint search offers waypoint and combined objects; a route's points belong to it.
+constexpr bool KindIsSearchable(MapObjectKind kind) {
+    return kind == MapObjectKind::Waypoint || kind == MapObjectKind::Combined;
+}
 
 // The id no object has, one beyond the ids (10000). Where points are chosen by object it stands
 // for more than one: every object's points when they are written, the marked points when they

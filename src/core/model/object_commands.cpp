@@ -219,8 +219,7 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
     combo_.SyncCurrent();
     host_.RedrawCurrentObject();
     const TMapObject* current = model_.ObjectList.CurrentObject();
-    host_.SetSearchItem(current != nullptr && (current->ObjectKind == MapObjectKind::Waypoint ||
-                                               current->ObjectKind == MapObjectKind::Combined));
+    host_.SetSearchItem(current != nullptr && KindIsSearchable(current->ObjectKind));
     return true;
 }
 

@@ -468,6 +468,8 @@ MenuFacts Haupt::Facts() const {
     facts.undoCount = model_.UndoCount();
     facts.clipCount = model_.ClipCount();
     facts.markedCount = state_.MarkedCount;
+    const TMapObject* current = model_.ObjectList.CurrentObject();
+    facts.currentSearchable = current != nullptr && KindIsSearchable(current->ObjectKind);
     return facts;
 }
 

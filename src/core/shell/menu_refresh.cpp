@@ -46,6 +46,7 @@ void ApplyEditRules(MenuState& menu, const MenuFacts& facts) {
     menu.SetEnabled(kCmdMarkObject, !allMarked && !facts.realTimeRunning);
     menu.SetEnabled(kCmdAddObject, facts.Scaled() && !facts.realTimeRunning);
     menu.SetEnabled(kCmdCrosshair, !facts.realTimeRunning);
+    menu.SetEnabled(kCmdSearch, facts.currentSearchable);
 
     menu.Button(ToolbarButton::SB_Speichern).enabled = facts.pointCount > 0;
 

@@ -16,6 +16,7 @@ struct MenuFacts {
     int undoCount = 0;
     int clipCount = 0;
     int markedCount = 0;
+    bool currentSearchable = false; // the current object is a waypoint or combined object
 
     bool Scaled() const { return scaleState == kMapScaled; }
 };

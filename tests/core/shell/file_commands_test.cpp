@@ -166,6 +166,7 @@ TEST_F(FileCommandsTest, OnlyPointFilesAndBitmapsOpen) {
 TEST_F(FileCommandsTest, AFileOnAScaledMapIsAddedOrReplacesWhatIsLoaded) {
     Haupt& haupt = StartedInMapDirectory();
     Open(WriteTrack("TOUR.TRK"));
+    EXPECT_FALSE(haupt.Menu().Enabled(kCmdSearch)) << "a track has no waypoints to search";
     const MapExtent trackExtent = haupt.Model().DataExtent;
     const double zoom = 1.5;
     haupt.View().ZoomFactor = zoom;
@@ -177,6 +178,7 @@ TEST_F(FileCommandsTest, AFileOnAScaledMapIsAddedOrReplacesWhatIsLoaded) {
     EXPECT_EQ(Current().BareFileName(), "ORTE.WPT");
     EXPECT_EQ(Current().ObjectId, 10);
     EXPECT_EQ(Current().WaypointStyleIndex, 1);
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdSearch)) << "the opened waypoints are searchable at once";
     EXPECT_TRUE(haupt.State().WaypointsShown);
     EXPECT_TRUE(haupt.State().LabelsShown);
     // Within what was shown already, the new object joins the map at its zoom.
@@ -193,6 +195,7 @@ TEST_F(FileCommandsTest, AFileOnAScaledMapIsAddedOrReplacesWhatIsLoaded) {
     Open(other);
     ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
     EXPECT_EQ(Current().BareFileName(), "ANDERE.TRK");
+    EXPECT_FALSE(haupt.Menu().Enabled(kCmdSearch));
     EXPECT_EQ(Current().ObjectId, 0);
     EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, 1.0);
 }

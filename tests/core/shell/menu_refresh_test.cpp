@@ -106,6 +106,15 @@ TEST(MenuRefresh, AScaledFileEnablesTheViewAndObjectCommands) {
     EXPECT_TRUE(menu.Button(SB_Speichern).enabled);
 }
 
+TEST(MenuRefresh, TheSearchIsOfferedForAWaypointOrCombinedCurrentObject) {
+    MenuFacts facts;
+    facts.objectCount = 1;
+    facts.pointCount = 20;
+    EXPECT_FALSE(EnabledCommands(facts).contains(kCmdSearch));
+    facts.currentSearchable = true;
+    EXPECT_TRUE(EnabledCommands(facts).contains(kCmdSearch));
+}
+
 TEST(MenuRefresh, ANamedUnscaledBitmapOffersZoomAndScalingButNoGrid) {
     MenuFacts facts;
     facts.bitmapNamed = true;
