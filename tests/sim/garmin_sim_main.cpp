@@ -38,9 +38,10 @@ int main(int argc, char* argv[]) {
         } else if (option == "--track-points" && hasValue) {
             behaviour.track = GeneratedTrack(std::stoul(value()));
         } else if (option == "--nak" && hasValue) {
-            const std::string spec = value();
-            const std::size_t colon = spec.find(':');
-            behaviour.naks[std::stoul(spec.substr(0, colon))] = std::stoi(spec.substr(colon + 1));
+            const std::string recordAndCount = value();
+            const std::size_t colon = recordAndCount.find(':');
+            behaviour.naks[std::stoul(recordAndCount.substr(0, colon))] =
+                std::stoi(recordAndCount.substr(colon + 1));
         } else if (option == "--unanswered-record" && hasValue) {
             behaviour.unansweredRecord = std::stoul(value());
         } else if (option == "--unanswered-ends" && hasValue) {

@@ -10,17 +10,18 @@ namespace korvane {
 
 namespace {
 
-FontSpec SpecOf(const QFont& font) {
-    FontSpec spec;
-    spec.name = font.family().toStdString();
+FontSpec CanvasFontOf(const QFont& font) {
+    FontSpec canvasFont;
+    canvasFont.name = font.family().toStdString();
     if (font.pointSize() > 0) {
-        spec.size = font.pointSize();
+        canvasFont.size = font.pointSize();
     } else {
-        spec.size = font.pixelSize();
-        spec.unit = FontUnit::Pixels;
+        canvasFont.size = font.pixelSize();
+        canvasFont.unit = FontUnit::Pixels;
     }
-    spec.style = static_cast<std::uint8_t>((font.bold() ? kFontBold : 0) | (font.italic() ? kFontItalic : 0));
-    return spec;
+    canvasFont.style =
+        static_cast<std::uint8_t>((font.bold() ? kFontBold : 0) | (font.italic() ? kFontItalic : 0));
+    return canvasFont;
 }
 
 std::optional<GridKey> GridKeyOf(int key) {
@@ -127,7 +128,7 @@ void TFarbPa::FitToCells() {
 void TFarbPa::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QtCanvas canvas(painter);
-    grid_.Paint(canvas, hasFocus(), SpecOf(font()));
+    grid_.Paint(canvas, hasFocus(), CanvasFontOf(font()));
 }
 
 void TFarbPa::resizeEvent(QResizeEvent* event) {
