@@ -17,7 +17,6 @@ constexpr double kCrossArmMM = 1.0;
 constexpr double kSymbolRadiusMM = 1.0;
 // Waypoint names stand this many device pixels right of and below their point.
 constexpr int kLabelShift = 10;
-constexpr std::uint16_t kNoObjectId = 10000;
 
 bool WithinLimit(double offset) {
     return offset > -kOffsetLimit && offset < kOffsetLimit;
@@ -47,7 +46,7 @@ public:
           triangleUnit_(Rounded(device.dpiX / 127.0)) {}
 
     void Run(const DocumentModel& model, std::uint16_t currentId, bool currentOnly) {
-        std::uint16_t runId = kNoObjectId;
+        std::uint16_t runId = kEveryObjectId;
         const TMapObject* object = nullptr;
         for (const TGpsPoint& point : model.PointList()) {
             // Every run of points of one object starts with the pen up, also when the points
@@ -201,7 +200,7 @@ void DrawPrintedPoints(Canvas& canvas, const DocumentModel& model, const PageDev
                        const PageLayout& layout, const PrintTransform& transform, const PrintedPoints& shown,
                        const Pen& pagePen) {
     const TMapObject* current = model.ObjectList.CurrentObject();
-    const std::uint16_t currentId = current != nullptr ? current->ObjectId : kNoObjectId;
+    const std::uint16_t currentId = current != nullptr ? current->ObjectId : kEveryObjectId;
     PrintedPointPainter painter(canvas, device, layout, transform, shown, pagePen);
     painter.Run(model, currentId, false);
     painter.Run(model, currentId, true);
