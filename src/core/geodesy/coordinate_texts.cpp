@@ -178,16 +178,17 @@ std::string ValueTextDMS(double value, bool isLatitude, const HemisphereChars& c
 }
 
 std::string AngleSecondsText(int seconds) {
-    std::string out;
-    AppendInteger(out, seconds / 3600);
+    const ArcSecondParts parts = SplitArcSeconds(seconds);
+    std::string out = parts.negative ? "-" : "";
+    AppendInteger(out, parts.degrees);
     out += kDegreeSign;
     out += ' ';
-    if (seconds % 3600 != 0) {
-        AppendInteger(out, seconds % 3600 / 60);
+    if (parts.minutes != 0 || parts.seconds != 0) {
+        AppendInteger(out, parts.minutes);
         out += "' ";
     }
-    if (seconds % 60 != 0) {
-        AppendInteger(out, seconds % 60);
+    if (parts.seconds != 0) {
+        AppendInteger(out, parts.seconds);
         out += kSecondsSign;
     }
     return out;

@@ -45,7 +45,7 @@ std::string ValueTextDM(double value, bool isLatitude, const HemisphereChars& ch
 std::string ValueTextDMS(double value, bool isLatitude, const HemisphereChars& chars);
 
 // A grid spacing in whole seconds of arc as the printed grid labels show it:
-// 3600 is "1° ", 5400 "1° 30' ", 90 "0° 1' 30"".
+// 3600 is "1° ", 5400 "1° 30' ", 90 "0° 1' 30"", -600 "-0° 10' ".
 std::string AngleSecondsText(int seconds);
 
 } // namespace korvane

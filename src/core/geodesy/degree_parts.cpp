@@ -61,4 +61,12 @@ double JoinDegrees(int degrees, int minutes, int seconds) {
     return degrees < 0 ? -magnitude : magnitude;
 }
 
+ArcSecondParts SplitArcSeconds(std::int64_t seconds) {
+    // In unsigned arithmetic even the magnitude of the most negative number fits.
+    const std::uint64_t magnitude =
+        seconds < 0 ? 0U - static_cast<std::uint64_t>(seconds) : static_cast<std::uint64_t>(seconds);
+    return {seconds < 0, static_cast<std::int64_t>(magnitude / 3600), static_cast<int>(magnitude % 3600 / 60),
+            static_cast<int>(magnitude % 60)};
+}
+
 } // namespace korvane

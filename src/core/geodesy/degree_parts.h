@@ -28,4 +28,17 @@ double DecimalSeconds(const DegreeParts& parts);
 // |degrees| + |minutes| / 60 + |seconds| / 3600, negative when degrees < 0.
 double JoinDegrees(int degrees, int minutes, int seconds);
 
+// A whole number of arc seconds as its sign and the magnitudes of its degrees, minutes and
+// seconds, so that a text writes the sign once, before the degrees: -600 is -0° 10'. (Dividing
+// the signed number would give 0 degrees and -10 minutes, and the sign of an angle under a
+// degree would stand on its minutes.)
+struct ArcSecondParts {
+    bool negative = false;
+    std::int64_t degrees = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+
+ArcSecondParts SplitArcSeconds(std::int64_t seconds);
+
 } // namespace korvane

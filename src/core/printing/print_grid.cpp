@@ -8,6 +8,7 @@
 #include "core/base/number_format.h"
 #include "core/base/rounding.h"
 #include "core/geodesy/coordinate_texts.h"
+#include "core/geodesy/degree_parts.h"
 
 namespace korvane {
 
@@ -17,6 +18,8 @@ constexpr double kLabelFontMM = 3.0;
 constexpr double kLabelGapMM = 1.0; // between the parallels' labels and the frame
 constexpr std::int64_t kSecondsPerDegree = 3600;
 constexpr char kDegreeSign[] = "\xC2\xB0";
+// The degrees of a parallel's label, with their sign, stand right-aligned in this many characters.
+constexpr std::size_t kDegreeColumns = 3;
 
 struct StepRange {
     int upTo;
@@ -51,20 +54,20 @@ int PageCoordinate(double offset) {
 } // namespace
 
 std::vector<std::string> ParallelLabelLines(std::int64_t seconds) {
+    const ArcSecondParts parts = SplitArcSeconds(seconds);
+    std::string degrees = parts.negative ? "-" : "";
+    AppendInteger(degrees, parts.degrees);
     std::vector<std::string> lines;
-    std::string degrees;
-    AppendIntegerRightAligned(degrees, seconds / kSecondsPerDegree, 3);
-    lines.push_back(degrees + kDegreeSign);
-    const std::int64_t minutes = seconds % kSecondsPerDegree / 60;
-    const std::int64_t rest = seconds % 60;
-    if (minutes != 0 || rest != 0) {
+    lines.push_back(std::string(kDegreeColumns - std::min(degrees.size(), kDegreeColumns), ' ') + degrees +
+                    kDegreeSign);
+    if (parts.minutes != 0 || parts.seconds != 0) {
         std::string line;
-        AppendInteger(line, minutes);
+        AppendInteger(line, parts.minutes);
         lines.push_back(line + "'");
     }
-    if (rest != 0) {
+    if (parts.seconds != 0) {
         std::string line;
-        AppendInteger(line, rest);
+        AppendInteger(line, parts.seconds);
         lines.push_back(line + "\"");
     }
     return lines;

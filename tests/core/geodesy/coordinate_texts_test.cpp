@@ -87,8 +87,19 @@ TEST(CoordinateTexts, ValueTexts) {
 
 TEST(CoordinateTexts, AngleSeconds) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0° "},          {3600, "1° "},       {5400, "1° 30' "}, {90, "0° 1' 30\""},
-        {3601, "1° 0' 1\""}, {7325, "2° 2' 5\""}, {648000, "180° "}, {60, "0° 1' "},
+        {0, "0° "},
+        {3600, "1° "},
+        {5400, "1° 30' "},
+        {90, "0° 1' 30\""},
+        {3601, "1° 0' 1\""},
+        {7325, "2° 2' 5\""},
+        {648000, "180° "},
+        {60, "0° 1' "},
+        // West and south of zero the sign stands once, before the degrees.
+        {-600, "-0° 10' "},
+        {-4230, "-1° 10' 30\""},
+        {-30, "-0° 0' 30\""},
+        {-648000, "-180° "},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(AngleSecondsText(seconds), text) << seconds;

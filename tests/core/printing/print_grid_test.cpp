@@ -99,7 +99,11 @@ TEST(ParallelLabelLinesTest, OneLinePerPartOfTheAngle) {
     EXPECT_EQ(ParallelLabelLines(50 * 3600), (Lines{" 50°"}));
     EXPECT_EQ(ParallelLabelLines(50 * 3600 + 120), (Lines{" 50°", "2'"}));
     EXPECT_EQ(ParallelLabelLines(50 * 3600 + 30), (Lines{" 50°", "0'", "30\""}));
-    EXPECT_EQ(ParallelLabelLines(-(7 * 3600 + 90)), (Lines{" -7°", "-1'", "-30\""}));
+    // South of the equator the sign stands once, before the degrees, even of less than a degree.
+    EXPECT_EQ(ParallelLabelLines(-(7 * 3600 + 90)), (Lines{" -7°", "1'", "30\""}));
+    EXPECT_EQ(ParallelLabelLines(-600), (Lines{" -0°", "10'"}));
+    EXPECT_EQ(ParallelLabelLines(-45), (Lines{" -0°", "0'", "45\""}));
+    EXPECT_EQ(ParallelLabelLines(-(45 * 3600)), (Lines{"-45°"}));
 }
 
 TEST_F(PrintGridTest, AParallelWithSecondsStandsOnThreeLinesAroundIt) {
