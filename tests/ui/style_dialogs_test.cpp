@@ -182,12 +182,17 @@ private slots:
         QTest::keyClicks(width, QStringLiteral("45"));
         QCOMPARE(model.Width(), 45);
 
+        std::vector<int> helpTopics;
+        shown.dialogs.SetHelpHandler([&](int context) { helpTopics.push_back(context); });
         bool seen = false;
         WhenOpen<QColorDialog>(
             this,
             [](QColorDialog& colours) {
-                // It starts from the object's colour.
+                // It starts from the object's colour, and its help is that of the colour window.
                 QCOMPARE(colours.currentColor(), QColor(255, 0, 0));
+                auto* help = Child<QPushButton>(colours, "Hilfe");
+                QCOMPARE(help->text(), QStringLiteral("Hilfe"));
+                QTest::mouseClick(help, Qt::LeftButton);
                 colours.setCurrentColor(QColor(1, 2, 3));
                 colours.accept();
             },
@@ -195,6 +200,7 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(window, "Button4"), Qt::LeftButton);
         QVERIFY(seen);
         QCOMPARE(model.Colour(), RgbColor(1, 2, 3));
+        QCOMPARE(helpTopics, std::vector<int>{ColourDialogModel::kHelpContext});
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!model.Result());
     }

@@ -10,9 +10,8 @@
 
 #include "core/base/program_info.h"
 #include "ui/base/qt_text.h"
+#include "ui/base/standard_dialog_help.h"
 #include "ui/calibration/point_dialog.h"
-#include "ui/editing/object_dialog.h"
-#include "ui/editing/search_dialog.h"
 #include "ui/calibration/scale_dialog.h"
 #include "ui/calibration/scaling_dialog.h"
 #include "ui/calibration/screen_size_dialog.h"
@@ -21,6 +20,8 @@
 #include "ui/controls/label_font_dialog.h"
 #include "ui/controls/style_dialog.h"
 #include "ui/editing/distance_result_window.h"
+#include "ui/editing/object_dialog.h"
+#include "ui/editing/search_dialog.h"
 #include "ui/geodesy/coord_system_dialog.h"
 #include "ui/geodesy/map_datum_dialog.h"
 #include "ui/gps/interface_dialog.h"
@@ -142,12 +143,14 @@ int QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
     return Answer(box.standardButton(box.clickedButton()));
 }
 
+void QtDialogs::ShowHelp(int context) {
+    if (helpHandler_) {
+        helpHandler_(context);
+    }
+}
+
 template <typename Window> void QtDialogs::ConnectHelp(Window& window) {
-    QObject::connect(&window, &Window::helpRequested, [this](int context) {
-        if (helpHandler_) {
-            helpHandler_(context);
-        }
-    });
+    QObject::connect(&window, &Window::helpRequested, [this](int context) { ShowHelp(context); });
 }
 
 template <typename Window, typename Model> void QtDialogs::Run(Model& model) {
@@ -202,11 +205,8 @@ void QtDialogs::RunPrintSettingsDialog(PrintSettingsModel& model) {
 
 PrintOutput* QtDialogs::Printer() {
     if (!printers_) {
-        printers_ = std::make_unique<SystemPrinters>(parent_, [this] {
-            if (helpHandler_) {
-                helpHandler_(PrintSettingsModel::kHelpContext);
-            }
-        });
+        printers_ =
+            std::make_unique<SystemPrinters>(parent_, [this] { ShowHelp(PrintSettingsModel::kHelpContext); });
     }
     return printers_.get();
 }
@@ -249,6 +249,8 @@ std::optional<TColor> QtDialogs::ShowColourDialog(TColor initial) {
     }
     QColorDialog dialog(ToQColor(initial), parent_);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // It is opened by "Andere Farben" of the colour and line width window, whose topic covers it.
+    AddHelpToStandardDialog(dialog, [this] { ShowHelp(ColourDialogModel::kHelpContext); });
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

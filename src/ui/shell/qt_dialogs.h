@@ -73,6 +73,8 @@ private:
     template <typename Window, typename Model> void Run(Model& model);
     // The window's help requests go to the help handler.
     template <typename Window> void ConnectHelp(Window& window);
+    // Opens the help on `context` through the help handler, if there is one.
+    void ShowHelp(int context);
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* parent_;
