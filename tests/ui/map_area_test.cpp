@@ -25,6 +25,18 @@ public:
     std::vector<QRect> areas;
 };
 
+// A window that writes down the keys its children pass on to it.
+class KeyRecorder : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        keys.append(event->key());
+        event->accept();
+    }
+};
+
 } // namespace
 
 class MapAreaTest : public QObject {
@@ -85,6 +97,29 @@ private slots:
         QCOMPARE(area_->Scroll(), (PixelPoint{500, 500 + 180})); // 90 % of 200
         QTest::keyClick(area_.get(), Qt::Key_PageUp);
         QCOMPARE(area_->Scroll(), (PixelPoint{500, 500}));
+    }
+
+    void keysGoOnBeyondTheScrollBoxAfterTheArrowsHaveScrolled() {
+        KeyRecorder window;
+        auto* box = new korvane::TScrollBoxE(&window);
+        box->resize(300, 200);
+        box->SetContentSize({3000, 2000});
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        const QSize client = box->viewport()->size();
+        QTest::keyClick(box, Qt::Key_Right);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->ScrollPosition(), QPoint(client.width() / 10, client.height() / 10));
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->ScrollPosition(), QPoint(0, 0));
+        QTest::keyPress(box, Qt::Key_PageDown);
+        QTest::keyPress(box, Qt::Key_A);
+        const QList<int> passedOn = {Qt::Key_Right, Qt::Key_Down,     Qt::Key_Left,
+                                     Qt::Key_Up,    Qt::Key_PageDown, Qt::Key_A};
+        QCOMPARE(window.keys, passedOn);
     }
 
     void everyScrollRequestIsReportedBeforeTheBarMoves() {

@@ -88,6 +88,9 @@ void TScrollBoxE::resizeEvent(QResizeEvent* event) {
     UpdateBars();
 }
 
+// The arrows scroll by the bars' increments and then, like every other key, go on to whoever
+// handles keys beyond the scroll box. The area's own key handling is left out: it would scroll
+// a second time, and the page keys scroll only when they are let go.
 void TScrollBoxE::keyPressEvent(QKeyEvent* event) {
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
@@ -104,15 +107,10 @@ void TScrollBoxE::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         vertical->setValue(vertical->value() + vertical->singleStep());
         break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        // These scroll when the key is let go.
-        break;
     default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
+        break;
     }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void TScrollBoxE::keyReleaseEvent(QKeyEvent* event) {
