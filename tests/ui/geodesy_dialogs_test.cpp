@@ -98,13 +98,20 @@ private slots:
         QVERIFY(Child<QLineEdit>(window, "Edit4")->isEnabled());
         QCOMPARE(Child<QPlainTextEdit>(window, "Memo1")->toPlainText(), QString());
 
-        // Another ellipsoid for the user datum shows its values and closes its fields again.
+        // Another ellipsoid for the user datum shows its values and closes its fields again; the
+        // datum stays "User", with its own fields open.
         ellipsoids->setFocus();
         QTest::keyClick(ellipsoids, Qt::Key_Home);
         QCOMPARE(Text(window, "Edit4"), QStringLiteral("6377563.396"));
         QCOMPARE(Text(window, "Edit5"), QStringLiteral("299.324964600"));
         QVERIFY(!Child<QLineEdit>(window, "Edit4")->isEnabled());
-        QCOMPARE(datums->currentText(), QStringLiteral("User"));
+        QVERIFY(!Child<QLineEdit>(window, "Edit5")->isEnabled());
+        QCOMPARE(model.SelectedDatum(), datums->count() - 1);
+        QCOMPARE(model.SelectedEllipsoid(), 0);
+        for (const char* field : {"Edit1", "Edit2", "Edit3"}) {
+            QVERIFY2(Child<QLineEdit>(window, field)->isEnabled(), field);
+        }
+        QVERIFY(ellipsoids->isEnabled());
 
         QSignalSpy help(&window, &FormDialog::helpRequested);
         QTest::mouseClick(Child<QPushButton>(window, "Hilfe"), Qt::LeftButton);
