@@ -1,6 +1,8 @@
 #include "core/printing/page_geometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/base/rounding.h"
 #include "core/view/map_scale.h"
@@ -20,6 +22,11 @@ constexpr double kToScaleBottomMM = 10.0;
 
 int RoundToInt(double value) {
     return static_cast<int>(RoundHalfEven(value));
+}
+
+bool WithinPixelRange(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
 }
 
 // The scale number of a page on which `k` window pixels make one printer pixel: the ground
@@ -74,9 +81,14 @@ PageLayout LayOutPage(const PageDevice& device, const ViewState& view, const Pri
     layout.k = k;
     layout.sx = view.DegX * k;
     layout.sy = view.DegY * k;
-    layout.ox = RoundToInt(source.scroll.x / k);
-    layout.oy = RoundToInt(source.scroll.y / k);
+    layout.ox = RoundHalfEven(source.scroll.x / k);
+    layout.oy = RoundHalfEven(source.scroll.y / k);
     return layout;
+}
+
+bool FitsThePage(const PageLayout& layout) {
+    return  std::isfinite(layout.k) && layout.k > 0.0 && WithinPixelRange(layout.ox) &&
+           WithinPixelRange(layout.oy);
 }
 
 PrintTransform::PrintTransform(const PageLayout& layout, const ViewState& view)

@@ -39,8 +39,10 @@ struct PageLayout {
     double k = 1.0;
     double sx = 0.0;
     double sy = 0.0;
-    int ox = 0; // the source area's scroll position in printer pixels
-    int oy = 0;
+    // The source area's scroll position in printer pixels. A scale far larger than the map's own
+    // takes it beyond 32 bits; see FitsThePage.
+    std::int64_t ox = 0;
+    std::int64_t oy = 0;
     double scaleNumber = 0.0; // S, the n of 1:n the page shows
 
     // The map frame: (L, T) to (page width - R, T + H).
@@ -53,6 +55,11 @@ struct PageLayout {
 // to 10 mm above the bottom edge and the map is scaled so that the page shows exactly 1:toScale.
 PageLayout LayOutPage(const PageDevice& device, const ViewState& view, const PrintSource& source,
                       std::optional<std::int32_t> toScale, const TDatumRecord& datum);
+
+// Whether the printed area can be drawn on the page: its position in printer pixels lies
+// within the 32-bit pixel coordinates that pages and canvases use. Printing to a scale far
+// larger than the map's own puts it beyond them; such a layout is refused, not printed.
+bool FitsThePage(const PageLayout& layout);
 
 // How map positions become page pixels in a layout: offsets from the frame's top left corner,
 // unrounded, and back.

@@ -8,12 +8,19 @@
 #include "core/base/short_date_text.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
+#include "core/printing/print_legend.h"
 #include "core/printing/print_page.h"
 #include "core/printing/print_settings_model.h"
 
 namespace korvane {
 
 namespace {
+
+std::string ScaleBeyondThePageText(std::int32_t scale, const std::string& thousandsSeparator) {
+    return "Im Maßstab " + LegendScaleText(scale, thousandsSeparator) +
+           " liegt der Kartenausschnitt außerhalb dessen, was eine Seite fassen kann. Bitte eine größere "
+           "Maßstabszahl wählen.";
+}
 
 // The scale number the map is shown at now.
 double CurrentScale(const ViewState& view) {
@@ -119,6 +126,11 @@ bool PrintCommands::PrintOn(PrintOutput& output, const PrintChoices& choices, bo
                         .footer = "Erstellt mit " + std::string(kApplicationTitle)},
         .thousandsSeparator = locale_.thousandsSeparator,
     };
+    if (!FitsThePage(LayOutPage(output.Sheet(), parameters.view, parameters.source, parameters.toScale,
+                                parameters.datum))) {
+        dialogs_.ShowErrorText(ScaleBeyondThePageText(choices.scale, locale_.thousandsSeparator));
+        return false;
+    }
     const BusyScope busy(busy_);
     std::string error;
     const bool printed = output.PrintDocument(

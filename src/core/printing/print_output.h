@@ -24,9 +24,12 @@ public:
     // Shows the print dialog with `choice` preselected; false when the user cancels. What the
     // user chose is left in `choice`.
     virtual bool ChoosePrinter(PrinterChoice& choice) = 0;
+    // The sheet of the chosen printer, known before a document is begun, so that a page that
+    // cannot be printed is refused without printing an empty one.
+    virtual PageDevice Sheet() const = 0;
     // Prints one document of one page on the chosen printer: begins it, lets `drawPage` draw on
-    // the page's canvas in device pixels, and ends it. False when the document could not be
-    // begun or finished; `error` then says why, in German.
+    // the page's canvas in device pixels (the device is the Sheet), and ends it. False when the document
+    // could not be begun or finished; `error` then says why, in German.
     virtual bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
                                std::string& error) = 0;
 };

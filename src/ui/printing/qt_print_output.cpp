@@ -1,20 +1,28 @@
 #include "ui/printing/qt_print_output.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QPushButton>
 
 #include "ui/base/qt_text.h"
+#include "ui/base/standard_dialog_help.h"
 #include "ui/view/qt_canvas.h"
 
 namespace korvane {
 
+// The printer reports its paper and resolution before any painting begins.
+PageDevice QtPrinterOutput::Sheet() const {
+    const QRect sheet = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    return {{sheet.width(), sheet.height()},
+            static_cast<double>(printer_.logicalDpiX()),
+            static_cast<double>(printer_.logicalDpiY())};
+}
+
 bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
                                     std::string& error) {
     printer_.setFullPage(true);
+    const PageDevice device = Sheet();
     QPainter painter;
     if (!painter.begin(&printer_)) {
         error =
@@ -23,10 +31,6 @@ bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const Page
                 : "Der Drucker " + printer_.printerName().toStdString() + " kann nicht drucken.";
         return false;
     }
-    const QRect sheet = printer_.pageLayout().fullRectPixels(printer_.resolution());
-    const PageDevice device{{sheet.width(), sheet.height()},
-                            static_cast<double>(printer_.logicalDpiX()),
-                            static_cast<double>(printer_.logicalDpiY())};
     {
         QtCanvas canvas(painter);
         drawPage(canvas, device);
@@ -55,9 +59,7 @@ bool SystemPrinters::ChoosePrinter(PrinterChoice& choice) {
     QPrintDialog dialog(&printer_, parent_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>(); buttons != nullptr && help_) {
-        QObject::connect(buttons->addButton(QDialogButtonBox::Help), &QPushButton::clicked, &dialog, help_);
-    }
+    AddHelpToStandardDialog(dialog, help_);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

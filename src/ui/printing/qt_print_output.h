@@ -15,6 +15,7 @@ namespace korvane {
 // through a QtCanvas in the printer's device pixels.
 class QtPrinterOutput : public PrintOutput {
 public:
+    PageDevice Sheet() const override;
     bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
                        std::string& error) override;
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/geodesy/geo_distance.h"
+#include "core/view/view_transform.h"
 #include "support/point_notation.h"
 
 namespace korvane {
@@ -75,6 +77,28 @@ TEST(PageGeometryTest, TheSourceAreasCornerLandsOnTheFramesCorner) {
     EXPECT_NEAR(transform.OffsetX(2.8), 0.0, 0.5);
     EXPECT_NEAR(transform.OffsetY(-1.0), 0.0, 0.5);
     EXPECT_NEAR(transform.LonAt(layout.width), 2.8 + 6.0, 0.01 * layout.k);
+}
+
+TEST(PageGeometryTest, AScaleThatTakesTheAreaBeyond32BitsIsCountedRightAndRefused) {
+    // A map zoomed in and scrolled far, printed at 1:1: the scroll position is billions of
+    // printer pixels, and must neither wrap nor be printed.
+    ViewState view = testing::PlainView();
+    view.DegX = view.BaseDegX / 20.0;
+    view.DegY = view.BaseDegY / 20.0;
+    const PrintSource source{{9000, 5000}, {600, 400}};
+    const PageLayout layout = LayOutPage(kA4At600, view, source, 1, kWgs84);
+    EXPECT_GT(layout.ox, std::int64_t{INT32_MAX});
+    EXPECT_EQ(layout.ox, std::llround(9000 / layout.k));
+    EXPECT_EQ(layout.oy, std::llround(5000 / layout.k));
+    EXPECT_FALSE(FitsThePage(layout));
+    // The printed area still starts at the source area's corner.
+    const PrintTransform transform(layout, view);
+    const MapPosition corner = PixelToMap(view, 9000, 5000);
+    EXPECT_NEAR(transform.OffsetX(corner.lon), 0.0, 0.5);
+    EXPECT_NEAR(transform.OffsetY(corner.lat), 0.0, 0.5);
+
+    EXPECT_TRUE(FitsThePage(LayOutPage(kA4At600, view, source, 25000, kWgs84)));
+    EXPECT_TRUE(FitsThePage(LayOutPage(kA4At600, view, source, {}, kWgs84)));
 }
 
 } // namespace

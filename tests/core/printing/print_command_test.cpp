@@ -106,6 +106,29 @@ TEST_F(PrintCommandTest, APrinterThatFailsIsReported) {
     haupt.ExecuteCommand(kCmdPrint);
 }
 
+TEST_F(PrintCommandTest, AScaleThatTakesTheAreaOffThePageIsRefusedWithoutPrinting) {
+    // A map of 22 degrees, zoomed in twice and scrolled to the middle: at 1:1 the printed area
+    // begins billions of printer pixels from the map's corner.
+    Haupt& haupt = Started(KORVANE_TEST_DATA_DIR "/printing/far_points.grm");
+    haupt.FormPaint();
+    dialogs_.UsePrinter(&printer_);
+    ASSERT_TRUE(haupt.KeyDown({Key::Space}));
+    ASSERT_TRUE(haupt.KeyDown({Key::Space}));
+    ASSERT_GT(window_.viewport.scroll.x, 100);
+    dialogs_.ExpectPrintSettingsDialog({DialogStep::Click(Control::Im_Masstab1),
+                                        DialogStep::Type(PrintSettingsField::Scale, "1"), DialogStep::Ok()});
+    dialogs_.ExpectErrorText("Im Maßstab 1 : 1 liegt der Kartenausschnitt außerhalb dessen, was eine Seite "
+                             "fassen kann. Bitte eine größere Maßstabszahl wählen.");
+    haupt.ExecuteCommand(kCmdPrint);
+    EXPECT_EQ(printer_.documents, 0);
+
+    // A scale the page can take prints.
+    dialogs_.ExpectPrintSettingsDialog(
+        {DialogStep::Type(PrintSettingsField::Scale, "25000"), DialogStep::Ok()});
+    haupt.ExecuteCommand(kCmdPrint);
+    EXPECT_EQ(printer_.documents, 1);
+}
+
 TEST_F(PrintCommandTest, TheLineWidthChoiceRedrawsTheScreenAtOnce) {
     Haupt& haupt = StartedOnFile();
     ASSERT_TRUE(haupt.State().ShowLineWidths);

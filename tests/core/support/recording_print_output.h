@@ -14,6 +14,7 @@ namespace korvane::testing {
 class RecordingPrintOutput : public PrintOutput {
 public:
     bool ChoosePrinter(PrinterChoice& choice) override;
+    PageDevice Sheet() const override { return device; }
     bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
                        std::string& error) override;
 
