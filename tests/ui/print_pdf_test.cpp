@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -133,6 +134,30 @@ std::vector<std::vector<QPoint>> DarkGroups(const Page& page, const QRect& area)
     return groups;
 }
 
+// The middle of the topmost row of a group.
+QPointF TopCentre(const std::vector<QPoint>& group) {
+    int top = INT32_MAX;
+    for (const QPoint p : group) {
+        top = std::min(top, p.y());
+    }
+    double sum = 0;
+    int count = 0;
+    for (const QPoint p : group) {
+        if (p.y() == top) {
+            sum += p.x();
+            ++count;
+        }
+    }
+    return {sum / count, double(top)};
+}
+
+// The `count` largest groups, largest first.
+std::vector<std::vector<QPoint>> LargestGroups(std::vector<std::vector<QPoint>> groups, std::size_t count) {
+    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    groups.resize(std::min(groups.size(), count));
+    return groups;
+}
+
 } // namespace
 
 class PrintPdfTest : public QObject {
@@ -177,25 +202,13 @@ private slots:
         const Page page = Raster(pdf);
         // The dots are the two largest marks (their names may touch them, but only below their
         // middle): the top of each dot stands right above its centre, one radius away.
-        std::vector<std::vector<QPoint>> groups = DarkGroups(page, FindFrame(page).Inside());
-        QVERIFY(groups.size() >= 2);
-        std::sort(groups.begin(), groups.end(),
-                  [](const auto& a, const auto& b) { return a.size() > b.size(); });
+        const std::vector<std::vector<QPoint>> groups =
+            LargestGroups(DarkGroups(page, FindFrame(page).Inside()), 2);
+        QVERIFY(groups.size() == 2);
         std::vector<QPointF> tops;
         for (int dot = 0; dot < 2; ++dot) {
-            int top = INT32_MAX;
-            for (const QPoint p : groups[dot]) {
-                top = std::min(top, p.y());
-            }
-            double sum = 0;
-            int count = 0;
-            for (const QPoint p : groups[dot]) {
-                if (p.y() == top) {
-                    sum += p.x();
-                    ++count;
-                }
-            }
-            tops.emplace_back(sum / count, top);
+            tops.push_back(TopCentre(groups[dot]));
+            const int top = int(tops.back().y());
             // Sizes are millimetres on any printer: the dot is 2 mm across, measured on its
             // widest row above the middle, where no name reaches.
             std::map<int, std::pair<int, int>> rows;
@@ -210,13 +223,48 @@ private slots:
             for (const auto& [y, run] : rows) {
                 widest = std::max(widest, run.second - run.first + 1);
             }
-            QVERIFY2(std::abs(Millimetres(widest) - 2.0) <= 0.2, qPrintable(QString::number(Millimetres(widest))));
+            QVERIFY2(std::abs(Millimetres(widest) - 2.0) <= 0.2,
+                     qPrintable(QString::number(Millimetres(widest))));
         }
         const double printed = std::hypot(tops[0].x() - tops[1].x(), tops[0].y() - tops[1].y());
         const double ground = EllipsoidDistance(47.60, 9.40, 47.58, 9.43);
         const double onPaper = Millimetres(printed) * 25000.0 / 1000.0;
         QVERIFY2(std::abs(onPaper - ground) <= 0.005 * ground,
                  qPrintable(QStringLiteral("printed %1 m, ground %2 m").arg(onPaper).arg(ground)));
+        QVERIFY(Text(pdf).contains(QStringLiteral("1 : 25") + QLocale::system().groupSeparator() +
+                                   QStringLiteral("000")));
+    }
+
+    // Waypoints on one meridian, or on one parallel, a kilometre apart: 40 mm at 1:25 000, in
+    // the direction of their line.
+    void pointsOnOneMeridianOrOneParallelStandAtTheirGroundDistance_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("ground");
+        QTest::addColumn<bool>("northSouth");
+        QTest::newRow("one meridian")
+            << QStringLiteral("one_meridian_1km.wpt") << EllipsoidDistance(48.0, 8.0, 47.991, 8.0) << true;
+        QTest::newRow("one parallel")
+            << QStringLiteral("one_parallel_1km.wpt") << EllipsoidDistance(48.0, 8.0, 48.0, 8.0134) << false;
+    }
+    void pointsOnOneMeridianOrOneParallelStandAtTheirGroundDistance() {
+        QFETCH(QString, file);
+        QFETCH(double, ground);
+        QFETCH(bool, northSouth);
+        settings_ += "[PRINTING]\nGrid=0\n[WAYPOINTSTYLES]\n1=3 ARIAL,,8,0,\n";
+        const QString pdf = Print({QStringLiteral("--print-mode=scale:25000")}, file.toLatin1().constData());
+        const Page page = Raster(pdf);
+        const std::vector<std::vector<QPoint>> dots =
+            LargestGroups(DarkGroups(page, FindFrame(page).Inside()), 2);
+        QCOMPARE(dots.size(), std::size_t(2));
+        const QPointF first = TopCentre(dots[0]);
+        const QPointF second = TopCentre(dots[1]);
+        const double along =
+            Millimetres(northSouth ? std::abs(first.y() - second.y()) : std::abs(first.x() - second.x()));
+        const double across =
+            Millimetres(northSouth ? std::abs(first.x() - second.x()) : std::abs(first.y() - second.y()));
+        QVERIFY2(std::abs(along - ground / 25.0) <= 0.005 * ground / 25.0,
+                 qPrintable(QStringLiteral("%1 mm for %2 m").arg(along).arg(ground)));
+        QVERIFY2(across <= 0.2, qPrintable(QStringLiteral("%1 mm across").arg(across)));
         QVERIFY(Text(pdf).contains(QStringLiteral("1 : 25") + QLocale::system().groupSeparator() +
                                    QStringLiteral("000")));
     }

@@ -34,12 +34,16 @@ struct Span {
     double largest;
 };
 
-// Widens a span of no size by `margin` on both sides, within +-limit.
-Span WidenedIfFlat(Span span, double margin, double limit) {
-    if (span.largest - span.smallest != 0.0) {
-        return span;
-    }
+// A span widened by `margin` on both sides, within +-limit.
+Span WidenedBy(Span span, double margin, double limit) {
     return {std::max(span.smallest - margin, -limit), std::min(span.largest + margin, limit)};
+}
+
+// The edges of an axis on which all points lie at `value`: `pixels` pixels of `degreesPerPixel`
+// centred on it, within +-limit.
+Span CentredOn(double value, std::int32_t pixels, double degreesPerPixel, double limit) {
+    const double half = pixels / 2.0 * std::abs(degreesPerPixel);
+    return {std::max(value - half, -limit), std::min(value + half, limit)};
 }
 
 } // namespace
@@ -56,8 +60,16 @@ MapPosition PixelToMap(const ViewState& view, double x, double y) {
 
 void FitToData(ViewState& view, const MapExtent& extent, PixelSize scrollBoxSize,
                const ScreenMeasures& screen, const TDatumRecord& datum) {
-    const Span lon = WidenedIfFlat({extent.MinLon, extent.MaxLon}, 6.0, 180.0);
-    const Span lat = WidenedIfFlat({extent.MinLat, extent.MaxLat}, 2.0, 90.0);
+    const bool flatLon = extent.MaxLon - extent.MinLon == 0.0;
+    const bool flatLat = extent.MaxLat - extent.MinLat == 0.0;
+    // A single position is shown in a box of 12 by 4 degrees around it. Points on one meridian
+    // (or one parallel) have no width (height) to fit: the other axis is fitted, and they are
+    // centred across the width (height).
+    const bool onePosition = flatLon && flatLat;
+    const bool alongMeridian = flatLon && !onePosition;
+    const bool alongParallel = flatLat && !onePosition;
+    const Span lon = WidenedBy({extent.MinLon, extent.MaxLon}, onePosition ? 6.0 : 0.0, 180.0);
+    const Span lat = WidenedBy({extent.MinLat, extent.MaxLat}, onePosition ? 2.0 : 0.0, 90.0);
     const double lonMargin = std::abs(lon.largest - lon.smallest) * 0.05;
     const double latMargin = std::abs(lat.largest - lat.smallest) * 0.05;
     MapBoxEdges& box = view.MapBox;
@@ -69,17 +81,33 @@ void FitToData(ViewState& view, const MapExtent& extent, PixelSize scrollBoxSize
     const double middleLatitude = std::cos((box.north + box.south) / 2.0 * std::numbers::pi / 180.0);
     // A scroll box too small to leave a pixel for the map still gets a one-pixel map rather
     // than a division by zero.
-    std::int32_t right = std::max(scrollBoxSize.width - 32, 1);
+    const std::int32_t widthRoom = std::max(scrollBoxSize.width - 32, 1);
+    const std::int32_t heightRoom = std::max(scrollBoxSize.height - 32, 1);
+    std::int32_t right = widthRoom;
+    std::int32_t bottom = 0;
     view.BaseOffsetX = 0;
-    view.BaseDegX = (box.east - box.west) / right;
-    view.BaseDegY = -middleLatitude * view.BaseDegX;
     view.BaseOffsetY = 0;
-    std::int32_t bottom = RoundToPixel((box.south - box.north) / view.BaseDegY);
-    if (bottom > scrollBoxSize.height - 32) {
-        bottom = std::max(scrollBoxSize.height - 32, 1);
+    if (!alongMeridian) {
+        view.BaseDegX = (box.east - box.west) / right;
+        view.BaseDegY = -middleLatitude * view.BaseDegX;
+        bottom = RoundToPixel((box.south - box.north) / view.BaseDegY);
+    }
+    if (alongMeridian || bottom > scrollBoxSize.height - 32) {
+        bottom = heightRoom;
         view.BaseDegY = (box.south - box.north) / bottom;
         view.BaseDegX = -view.BaseDegY / middleLatitude;
         right = RoundToPixel((box.east - box.west) / view.BaseDegX);
+    }
+    if (alongMeridian) {
+        const Span centred = CentredOn(extent.MinLon, widthRoom, view.BaseDegX, 180.0);
+        box.west = centred.smallest;
+        box.east = centred.largest;
+        right = RoundToPixel((box.east - box.west) / view.BaseDegX);
+    } else if (alongParallel) {
+        const Span centred = CentredOn(extent.MinLat, heightRoom, view.BaseDegY, 90.0);
+        box.south = centred.smallest;
+        box.north = centred.largest;
+        bottom = RoundToPixel((box.south - box.north) / view.BaseDegY);
     }
 
     view.BaseWidth = right;

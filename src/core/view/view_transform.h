@@ -21,9 +21,10 @@ MapPosition PixelToMap(const ViewState& view, double x, double y);
 // Sets ScaleState to kMapScaled. The zoomed values stay for the caller's ZoomBy(1.0).
 //
 // An extent of no width and no height (all points at one position) is widened by 6 degrees
-// east and west and 2 degrees north and south. An extent flat on one axis only (all points
-// on one meridian or one parallel) is widened on that axis alone by the same amounts, so the
-// other axis keeps the data's own span. Widened edges stop at +-180 and +-90 degrees.
+// east and west and 2 degrees north and south; widened edges stop at +-180 and +-90 degrees.
+// An extent flat on one axis only (all points on one meridian or one parallel) is fitted by
+// its other axis, with the same margins, and centred on the flat one, which then spans the
+// whole scroll box at the same ground distance per pixel (short of +-180 and +-90 degrees).
 void FitToData(ViewState& view, const MapExtent& extent, PixelSize scrollBoxSize,
                const ScreenMeasures& screen, const TDatumRecord& datum);
 

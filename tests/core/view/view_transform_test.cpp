@@ -69,20 +69,55 @@ TEST(FitToData, FitsByHeightWhenTheDataIsTall) {
     EXPECT_EQ(view.BaseWidth, 200);
 }
 
-TEST(FitToData, AnExtentFlatOnOneAxisIsWidenedOnThatAxisOnly) {
-    const ViewState meridian = Fitted(Extent(8.0, 47.0, 8.0, 49.0));
-    EXPECT_DOUBLE_EQ(meridian.MapBox.west, 2.0 - 0.6);
-    EXPECT_DOUBLE_EQ(meridian.MapBox.east, 14.0 + 0.6);
-    EXPECT_DOUBLE_EQ(meridian.MapBox.south, 47.0 - 0.1);
+// Points on one meridian are fitted by their height and centred across the width; points on
+// one parallel are fitted by their width and centred down the height. Both axes keep the same
+// ground distance per pixel at the middle latitude.
+TEST(FitToData, PointsOnOneMeridianOrOneParallelAreFittedByTheOtherAxisAndCentred) {
+    ViewState meridian = Fitted(Extent(8.0, 47.0, 8.0, 49.0));
     EXPECT_DOUBLE_EQ(meridian.MapBox.north, 49.0 + 0.1);
+    EXPECT_DOUBLE_EQ(meridian.MapBox.south, 47.0 - 0.1);
+    EXPECT_NEAR(meridian.BaseDegY, -2.2 / 600.0, 1e-15);
+    EXPECT_NEAR(meridian.BaseDegX, 2.2 / 600.0 / std::cos(48.0 * M_PI / 180.0), 1e-15);
+    EXPECT_EQ(meridian.BaseHeight, 600);
+    EXPECT_EQ(meridian.BaseWidth, 800);
+    EXPECT_NEAR(meridian.MapBox.west, 8.0 - 400 * meridian.BaseDegX, 1e-12);
+    EXPECT_NEAR(meridian.MapBox.east, 8.0 + 400 * meridian.BaseDegX, 1e-12);
+    ASSERT_TRUE(ZoomBy(meridian, 1.0, false));
+    EXPECT_EQ(MapToPixel(meridian, 8.0, 49.0), (PixelPoint{400, 27})); // 0.1 / (2.2 / 600) = 27.3
+    EXPECT_EQ(MapToPixel(meridian, 8.0, 47.0), (PixelPoint{400, 573}));
 
-    const ViewState parallel = Fitted(Extent(5.0, 50.0, 25.0, 50.0));
+    ViewState parallel = Fitted(Extent(5.0, 50.0, 25.0, 50.0));
     EXPECT_DOUBLE_EQ(parallel.MapBox.west, 4.0);
     EXPECT_DOUBLE_EQ(parallel.MapBox.east, 26.0);
-    EXPECT_DOUBLE_EQ(parallel.MapBox.south, 48.0 - 0.2);
-    EXPECT_DOUBLE_EQ(parallel.MapBox.north, 52.0 + 0.2);
-    EXPECT_GT(parallel.BaseDegX, 0.0);
-    EXPECT_LT(parallel.BaseDegY, 0.0);
+    EXPECT_DOUBLE_EQ(parallel.BaseDegX, 22.0 / 800.0);
+    EXPECT_DOUBLE_EQ(parallel.BaseDegY, -std::cos(50.0 * M_PI / 180.0) * 22.0 / 800.0);
+    EXPECT_EQ(parallel.BaseWidth, 800);
+    EXPECT_EQ(parallel.BaseHeight, 600);
+    EXPECT_NEAR(parallel.MapBox.north, 50.0 - 300 * parallel.BaseDegY, 1e-12);
+    EXPECT_NEAR(parallel.MapBox.south, 50.0 + 300 * parallel.BaseDegY, 1e-12);
+    ASSERT_TRUE(ZoomBy(parallel, 1.0, false));
+    EXPECT_EQ(MapToPixel(parallel, 5.0, 50.0), (PixelPoint{36, 300})); // 1 / 0.0275 = 36.4
+    EXPECT_EQ(MapToPixel(parallel, 25.0, 50.0), (PixelPoint{764, 300}));
+}
+
+TEST(FitToData, PointsAKilometreApartOnOneMeridianOrParallelGetAScaleOfTheirOwn) {
+    // 1 km and 10 % margins over 600 pixels, 150 mm of this screen: about 1:7 330. (A map as
+    // wide as the flat axis once was widened, 12 degrees, would show them at 1:4.9 million.)
+    const double kilometreOfLatitude = 1.0 / 111.2;
+    const ViewState meridian = Fitted(Extent(8.0, 48.0, 8.0, 48.0 + kilometreOfLatitude));
+    EXPECT_NEAR(meridian.ScaleAtZoom1, 1100.0 * 1000.0 / 150.0, 0.01 * meridian.ScaleAtZoom1);
+    // Along the parallel the kilometre and its margins take the 200 mm of the width.
+    const double kilometreOfLongitude = kilometreOfLatitude / std::cos(48.0 * M_PI / 180.0);
+    const ViewState parallel = Fitted(Extent(8.0, 48.0, 8.0 + kilometreOfLongitude, 48.0));
+    EXPECT_NEAR(parallel.ScaleAtZoom1, 1100.0 * 1000.0 / 200.0, 0.01 * parallel.ScaleAtZoom1);
+}
+
+TEST(FitToData, ACentredMeridianStopsAtTheEndOfTheWorld) {
+    // Half the width would reach 15.6 degrees beyond the meridian of 179.99 degrees.
+    const ViewState meridian = Fitted(Extent(179.99, 10.0, 179.99, 30.0));
+    EXPECT_DOUBLE_EQ(meridian.MapBox.east, 180.0);
+    EXPECT_NEAR(meridian.MapBox.west, 179.99 - 400 * meridian.BaseDegX, 1e-12);
+    EXPECT_EQ(meridian.BaseWidth, 400);
 }
 
 TEST(FitToData, ATinyScrollBoxStillGivesAUsableScale) {
