@@ -2,11 +2,13 @@
 
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "ui/shell/btn_form.h"
+#include "ui/shell/window_placement.h"
 
 namespace {
 
@@ -35,7 +37,19 @@ private slots:
         QCOMPARE(window.minimumSize(), QSize(465, 410));
     }
 
-    void opensMaximisedWithoutAStoredPlace() {
+    void opensOnTwoThirdsOfTheScreenInItsMiddleWithoutAStoredPlace() {
+        korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
+        window.ShowPlaced();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMaximized());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(window.geometry(), korvane::FirstStartGeometry(screen, window.minimumSize()));
+        QVERIFY(std::abs(window.geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(std::abs(window.geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void aWindowClosedMaximisedOpensMaximised() {
+        WriteFile(iniPath_, "[SYSTEM]\nWINDOW=50 60 500 450 1\n");
         korvane::TBtnForm window(iniPath_.toStdString(), {}, "", true);
         window.ShowPlaced();
         QVERIFY(window.isMaximized());
@@ -70,9 +84,10 @@ private slots:
         window.setGeometry(70, 80, 520, 470);
         QVERIFY(window.close());
         const std::string text = FileText(iniPath_);
-        for (const char* line : {"WINDOW=70 80 520 470 0\n", "GRID=1\n", "Datum=WGS 84\n", "SA=0\n",
-                                 "CURSOR=0\n", "INTERFACE=\n", "Device=GARMIN\n", "ORIENTATION=0\n",
-                                 "FILELISTLENGTH=8\n", "COM1=/dev/korvane-test-none1\n", "[Scalings]\nM1=50000\n"}) {
+        for (const char* line :
+             {"WINDOW=70 80 520 470 0\n", "GRID=1\n", "Datum=WGS 84\n", "SA=0\n", "CURSOR=0\n",
+              "INTERFACE=\n", "Device=GARMIN\n", "ORIENTATION=0\n", "FILELISTLENGTH=8\n",
+              "COM1=/dev/korvane-test-none1\n", "[Scalings]\nM1=50000\n"}) {
             QVERIFY2(text.find(line) != std::string::npos, line);
         }
     }

@@ -24,6 +24,20 @@ private slots:
         QCOMPARE(korvane::VisibleWindowGeometry(stored, screens, QSize(465, 410)), expected);
     }
 
+    void theFirstStartTakesTwoThirdsOfTheScreenInItsMiddle_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("full HD") << QRect(0, 0, 1920, 1050) << QRect(320, 175, 1280, 700);
+        QTest::newRow("second screen, panel at the top")
+            << QRect(1920, 30, 1280, 994) << QRect(1920 + 213, 30 + 166, 853, 662);
+        QTest::newRow("small screen") << QRect(0, 0, 600, 500) << QRect(67, 45, 465, 410);
+    }
+    void theFirstStartTakesTwoThirdsOfTheScreenInItsMiddle() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, expected);
+        QCOMPARE(korvane::FirstStartGeometry(screen, QSize(465, 410)), expected);
+    }
+
     void aScreenSmallerThanTheMinimumKeepsTheMinimum() {
         QCOMPARE(
             korvane::VisibleWindowGeometry(QRect(50, 50, 800, 600), {QRect(0, 0, 400, 300)}, QSize(465, 410)),

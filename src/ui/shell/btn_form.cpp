@@ -179,17 +179,26 @@ TBtnForm::~TBtnForm() {
     delete toolbar_;
 }
 
+// Without a stored place (the first start) the window opens on two thirds of the screen, which
+// every desktop shows as asked; a request to maximise is only a wish to the window manager,
+// and without one the window would open at the size of its layout.
 void TBtnForm::ShowPlaced() {
     const WindowPlacement& stored = haupt_.State().windowPlacement;
-    if (stored.HasPosition()) {
-        // Also when the window opens maximised: its normal size is then the stored one.
-        setGeometry(VisibleWindowGeometry(QRect(stored.left, stored.top, stored.width, stored.height),
-                                          AvailableScreenAreas(), minimumSize()));
-    }
-    if (stored.HasPosition() && !stored.maximized) {
+    if (!stored.HasPosition()) {
+        const QList<QRect> screens = AvailableScreenAreas();
+        if (!screens.isEmpty()) {
+            setGeometry(FirstStartGeometry(screens.front(), minimumSize()));
+        }
         show();
-    } else {
+        return;
+    }
+    // Also when the window opens maximised: its normal size is then the stored one.
+    setGeometry(VisibleWindowGeometry(QRect(stored.left, stored.top, stored.width, stored.height),
+                                      AvailableScreenAreas(), minimumSize()));
+    if (stored.maximized) {
         showMaximized();
+    } else {
+        show();
     }
 }
 

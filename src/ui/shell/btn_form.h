@@ -37,7 +37,8 @@ public:
              const std::string& commandLineFile, bool unattended = false, QWidget* parent = nullptr);
     ~TBtnForm() override;
 
-    // Shows the window at its stored place, or maximised when none is stored.
+    // Shows the window at its stored place (maximised when it was closed so), or centred on two
+    // thirds of the screen when none is stored.
     void ShowPlaced();
     // The start-up actions of the first paint (information box, command-line file), unless
     // they have run already.

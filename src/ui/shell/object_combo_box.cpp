@@ -7,6 +7,7 @@
 
 #include "core/shell/status_panels.h"
 #include "core/shell/toolbar_buttons.h"
+#include "ui/base/legible_font.h"
 #include "ui/base/qt_text.h"
 #include "ui/shell/lifted_tooltip.h"
 #include "ui/view/qt_canvas.h"
@@ -50,7 +51,7 @@ TObjectComboBox::TObjectComboBox(ObjectCombo& combo, QWidget* parent) : QComboBo
     QFont font(FromUtf8(kObjectComboFont));
     font.setPixelSize(kObjectComboFontPixels);
     font.setBold(true);
-    setFont(font);
+    setFont(WithLegibleCapitals(font));
     setItemDelegate(new ObjectItemDelegate(this));
     setToolTip(FromUtf8(kObjectComboTooltip));
     new LiftedTooltip(this, kTooltipLift);

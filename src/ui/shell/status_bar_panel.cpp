@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "ui/base/legible_font.h"
 #include "ui/base/qt_text.h"
 #include "ui/shell/lifted_tooltip.h"
 
@@ -19,18 +20,24 @@ StatusBarPanel::StatusBarPanel(QWidget* parent) : QFrame(parent) {
         auto* label = new QLabel(this);
         label->setObjectName(FromUtf8(entry.name));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setFixedWidth(entry.width);
         label->setIndent(2);
         QFont font(FromUtf8(kStatusPanelFont));
         font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
         font.setPixelSize(entry.fontPixels);
-        label->setFont(font);
+        label->setFont(WithLegibleCapitals(font));
         label->installEventFilter(this);
         new LiftedTooltip(label, kTooltipLift);
-        layout->addWidget(label);
+        // The position panel takes whatever width the window has beyond the panels' own.
+        const bool takesTheRest = entry.panel == StatusPanel::Panel4;
+        if (takesTheRest) {
+            label->setMinimumWidth(entry.width);
+        } else {
+            label->setFixedWidth(entry.width);
+        }
+        layout->addWidget(label, takesTheRest ? 1 : 0);
         labels_[static_cast<std::size_t>(entry.panel)] = label;
     }
-    layout->addStretch();
 }
 
 void StatusBarPanel::Apply(const StatusPanels& panels) {

@@ -10,8 +10,9 @@ class QLabel;
 
 namespace korvane {
 
-// The status bar (Panel2): five sunken panels in "Courier" with the texts and tooltips the main
-// window's core gives them. A double click on a panel is reported.
+// The status bar (Panel2): five sunken panels in "Courier", legibly large, with the texts and
+// tooltips the main window's core gives them; the position panel takes the width the others
+// leave. A double click on a panel is reported.
 class StatusBarPanel : public QFrame {
     Q_OBJECT
 public:

@@ -37,4 +37,11 @@ QRect VisibleWindowGeometry(const QRect& stored, const QList<QRect>& availableSc
             PlaceInside(stored.y(), height, screen.y(), screen.height()), width, height};
 }
 
+QRect FirstStartGeometry(const QRect& availableScreen, const QSize& minimum) {
+    const int width = std::max(minimum.width(), availableScreen.width() * 2 / 3);
+    const int height = std::max(minimum.height(), availableScreen.height() * 2 / 3);
+    return {availableScreen.x() + (availableScreen.width() - width) / 2,
+            availableScreen.y() + (availableScreen.height() - height) / 2, width, height};
+}
+
 } // namespace korvane

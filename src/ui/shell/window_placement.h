@@ -11,4 +11,8 @@ namespace korvane {
 // available area but never below the minimum size, and moved inside that area.
 QRect VisibleWindowGeometry(const QRect& stored, const QList<QRect>& availableScreens, const QSize& minimum);
 
+// Where a window opens when nothing is stored: two thirds of the screen's available area in
+// each direction, never below the minimum size, centred on that area.
+QRect FirstStartGeometry(const QRect& availableScreen, const QSize& minimum);
+
 } // namespace korvane
