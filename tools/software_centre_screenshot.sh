@@ -3,6 +3,7 @@
 # named in the metainfo): the demo map with its degree grid and rulers in a window of 1280 by 720
 # pixels. Run after a build; commit the picture when the main window has changed visibly.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 KORVANE_ROOT=$(korvane_root)
 work=$(mktemp -d)

@@ -2,6 +2,7 @@
 # Installs Korvane into a temporary DESTDIR as `cmake --install` does for a user and checks what a
 # desktop needs there (installed_root_checks.sh). Usage: install_test.sh BUILD_DIR VERSION
 set -u
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/installed_root_checks.sh"
 build=$1
 version=$2

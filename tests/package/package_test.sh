@@ -6,6 +6,7 @@
 # lintian without an error or a warning, and the files it installs (installed_root_checks.sh)
 # unpacked into a scratch root with dpkg -x. Usage: package_test.sh BUILD_DIR VERSION
 set -u
+# shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../install/installed_root_checks.sh"
 build=$(cd "$1" && pwd)
 version=$2
