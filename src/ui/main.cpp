@@ -75,6 +75,8 @@ int main(int argc, char* argv[]) {
     // Qt would append to every window's caption.
     QApplication::setApplicationName(korvane::FromUtf8(korvane::kProgramName));
     QApplication::setApplicationVersion(korvane::FromUtf8(korvane::kProgramVersion));
+    // Wayland compositors and docks find the window's icon and name through its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvane.korvane"));
 
     const korvane::StartOptionsResult start = korvane::ParseStartOptions(ProgramArguments());
     if (!start.options) {
