@@ -148,30 +148,46 @@ bool PointDialogModel::Refuse(PointField field) {
     return false;
 }
 
+bool PointDialogModel::Edited(PointField field) const {
+    return Text(field) != shown_[Index(field)];
+}
+
+// Only the fields the user edited are read back: a field left alone shows its value rounded
+// (the position) or cut to the field (an identifier longer than six characters), and reading
+// that back would change the point without a word.
 bool PointDialogModel::Ok(MessageBoxes& dialogs) {
     TGpsPoint edited = point_;
-    std::string identifier = Utf8ToCp1252(Text(PointField::Identifier)).substr(0, kIdentifierLength);
-    identifier.resize(kIdentifierLength, ' ');
-    edited.Ident = identifier;
-    edited.Comment = Utf8ToCp1252(Text(PointField::Description));
-
-    std::string_view height = Text(PointField::Height);
-    height.remove_prefix(std::min(height.find_first_not_of(' '), height.size()));
-    const std::optional<std::int16_t> altitude = ParseWholeNumber<std::int16_t>(height);
-    if (!altitude) {
-        return Refuse(PointField::Height);
+    if (Edited(PointField::Identifier)) {
+        std::string identifier = Utf8ToCp1252(Text(PointField::Identifier)).substr(0, kIdentifierLength);
+        identifier.resize(kIdentifierLength, ' ');
+        edited.Ident = identifier;
     }
-    edited.Alt = *altitude;
-    const std::optional<double> latitude = ParseAngleText(Text(PointField::Latitude), true, '.');
-    if (!latitude) {
-        return Refuse(PointField::Latitude);
+    if (Edited(PointField::Description)) {
+        edited.Comment = Utf8ToCp1252(Text(PointField::Description));
     }
-    const std::optional<double> longitude = ParseAngleText(Text(PointField::Longitude), false, '.');
-    if (!longitude) {
-        return Refuse(PointField::Longitude);
+    if (Edited(PointField::Height)) {
+        std::string_view height = Text(PointField::Height);
+        height.remove_prefix(std::min(height.find_first_not_of(' '), height.size()));
+        const std::optional<std::int16_t> altitude = ParseWholeNumber<std::int16_t>(height);
+        if (!altitude) {
+            return Refuse(PointField::Height);
+        }
+        edited.Alt = *altitude;
     }
-    double lon = *longitude;
-    double lat = *latitude;
+    double lat = edited.Lat;
+    double lon = edited.Lon;
+    for (const PointField field : {PointField::Latitude, PointField::Longitude}) {
+        const bool latitude = field == PointField::Latitude;
+        // An empty field is read all the same and refused: a grid system shows no position.
+        if (!Edited(field) && !Text(field).empty()) {
+            continue;
+        }
+        const std::optional<double> angle = ParseAngleText(Text(field), latitude, '.');
+        if (!angle) {
+            return Refuse(field);
+        }
+        (latitude ? lat : lon) = *angle;
+    }
     if (!CheckPosition(lon, lat)) {
         // "Koordinaten außerhalb des gültigen Bereichs!"
         ShowMessageCode(dialogs, kMsgOutOfRange);
@@ -185,7 +201,7 @@ bool PointDialogModel::Ok(MessageBoxes& dialogs) {
     changed_ = false;
     for (const PointField field : {PointField::Identifier, PointField::Description, PointField::Latitude,
                                    PointField::Longitude, PointField::Height}) {
-        changed_ = changed_ || Text(field) != shown_[Index(field)];
+        changed_ = changed_ || Edited(field);
     }
     result_ = true;
     return true;

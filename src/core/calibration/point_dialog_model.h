@@ -36,8 +36,9 @@ struct PointDialogSetup {
 // The rules of the point dialog "Punkte setzen" (TBtnWegPunkt): a point's identifier,
 // description, height and position, and whether it is set as a waypoint or a track point.
 //
-// OK reads every field before it changes anything: the point is given the new values only when
-// all of them are valid, so a refused OK followed by Cancel leaves the point as it was.
+// OK reads every field the user edited before it changes anything: the point is given the new
+// values only when all of them are valid, so a refused OK followed by Cancel leaves the point as
+// it was. A field left as it was shown keeps the point's value exactly.
 class PointDialogModel {
 public:
     static constexpr std::string_view kCaption = "Punkte setzen";
@@ -102,6 +103,8 @@ public:
 
 private:
     static std::size_t Index(PointField field) { return static_cast<std::size_t>(field); }
+    // The user changed the field's text from what it showed on activation.
+    bool Edited(PointField field) const;
     bool Refuse(PointField field);
 
     TGpsPoint point_;

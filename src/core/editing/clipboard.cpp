@@ -36,6 +36,23 @@ std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_
     return BeginsSegment(record.ObjectTag) || KeptApart(record) ? start : objectId;
 }
 
+// Takes the points of a paste out again, with their undo records: from `first` to the end of
+// the list, and the last `records` records of the undo list.
+void RemovePasted(DocumentModel& model, Node* first, int records) {
+    auto& points = model.PointList();
+    while (first != nullptr) {
+        Node* const next = first->Next();
+        points.RemoveNode(first);
+        first = next;
+    }
+    points.ResetCursor();
+    auto& undo = model.UndoList();
+    for (; records > 0 && undo.Tail() != nullptr; --records) {
+        undo.RemoveNode(undo.Tail());
+    }
+    undo.ResetCursor();
+}
+
 } // namespace
 
 int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
@@ -115,6 +132,9 @@ void CopyMarked(DocumentModel& model, std::int32_t& markedCount) {
 
 PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
     PasteResult result;
+    if (model.ClipCount() > model.PointRoom()) {
+        return result;
+    }
     if (!fresh) {
         model.MakeUndoRoom(model.ClipCount());
     }
@@ -124,16 +144,16 @@ PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
         const TEditRecord& record = clip->Item();
         const std::uint16_t tag = PastedTag(record, next != nullptr ? &next->Item() : nullptr, objectId);
         Node* const inserted = model.InsertPointBefore(PointOf(record, tag), next);
-        if (inserted == nullptr) {
-            break; // the list is full
+        if (inserted != nullptr &&
+            (fresh || model.AppendUndo(EditRecordOf(inserted->Item(), tag, start, EditOp::PointInserted)))) {
+            next = inserted;
+            ++result.inserted;
+            result.extent.Widen(record.Lon, record.Lat);
+            continue;
         }
-        if (!fresh && !model.AppendUndo(EditRecordOf(inserted->Item(), tag, start, EditOp::PointInserted))) {
-            model.PointList().RemoveNode(inserted);
-            break;
-        }
-        next = inserted;
-        ++result.inserted;
-        result.extent.Widen(record.Lon, record.Lat);
+        // Out of memory: a part of the clipboard would be a different line than the one cut.
+        RemovePasted(model, inserted != nullptr ? inserted : next, fresh ? 0 : result.inserted);
+        return {};
     }
     if (next != nullptr) {
         next->Item().ObjectTag = WithSegmentDigit(next->Item().ObjectTag, kSegmentStart);

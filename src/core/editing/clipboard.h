@@ -32,7 +32,8 @@ struct PasteResult {
 // object `objectId`, unmarked, with their segments rebuilt: the first pasted point begins a
 // segment, and points that were apart stay apart. Unless `fresh` (pasting into a new, empty
 // document that nothing before can be undone into), the paste is one undo step. The clipboard
-// stays as it is. Points that no longer fit into the list are left out.
+// stays as it is. All or nothing: when the clipboard does not fit into the list (or memory runs
+// out on the way) nothing is inserted and the result counts none.
 PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh);
 
 // Removes the point `node` (at `index`) with the successor rule, as one undo step.

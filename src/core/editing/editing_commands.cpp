@@ -1,5 +1,7 @@
 #include "core/editing/editing_commands.h"
 
+#include <string>
+
 #include "core/base/command_numbers.h"
 #include "core/editing/clipboard.h"
 #include "core/editing/marking.h"
@@ -58,7 +60,13 @@ void EditingCommands::UndoCommand() {
     if (model_.PointCount() > 0) {
         FitViewToRemainingPoints();
     }
-    MarkCurrentModified();
+    // The step may have changed an object other than the current one: it is that object whose
+    // file no longer holds what is shown.
+    for (const std::uint16_t id : outcome.touchedObjectIds) {
+        if (TMapObject* object = model_.ObjectList.FindObjectById(id)) {
+            object->Modified = true;
+        }
+    }
     host_.RefreshEditState();
     host_.RefreshViewState();
     host_.RepaintMap();
@@ -110,6 +118,10 @@ void EditingCommands::PasteCommand() {
             return;
         }
         fresh = true;
+    } else if (model_.ClipCount() > model_.PointRoom()) {
+        // A part of the clipboard would be another line than the one that was cut.
+        ShowMessageCode(messages_, kMsgPasteDoesNotFit, std::to_string(model_.PointRoom()));
+        return;
     }
     if (model_.ObjectList.Empty()) {
         if (!host_.AddEmptyObject()) {

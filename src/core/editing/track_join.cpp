@@ -146,7 +146,10 @@ TrackEditResult JoinTracks(DocumentModel& model, std::int32_t markedCount) {
     if (!FindTwoMarked(model, a.point, b.point)) {
         return TrackEditResult::WrongMarkCount;
     }
-    if (!FindOtherEnd(a) || !FindOtherEnd(b)) {
+    // A waypoint ends no track: taken as one, the segment digit it carries would join
+    // the track points on either side of it into a line that was never recorded.
+    if (a.point.node->Item().Kind == kWaypointKind || b.point.node->Item().Kind == kWaypointKind ||
+        !FindOtherEnd(a) || !FindOtherEnd(b)) {
         return TrackEditResult::CannotJoin;
     }
     if (a.point.node == b.other && b.point.node == a.other) {

@@ -22,7 +22,7 @@ int MessageCodeOf(TrackEditResult result);
 // second point begins a segment already: there is nothing to split there).
 TrackEditResult SplitTrack(DocumentModel& model, std::int32_t markedCount);
 
-// With two marked points that are ends of two segments, connects the segments through them:
+// With two marked track points that are ends of two segments, connects the segments through them:
 // the second segment is moved next to the first and, where the ends ask for it, one of the two
 // is reversed, so that the joined line runs through both marked points. One undo step; marks
 // stay as they are; a refusal changes nothing.

@@ -1,6 +1,7 @@
 #include "core/editing/undo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/editing/node_seeker.h"
 #include "core/model/styled_object.h"
@@ -17,6 +18,7 @@ public:
         : model_(model), styles_(styles), markedCount_(markedCount), seeker_(model.PointList()) {}
 
     bool objectRecreated = false;
+    std::vector<std::uint16_t> touchedObjectIds;
 
     void Run(const TEditRecord& record) {
         switch (record.Op) {
@@ -47,11 +49,19 @@ public:
     }
 
 private:
+    void Touch(std::uint16_t tag) {
+        const std::uint16_t id = ObjectIdOfTag(tag);
+        if (std::find(touchedObjectIds.begin(), touchedObjectIds.end(), id) == touchedObjectIds.end()) {
+            touchedObjectIds.push_back(id);
+        }
+    }
+
     void RemoveInserted(int position) {
         Node* const node = seeker_.At(position);
         if (node == nullptr) {
             return;
         }
+        Touch(node->Item().ObjectTag);
         if (node->Item().Marked != 0) {
             --markedCount_;
         }
@@ -85,12 +95,14 @@ private:
             seeker_.Forget();
             return;
         }
+        Touch(tag);
         seeker_.Remember(inserted, follower != nullptr ? record.Position : model_.PointCount() - 1);
     }
 
     void SetDigit(int position, int digit) {
         if (Node* const node = seeker_.At(position)) {
             node->Item().ObjectTag = WithSegmentDigit(node->Item().ObjectTag, digit);
+            Touch(node->Item().ObjectTag);
         }
     }
 
@@ -101,6 +113,7 @@ private:
         Node* const before = seeker_.At(record.Position);
         seeker_.Forget();
         if (first != nullptr) {
+            TouchRun(first, stop);
             model_.PointList().MoveRunBefore(first, stop, before);
         }
     }
@@ -111,7 +124,15 @@ private:
         Node* const last = seeker_.At(record.Position);
         seeker_.Forget();
         if (anchor != nullptr && last != nullptr) {
+            TouchRun(anchor, last->Next());
             model_.PointList().ReverseRunBefore(anchor, last);
+        }
+    }
+
+    // The nodes from `first` up to, not including, `stop` (nil: the end of the list).
+    void TouchRun(const Node* first, const Node* stop) {
+        for (const Node* node = first; node != nullptr && node != stop; node = node->Next()) {
+            Touch(node->Item().ObjectTag);
         }
     }
 
@@ -130,6 +151,7 @@ private:
         fields.Unnamed = record.FileName.find('/') == std::string::npos;
         model_.ObjectList.AppendObject(fields);
         objectRecreated = true;
+        Touch(record.ObjectTag);
     }
 
     DocumentModel& model_;
@@ -158,6 +180,7 @@ UndoOutcome Undo(DocumentModel& model, const StyleSource& styles, std::int32_t& 
     model.PointList().RecomputeTail();
     model.PointList().ResetCursor();
     outcome.objectRecreated = replay.objectRecreated;
+    outcome.touchedObjectIds = std::move(replay.touchedObjectIds);
     return outcome;
 }
 

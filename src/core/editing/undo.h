@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model/document_model.h"
 #include "core/model/map_styles.h"
@@ -10,6 +11,9 @@ namespace korvane {
 struct UndoOutcome {
     bool replayed = false;        // there was a step to undo
     bool objectRecreated = false; // a removed object came back (at the end of the object list)
+    // The ids of the objects whose points the step changed, each once: those are the objects
+    // that differ from their files again, whichever object is current.
+    std::vector<std::uint16_t> touchedObjectIds;
 };
 
 // Reverses the most recent action: replays the undo records of step UndoStep - 1 from the last

@@ -36,6 +36,7 @@ enum MessageCode : int {
     kMsgIdentsLost = 233,          // "Waypoint Bezeichnungen gehen beim Speichern verloren!"
     kMsgNoWaypoint = 234,          // "Kein Waypoint vorhanden."
     kMsgUnmarkAll = 235,           // "Alle Markierungen werden gelöscht!"
+    kMsgPasteDoesNotFit = 236,     // "Die Punkte der Zwischenablage haben nicht alle Platz!" …
     kMsgNoClipboardBitmap = 240,   // "Es befindet sich kein Bitmap in der Zwischenablage!"
     kMsgConnectReceiver = 250,     // "Verbinden Sie den GPS-Empfänger mit …"
     kMsgCommunicationError = 251,  // "Kommunikationsfehler!"

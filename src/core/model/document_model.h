@@ -29,6 +29,8 @@ public:
     int PointCount() const { return points_.Count(); }
     int UndoCount() const { return undo_.Count(); }
     int ClipCount() const { return clip_.Count(); }
+    // How many more points PointList can take.
+    int PointRoom() const { return kMaxListEntries - points_.Count(); }
 
     // Appends a point with the fields of `fields` (its ObjectTag included), unmarked. False,
     // with nothing changed, when the list is full or memory runs out.

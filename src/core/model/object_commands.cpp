@@ -200,7 +200,6 @@ void ObjectCommands::CombineObjects() {
 }
 
 bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
-    host_.FinishPath();
     TMapObject* previous = model_.ObjectList.CurrentObject();
     TMapObject* picked = model_.ObjectList.At(selectedIndex);
     if (picked == nullptr) {
@@ -215,6 +214,8 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
         }
         host_.UnmarkAll();
     }
+    // Only now: a path being drawn goes on when the user keeps the object.
+    host_.FinishPath();
     combo_.SetSelectedIndex(selectedIndex);
     combo_.SyncCurrent();
     host_.RedrawCurrentObject();
@@ -224,11 +225,15 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
 }
 
 bool ObjectCommands::AskToSaveModifiedObjects() {
+    const TMapObject* const current = model_.ObjectList.CurrentObject();
     for (int index = 0; index < model_.ObjectList.Count(); ++index) {
         TMapObject* object = model_.ObjectList.At(index);
         if (object->Modified) {
             combo_.Select(object);
             if (!AskToSave(*object, kMsgSaveChanges)) {
+                // What stays open goes on as it was: a path being drawn in the current object
+                // must not carry on in the object last asked about.
+                combo_.Select(current);
                 return false;
             }
         }

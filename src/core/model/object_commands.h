@@ -38,7 +38,8 @@ public:
     void CombineObjects();
 
     // Asks message 204 for every modified object in list order, making it current first; Yes
-    // saves it. False when the user cancelled, or when a save did not succeed.
+    // saves it. False when the user cancelled, or when a save did not succeed; the object that
+    // was current is then current again.
     bool AskToSaveModifiedObjects();
 
     // The user picked the item at `selectedIndex` in the combo box. False when the user kept the

@@ -419,11 +419,11 @@ void FileCommands::SizeViewToBitmap() {
 
 bool FileCommands::CloseAll() {
     state_.bitmapAwaitingCalibration.clear();
-    host_.FinishPath();
     host_.StopRealTimePlot();
     if (!objects_.AskToSaveModifiedObjects()) {
-        return false;
+        return false; // a path being drawn goes on
     }
+    host_.FinishPath();
     if (view_.ScaleState != kMapNotScaled) {
         WriteCalibration();
     }

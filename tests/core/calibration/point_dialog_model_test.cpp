@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/date_time.h"
+#include "core/base/real48.h"
 #include "core/calibration/point_dialog_model.h"
 #include "core/messages/message_codes.h"
 #include "support/scripted_dialogs.h"
@@ -134,6 +135,42 @@ TEST(PointDialogModelTest, OkStoresAnUpperCaseIdentifierPaddedToSixCharacters) {
     // OK without a change reports none.
     dialogs.ExpectPointDialog({DialogStep::Ok()});
     EXPECT_FALSE(RunPointDialog(dialogs, point, DialogSetup(1)).changed);
+}
+
+// Every field shows less than the point holds: a position rounded to its text form, an
+// identifier longer than the field. Only a field the user edits is read back.
+TEST(PointDialogModelTest, OkTakesOnlyTheFieldsTheUserEdited) {
+    TGpsPoint stored = Waypoint();
+    stored.Ident = "ALPENHUETT";
+    stored.Lat = RoundReal48(47.1234567);
+    stored.Lon = RoundReal48(10.9876543);
+    for (const int system : {0, 1, 2}) {
+        SCOPED_TRACE(system);
+        ScriptedDialogs dialogs;
+        TGpsPoint point = stored;
+        dialogs.ExpectPointDialog({DialogStep::Ok()});
+        PointDialogOutcome outcome = RunPointDialog(dialogs, point, DialogSetup(system));
+        EXPECT_TRUE(outcome.ok);
+        EXPECT_FALSE(outcome.changed);
+        EXPECT_EQ(point.Ident.view(), "ALPENHUETT");
+        EXPECT_EQ(point.Lat, stored.Lat);
+        EXPECT_EQ(point.Lon, stored.Lon);
+
+        // Typed back as it was shown, a field is no edit either.
+        PointDialogModel model;
+        model.Activate(stored, DialogSetup(system));
+        const std::string latitude = model.Text(F::Latitude);
+        dialogs.ExpectPointDialog(
+            {DialogStep::Type(F::Latitude, ""), DialogStep::Type(F::Latitude, latitude), DialogStep::Ok()});
+        EXPECT_FALSE(RunPointDialog(dialogs, point, DialogSetup(system)).changed);
+        EXPECT_EQ(point.Lat, stored.Lat);
+
+        dialogs.ExpectPointDialog({DialogStep::Type(F::Identifier, "alpenhuette"), DialogStep::Ok()});
+        outcome = RunPointDialog(dialogs, point, DialogSetup(system));
+        EXPECT_TRUE(outcome.changed);
+        EXPECT_EQ(point.Ident.view(), "ALPENH");
+        EXPECT_EQ(point.Lon, stored.Lon);
+    }
 }
 
 TEST(PointDialogModelTest, ARefusedFieldKeepsTheDialogOpenAndCancelLeavesThePointAsItWas) {

@@ -5,6 +5,7 @@
 
 #include "core/base/command_numbers.h"
 #include "core/calibration/point_dialog_model.h"
+#include "core/editing/marking.h"
 #include "core/messages/message_codes.h"
 #include "core/view/view_transform.h"
 #include "support/haupt_fixture.h"
@@ -234,6 +235,50 @@ TEST_F(PathDrawingTest, ARightClickOnAWaypointOpensItWithOnlyTheWaypointChoice) 
     Click(haupt, kTrack[0]);
     Click(haupt, kW1, MouseButton::Right);
     EXPECT_FALSE(haupt.PathTool().Active());
+}
+
+// Closing everything and changing the object end a path only when they go ahead: after Cancel
+// or No the path goes on from its last point, in the object it was drawn in.
+TEST_F(PathDrawingTest, APathEndsOnlyWhenTheCloseOrTheObjectChangeGoesAhead) {
+    Haupt& haupt = Started();
+    haupt.View() = PlainView();
+    haupt.State().mapAreaShown = true;
+    haupt.ExecuteCommand(kCmdAddObject);
+    haupt.ExecuteCommand(kCmdAddObject);
+    DocumentModel& model = haupt.Model();
+    TMapObject& other = *model.ObjectList.At(0);
+    TMapObject& drawnIn = *model.ObjectList.At(1);
+    other.Modified = true;
+    haupt.ExecuteCommand(kCmdSetPointTool);
+    dialogs_.ExpectPointDialog({DialogStep::Click(kPointModeTrack), DialogStep::Ok()});
+    Click(haupt, kTrack[0]);
+    haupt.MapMouseMove(kTrack[1]);
+    Click(haupt, kTrack[1]);
+    ASSERT_EQ(haupt.PathTool().PathPointCount(), 2);
+
+    // The question makes the other object current; Cancel gives the path its own back.
+    dialogs_.Expect(kMsgSaveChanges, kButtonCancel, other.BareFileName());
+    haupt.ExecuteCommand(kCmdCloseAll);
+    dialogs_.Verify();
+    EXPECT_TRUE(haupt.PathTool().Active());
+    EXPECT_EQ(model.ObjectList.CurrentObject(), &drawnIn);
+    haupt.MapMouseMove(kTrack[2]);
+    Click(haupt, kTrack[2]);
+    EXPECT_EQ(haupt.PathTool().PathPointCount(), 3);
+    EXPECT_EQ(Points(haupt).back().ObjectTag, drawnIn.ObjectId);
+
+    ToggleMark(*model.PointList().Get(0), haupt.State().MarkedCount);
+    dialogs_.Expect(kMsgChangeObjectUnmarks, kButtonNo);
+    haupt.ObjectComboPicked(0);
+    dialogs_.Verify();
+    EXPECT_TRUE(haupt.PathTool().Active());
+    EXPECT_EQ(model.ObjectList.CurrentObject(), &drawnIn);
+
+    dialogs_.Expect(kMsgChangeObjectUnmarks, kButtonYes);
+    haupt.ObjectComboPicked(0);
+    EXPECT_FALSE(haupt.PathTool().Active());
+    EXPECT_FALSE(haupt.Panels().PanelsBusy());
+    EXPECT_EQ(model.ObjectList.CurrentObject(), &other);
 }
 
 TEST_F(PathDrawingTest, TheObjectKindLimitsTheChoices) {

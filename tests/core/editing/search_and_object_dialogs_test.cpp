@@ -82,6 +82,47 @@ TEST_F(SearchAndObjectDialogsTest, EqualIdentifiersOpenTheWaypointOfTheSameRank)
     EXPECT_FALSE(haupt.Model().ObjectList.CurrentObject()->Modified);
 }
 
+// The dialog shows a position rounded to its text and no more of an identifier than the field
+// takes; OK without an edit keeps the waypoint exactly as it was, an edit cuts what it must.
+TEST_F(SearchAndObjectDialogsTest, OkWithoutAnEditLeavesTheWaypointAsItWas) {
+    testing::WriteFileBytes(path_, "[SYSTEM]\nCOORDSYS=1\n");
+    Haupt& haupt = Started();
+    const std::string gpx = (dir_ / "HUETTE.gpx").string();
+    testing::WriteFileBytes(
+        gpx, "<?xml version=\"1.0\"?>\n"
+             "<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+             "<wpt lat=\"47.1234567\" lon=\"10.9876543\"><ele>1850</ele>"
+             "<name>ALPENHUETTE</name><cmt>Winterraum</cmt></wpt>\n</gpx>\n");
+    dialogs_.ExpectOpenDialog(gpx).ExpectErrorText("1 Name wurde gekürzt");
+    haupt.ExecuteCommand(kCmdOpen);
+    dialogs_.Verify();
+    ASSERT_EQ(haupt.Model().PointCount(), 1);
+    const TGpsPoint before = *haupt.Model().PointList().Get(0);
+    ASSERT_EQ(before.Ident.view(), "ALPENHUETT");
+    TMapObject& object = *haupt.Model().ObjectList.CurrentObject();
+    ASSERT_FALSE(object.Modified);
+
+    dialogs_.ExpectSearchDialog({DialogStep::Click(0), DialogStep::Ok()});
+    dialogs_.ExpectPointDialog({DialogStep::Ok()});
+    haupt.ExecuteCommand(kCmdSearch);
+    const TGpsPoint& after = *haupt.Model().PointList().Get(0);
+    EXPECT_EQ(after.Ident.view(), "ALPENHUETT");
+    EXPECT_EQ(after.Comment.view(), before.Comment.view());
+    EXPECT_EQ(after.Lat, before.Lat);
+    EXPECT_EQ(after.Lon, before.Lon);
+    EXPECT_EQ(after.Alt, 1850);
+    EXPECT_FALSE(object.Modified);
+
+    // The identifier edited is cut to the field; the position still stays as it was.
+    dialogs_.ExpectSearchDialog({DialogStep::Click(0), DialogStep::Ok()});
+    dialogs_.ExpectPointDialog({DialogStep::Type(PointField::Identifier, "huette"), DialogStep::Ok()});
+    haupt.ExecuteCommand(kCmdSearch);
+    EXPECT_EQ(after.Ident.view(), "HUETTE");
+    EXPECT_EQ(after.Lat, before.Lat);
+    EXPECT_EQ(after.Lon, before.Lon);
+    EXPECT_TRUE(object.Modified);
+}
+
 TEST_F(SearchAndObjectDialogsTest, LoeschenDeletesUndoablyAndClosesWithTheLastEntry) {
     Haupt& haupt = WithObjects(1);
     Add(haupt, kWaypointKind, "B", 1.0).Marked = 1;

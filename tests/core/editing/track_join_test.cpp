@@ -75,6 +75,10 @@ TEST(TrackJoin, JoinsTwoSegmentsThroughTheirMarkedEnds) {
          "a:1 b:0* c:0* d:0 p:11 q:10"},
         {"a marked point inside a segment", "a:1 b:0* c:0 d:1* e:0", CannotJoin, ""},
         {"the two ends of one segment", "a:1* b:0 c:0*", CannotJoin, ""},
+        // A waypoint between two tracks of a combined object is no end of either.
+        {"a marked waypoint first", "t:1 u:0 w:1* c:1* d:0", CannotJoin, ""},
+        {"a marked waypoint second", "a:1 b:0* w:1*", CannotJoin, ""},
+        {"two marked waypoints", "wx:1* wy:1*", CannotJoin, ""},
         {"one marked point", "a:1 b:0* c:1", WrongMarkCount, ""},
         {"three marked points", "a:1* b:0 c:1* d:1*", WrongMarkCount, ""},
     };

@@ -30,6 +30,9 @@ TEST(MessageCatalogue, BuildsTextsWithTheirArgumentAndLineBreaks) {
         {207, "ignored", "Koordinaten außerhalb des gültigen Bereichs!"},
         {257, "Track", "Track wurde übertragen."},
         {221, "", "Alle Markierungen werden gelöscht,\r\nsoll Objekt gewechselt werden?"},
+        {236, "2",
+         "Die Punkte der Zwischenablage haben nicht alle Platz!\r\nFreie Plätze für Punkte: 2\r\n"
+         "Es wurde nichts eingefügt."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -68,9 +71,9 @@ TEST(MessageCatalogue, GivesEachMessageItsIconAndButtons) {
 }
 
 TEST(MessageCatalogue, KnowsExactlyItsCodes) {
-    const int known[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 212, 213, 214, 215, 216,
-                         217, 218, 219, 220, 221, 222, 223, 226, 227, 229, 230, 231, 232, 233, 234, 235,
-                         240, 250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264};
+    const int known[] = {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 212, 213, 214, 215, 216, 217,
+                         218, 219, 220, 221, 222, 223, 226, 227, 229, 230, 231, 232, 233, 234, 235, 236, 240,
+                         250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264};
     int count = 0;
     for (int code = 150; code < 300; ++code) {
         if (const auto request = BuildMessage(code, "")) {

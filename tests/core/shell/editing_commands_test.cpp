@@ -278,6 +278,120 @@ TEST_F(EditingCommandsTest, APasteOnAnUnscaledMapStartsAFreshMapOfTheClipboard) 
     EXPECT_TRUE(haupt.Menu().Checked(kCmdShowWaypoints));
 }
 
+// Undo gives an object its points back whichever object is current: it is that object which
+// differs from its file again, and quitting asks about it.
+TEST_F(EditingCommandsTest, UndoFlagsTheObjectItChangedWhenAnotherIsCurrent) {
+    Haupt& haupt = Started();
+    const std::string track = testing::HeadBlock("DEG") + "\r\n" + testing::kTrackHeader;
+    const std::string pathA = (dir_ / "A.TRK").string();
+    const std::string pathB = (dir_ / "B.TRK").string();
+    testing::WriteFileBytes(pathA, track + "T  N47.6543000 E009.1701000 25-DEC-96 14:03:07   412\r\n"
+                                           "T  N47.6544000 E009.1702500 25-DEC-96 14:03:17   413\r\n");
+    testing::WriteFileBytes(pathB, track + "T  N47.7000000 E009.2000000 25-DEC-96 15:00:00   400\r\n");
+    dialogs_.ExpectOpenDialog(pathA);
+    haupt.ExecuteCommand(kCmdOpen);
+    dialogs_.Expect(222, kButtonYes).ExpectOpenDialog(pathB);
+    haupt.ExecuteCommand(kCmdOpen);
+    dialogs_.Verify();
+
+    haupt.ObjectComboPicked(0);
+    ToggleMark(*haupt.Model().PointList().Get(0), haupt.State().MarkedCount);
+    haupt.ExecuteCommand(kCmdCut);
+    haupt.ExecuteCommand(kCmdSave);
+    EXPECT_EQ(testing::ReadFileBytes(pathA).find("N47.6543000"), std::string::npos);
+    EXPECT_FALSE(Modified(haupt, 0));
+
+    haupt.ObjectComboPicked(1);
+    haupt.ExecuteCommand(kCmdUndo);
+    EXPECT_EQ(haupt.Model().PointCount(), 3);
+    EXPECT_TRUE(Modified(haupt, 0));
+    EXPECT_FALSE(Modified(haupt, 1));
+    dialogs_.Expect(204, kButtonYes, "A.TRK");
+    EXPECT_TRUE(haupt.FormCloseQuery());
+    dialogs_.Verify();
+    EXPECT_NE(testing::ReadFileBytes(pathA).find("N47.6543000"), std::string::npos);
+}
+
+TEST_F(EditingCommandsTest, UndoingPasteJoinAndSplitFlagsTheirObject) {
+    const struct {
+        const char* name;
+        std::vector<PixelPoint> clicks;
+        std::vector<int> commands;
+    } cases[] = {
+        {"paste", {{100, 100}}, {kCmdCopy, kCmdPaste}},
+        {"join", {{140, 100}, {320, 200}}, {kCmdJoinTracks}},
+        {"split", {{120, 100}, {140, 100}}, {kCmdSplitTrack}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        Haupt& haupt = StartedWithObjects();
+        for (const PixelPoint at : entry.clicks) {
+            Click(haupt, at);
+        }
+        for (const int command : entry.commands) {
+            haupt.ExecuteCommand(command);
+        }
+        haupt.Model().ObjectList.At(0)->Modified = false; // as after saving it
+        if (haupt.State().MarkedCount > 0) {
+            dialogs_.Expect(221, kButtonYes);
+        }
+        haupt.ObjectComboPicked(1);
+        haupt.ExecuteCommand(kCmdUndo);
+        EXPECT_EQ(Notation(haupt.Model()), kStart);
+        EXPECT_TRUE(Modified(haupt, 0));
+        EXPECT_FALSE(Modified(haupt, 1));
+        dialogs_.Expect(204, kButtonNo, "A.TRK");
+        EXPECT_TRUE(haupt.FormCloseQuery());
+        dialogs_.Verify();
+    }
+}
+
+// In a combined object a waypoint may stand between two tracks; joining it to the track after
+// it would draw the line from the track before it straight on.
+TEST_F(EditingCommandsTest, AJoinAtAWaypointIsRefused) {
+    Haupt& haupt = StartedWithObjects();
+    haupt.Model().ObjectList.At(0)->ObjectKind = MapObjectKind::Combined;
+    TGpsPoint& waypoint = *haupt.Model().PointList().Get(2);
+    waypoint.Kind = kWaypointKind;
+    waypoint.ObjectTag = 1;
+    Click(haupt, {140, 100});
+    Click(haupt, {300, 200});
+    ExpectMarkedCount(haupt, 2);
+    dialogs_.Expect(216, kButtonOk, "Kann nicht verbunden werden!");
+    haupt.ExecuteCommand(kCmdJoinTracks);
+    dialogs_.Verify();
+    EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0 c:1* d:1* e:0 wx:11 wy:11");
+    EXPECT_EQ(haupt.Model().UndoCount(), 0);
+    EXPECT_FALSE(Modified(haupt, 0));
+}
+
+// A paste is all or nothing: the end of the clipboard alone would be another line than the one
+// that was cut.
+TEST_F(EditingCommandsTest, APasteThatDoesNotFitSaysHowManyFitAndChangesNothing) {
+    Haupt& haupt = StartedWithObjects();
+    Drag(haupt, {90, 90}, {150, 110});
+    haupt.ExecuteCommand(kCmdCopy);
+    ASSERT_EQ(haupt.Model().ClipCount(), 3);
+    TGpsPoint filler;
+    filler.Lon = 1.0;
+    filler.Lat = -1.0;
+    while (haupt.Model().PointRoom() > 2) {
+        ASSERT_TRUE(haupt.Model().AddPoint(filler));
+    }
+    dialogs_.Expect(236, kButtonOk, "Freie Plätze für Punkte: 2");
+    haupt.ExecuteCommand(kCmdPaste);
+    dialogs_.Verify();
+    EXPECT_EQ(haupt.Model().PointCount(), kMaxListEntries - 2);
+    EXPECT_EQ(haupt.Model().UndoCount(), 0);
+    EXPECT_FALSE(Modified(haupt, 0));
+
+    haupt.Model().PointList().RemoveNode(haupt.Model().PointList().Tail());
+    haupt.ExecuteCommand(kCmdPaste);
+    EXPECT_EQ(haupt.Model().PointCount(), kMaxListEntries);
+    EXPECT_EQ(haupt.Model().PointList().Tail()->Item().Ident.view(), "c");
+    EXPECT_TRUE(Modified(haupt, 0));
+}
+
 // Keys reach the commands while they are grayed; with nothing marked they do nothing.
 TEST_F(EditingCommandsTest, CommandsOnNothingMarkedDoNothing) {
     Haupt& haupt = StartedWithObjects();
