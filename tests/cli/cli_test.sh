@@ -51,6 +51,17 @@ Datei: $work/missing.trk
 Ergebnis: nicht gelesen" \
     -- "$cli" info "$data/two_routes_dms.rte" "$data/other_writer_unpadded_dm.wpt" "$work/missing.trk"
 
+for i in $(seq 300); do printf 'M  Müll %d\r\n' "$i"; done >"$work/garbage.trk"
+expect "a message raised by many lines is printed once with their count" 0 "Datei: $work/garbage.trk
+200: Falsches Kartendatum! Umwandlung nicht möglich! … und 299 weitere Zeilen
+Art: Trackdatei
+Trackpunkte: 0
+Segmente: 0
+Waypoints: 0
+Routen: 0
+Ausdehnung: keine Punkte" \
+    -- "$cli" info "$work/garbage.trk"
+
 expect "convert to the same kind in the same form gives the same bytes" 0 "" \
     -- "$cli" convert "$data/combined_dms.grm" "$work/copy.grm" --coords dms
 cmp -s "$data/combined_dms.grm" "$work/copy.grm" || { echo "FAIL convert: bytes differ"; failures=$((failures + 1)); }
