@@ -121,7 +121,8 @@ expect "convert writes what came before the error and fails" 1 \
 
 usage="Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]
        | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
-       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]"
+       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
+       | --help | --version"
 
 expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)
 $usage" \
@@ -132,5 +133,14 @@ $usage" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/y.trk" --coords utm
 
 expect "no command" 2 "$usage" -- "$cli"
+
+# The usual options answer on the standard output and succeed.
+help=$("$cli" --help 2>/dev/null)
+status=$?
+[ "$status" = 0 ] && [ "$help" = "$usage" ] || { echo "FAIL --help: status $status, output: $help"; failures=$((failures + 1)); }
+version=$("$cli" --version 2>/dev/null)
+status=$?
+[ "$status" = 0 ] && [ "$version" = "Korvane 1.02" ] ||
+    { echo "FAIL --version: status $status, output: $version"; failures=$((failures + 1)); }
 
 exit $((failures > 0))
