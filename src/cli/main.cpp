@@ -4,6 +4,7 @@
 //     korvane-cli convert EIN AUS [--coords deg|dm|dms]
 //     korvane-cli download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
 //     korvane-cli upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
+//     korvane-cli --help | --version
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_transfer.h"
 #include "core/base/path_parts.h"
+#include "core/base/program_info.h"
 #include "core/files/point_file_kind.h"
 
 namespace {
@@ -21,7 +23,8 @@ using namespace korvane;
 
 constexpr const char* kUsage = "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]\n"
                                "       | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]\n"
-                               "       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]\n";
+                               "       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]\n"
+                               "       | --help | --version\n";
 
 int UsageError(const std::string& problem) {
     std::fprintf(stderr, "korvane-cli: %s\n%s", problem.c_str(), kUsage);
@@ -125,6 +128,14 @@ int main(int argc, char* argv[]) {
     if (arguments.empty()) {
         std::fputs(kUsage, stderr);
         return kExitUsage;
+    }
+    if (arguments[0] == "--help") {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (arguments[0] == "--version") {
+        std::printf("%s\n", std::string(kApplicationTitle).c_str());
+        return kExitOk;
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "info" && !rest.empty()) {

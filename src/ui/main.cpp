@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,9 +67,49 @@ int PrintToPdf(korvane::TBtnForm& window, const korvane::StartOptions& options) 
     return 1;
 }
 
+// Whether the environment names a display or a Qt platform. Without either, Qt would abort on
+// its default platform.
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Prints the usage or the version and gives the exit code; nothing for a start of the program.
+std::optional<int> AnswerOnTheTerminal(const korvane::StartOptions& options) {
+    switch (options.request) {
+    case korvane::StartRequest::kUsage:
+        std::printf("%s\n", korvane::StartOptionsUsage());
+        return 0;
+    case korvane::StartRequest::kVersion:
+        std::printf("%s\n", std::string(korvane::kApplicationTitle).c_str());
+        return 0;
+    case korvane::StartRequest::kRun:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before Qt starts: a start that shows no window has to work on a server or in a cron
+    // job too, where no display is set. Qt's own options (-platform, -style, ...) make this
+    // reading fail; Qt then takes them out, and the command line is read again below.
+    const korvane::StartOptionsResult early =
+        korvane::ParseStartOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.options) {
+        if (const std::optional<int> answered = AnswerOnTheTerminal(*early.options)) {
+            return *answered;
+        }
+        if (korvane::ShowsNoWindow(*early.options) && !DisplayNamed()) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+    }
     QApplication app(argc, argv);
     // Qt takes over the system's regional settings; number texts of Korvane never do.
     std::setlocale(LC_NUMERIC, "C");
@@ -84,6 +126,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const korvane::StartOptions& options = *start.options;
+    if (const std::optional<int> answered = AnswerOnTheTerminal(options)) {
+        return *answered;
+    }
 
     QTranslator qtGerman;
     korvane::InstallQtGermanTexts(qtGerman);

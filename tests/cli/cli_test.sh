@@ -51,6 +51,17 @@ Datei: $work/missing.trk
 Ergebnis: nicht gelesen" \
     -- "$cli" info "$data/two_routes_dms.rte" "$data/other_writer_unpadded_dm.wpt" "$work/missing.trk"
 
+for i in $(seq 300); do printf 'M  Müll %d\r\n' "$i"; done >"$work/garbage.trk"
+expect "a message raised by many lines is printed once with their count" 0 "Datei: $work/garbage.trk
+200: Falsches Kartendatum! Umwandlung nicht möglich! … und 299 weitere Zeilen
+Art: Trackdatei
+Trackpunkte: 0
+Segmente: 0
+Waypoints: 0
+Routen: 0
+Ausdehnung: keine Punkte" \
+    -- "$cli" info "$work/garbage.trk"
+
 expect "convert to the same kind in the same form gives the same bytes" 0 "" \
     -- "$cli" convert "$data/combined_dms.grm" "$work/copy.grm" --coords dms
 cmp -s "$data/combined_dms.grm" "$work/copy.grm" || { echo "FAIL convert: bytes differ"; failures=$((failures + 1)); }
@@ -110,7 +121,8 @@ expect "convert writes what came before the error and fails" 1 \
 
 usage="Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]
        | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
-       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]"
+       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
+       | --help | --version"
 
 expect "convert of an unknown output kind" 2 "korvane-cli: unbekannte Dateiendung bei $work/x.txt (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)
 $usage" \
@@ -121,5 +133,14 @@ $usage" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/y.trk" --coords utm
 
 expect "no command" 2 "$usage" -- "$cli"
+
+# The usual options answer on the standard output and succeed.
+help=$("$cli" --help 2>/dev/null)
+status=$?
+[ "$status" = 0 ] && [ "$help" = "$usage" ] || { echo "FAIL --help: status $status, output: $help"; failures=$((failures + 1)); }
+version=$("$cli" --version 2>/dev/null)
+status=$?
+[ "$status" = 0 ] && [ "$version" = "Korvane 1.02" ] ||
+    { echo "FAIL --version: status $status, output: $version"; failures=$((failures + 1)); }
 
 exit $((failures > 0))

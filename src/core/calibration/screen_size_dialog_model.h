@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/base/locale_info.h"
+#include "core/base/units_per_inch.h"
 
 namespace korvane {
 
@@ -51,7 +52,7 @@ public:
     double HeightMM() const { return heightMM_; }
 
 private:
-    double MillimetresPerUnit() const { return metric_ ? 10.0 : 25.4; }
+    double MillimetresPerUnit() const { return metric_ ? 10.0 : kMillimetresPerInch; }
     std::string UnitTextOf(double millimetres) const;
     std::optional<double> ReadSize(ScreenSizeField field);
 

@@ -28,7 +28,7 @@ void ColourDialogModel::GridChanged(int cell) {
 }
 
 void ColourDialogModel::OtherColours(ControlsDialogs& dialogs) {
-    if (const std::optional<TColor> picked = dialogs.ShowColourDialog(lineColor_)) {
+    if (const std::optional<TColor> picked = dialogs.ShowStandardColourDialog(lineColor_)) {
         colour_ = *picked & 0xFFFFFFU;
     }
 }
@@ -42,10 +42,10 @@ bool ColourDialogModel::Ok(MessageBoxes& /*dialogs*/) {
     return true;
 }
 
-bool RunColorDialog(ControlsDialogs& dialogs, TMapObject& object) {
+bool RunLineColourDialog(ControlsDialogs& dialogs, TMapObject& object) {
     ColourDialogModel model;
     model.Activate(object);
-    dialogs.RunColorDialog(model);
+    dialogs.RunLineColourDialog(model);
     if (!model.Result()) {
         return false;
     }

@@ -53,6 +53,6 @@ private:
 
 // Lets the user choose the object's track colour and width; true after OK, with both stored in
 // the object.
-bool RunColorDialog(ControlsDialogs& dialogs, TMapObject& object);
+bool RunLineColourDialog(ControlsDialogs& dialogs, TMapObject& object);
 
 } // namespace korvane

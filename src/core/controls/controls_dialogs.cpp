@@ -9,7 +9,7 @@ void ControlsDialogs::RunStyleDialog(StyleDialogModel& model) {
     model.Cancel();
 }
 
-void ControlsDialogs::RunColorDialog(ColourDialogModel& model) {
+void ControlsDialogs::RunLineColourDialog(ColourDialogModel& model) {
     model.Cancel();
 }
 
@@ -17,7 +17,7 @@ std::optional<FontChoice> ControlsDialogs::ShowFontDialog(const FontChoice& /*in
     return std::nullopt;
 }
 
-std::optional<TColor> ControlsDialogs::ShowColourDialog(TColor /*initial*/) {
+std::optional<TColor> ControlsDialogs::ShowStandardColourDialog(TColor /*initial*/) {
     return std::nullopt;
 }
 

@@ -26,12 +26,13 @@ struct FontChoice {
 // closed at once and the platform dialogs cancelled, unless overridden.
 class ControlsDialogs : public virtual MessageBoxes {
 public:
-    virtual void RunStyleDialog(StyleDialogModel& model);  // "Track und Waypoint Einstellungen"
-    virtual void RunColorDialog(ColourDialogModel& model); // "Farbe und Linienbreite auswählen"
+    virtual void RunStyleDialog(StyleDialogModel& model);       // "Track und Waypoint Einstellungen"
+    virtual void RunLineColourDialog(ColourDialogModel& model); // "Farbe und Linienbreite auswählen"
     // The chosen font and colour after OK, nothing after Cancel.
     virtual std::optional<FontChoice> ShowFontDialog(const FontChoice& initial);
-    // Any colour, starting from `initial`; nothing after Cancel.
-    virtual std::optional<TColor> ShowColourDialog(TColor initial);
+    // The platform's standard colour dialog ("Andere Farben"): any colour, starting from
+    // `initial`; nothing after Cancel.
+    virtual std::optional<TColor> ShowStandardColourDialog(TColor initial);
 };
 
 } // namespace korvane

@@ -122,7 +122,7 @@ void StyleDialogModel::ClickColours() {
     TMapObject& object = *Selected();
     const int oldWidth = object.LineWidth;
     const TColor oldColour = object.LineColor;
-    if (!RunColorDialog(dialogs_, object)) {
+    if (!RunLineColourDialog(dialogs_, object)) {
         return;
     }
     const bool widthChanged = object.LineWidth != oldWidth;

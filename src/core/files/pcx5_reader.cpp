@@ -9,6 +9,7 @@
 #include "core/files/pcx5_line_parser.h"
 #include "core/files/text_line_reader.h"
 #include "core/geodesy/position_limits.h"
+#include "core/messages/line_message_tally.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 
@@ -52,7 +53,7 @@ public:
             return true;
         case kPcx5DatumLine:
             if (line.find(context_.datum.Name.view()) == std::string_view::npos) {
-                ShowMessageCode(context_.dialogs, kMsgWrongDatum);
+                lineMessages_.Raise(kMsgWrongDatum);
             }
             return true;
         case kPcx5HeaderLine:
@@ -73,8 +74,12 @@ public:
         }
     }
 
+    // The messages of single lines so far, each told once with the count of its lines.
+    void ShowLineMessages() { lineMessages_.ShowRaised(context_.dialogs); }
+
     // What the file as a whole gives, with the messages that follow it.
     bool Finish() {
+        ShowLineMessages();
         if (skippedUnreadable_) {
             ShowMessageCode(context_.dialogs, kMsgInvalidFormat);
         }
@@ -120,12 +125,13 @@ private:
             return Outcome::kSkipped;
         }
         if (!CheckPosition(point->Lon, point->Lat)) {
-            ShowMessageCode(context_.dialogs, kMsgOutOfRange);
+            lineMessages_.Raise(kMsgOutOfRange);
             return Outcome::kSkipped;
         }
         DocumentModel& model = context_.model;
         point->ObjectTag = WithSegmentDigit(model.NextObjectId, segmentDigit);
         if (!model.AddPoint(*point)) {
+            ShowLineMessages();
             ShowMessageCode(context_.dialogs, kMsgUnknownFileFormat);
             return Outcome::kStop;
         }
@@ -143,6 +149,7 @@ private:
     bool carriesSymbols_ = false;
     bool skippedUnreadable_ = false;
     int pointsTaken_ = 0;
+    LineMessageTally lineMessages_;
 };
 
 } // namespace
@@ -163,6 +170,7 @@ bool ReadPointFile(PointFileKind kind, const std::string& path, PointFileContext
         }
     }
     if (file.Error() != 0) {
+        reader.ShowLineMessages();
         context.dialogs.ShowErrorText(ReadErrorText(path, file.Error()));
         return false;
     }

@@ -12,9 +12,11 @@ namespace korvane {
 // 1 where a point starts a segment; every waypoint starts one), widens DataExtent, reports
 // the share of the file read after every line and shows its messages:
 //   213  the file cannot be opened (result false)
-//   200  a datum line without the current datum's name (once per such line; reading goes on)
-//   207  a position outside the valid range (once per such line; the line is skipped)
+//   200  a datum line without the current datum's name (reading goes on)
+//   207  a position outside the valid range (the line is skipped)
 //   202  the point list is full (reading stops, result false; the points so far stay)
+// 200 and 207 are told once each, when reading ends, with the count of the further lines that
+// raised them (LineMessageTally), before any other message that follows.
 //   201  after the file, when data lines without a readable position were skipped: before
 //        any "U" line, in the UTM form, or with a position field missing
 //   264  after a waypoint file whose header names a SYMBOL column

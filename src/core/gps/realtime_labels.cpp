@@ -7,7 +7,7 @@ namespace korvane {
 namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
-constexpr double kSaErrorMetres = 100.0;
+constexpr double kSelectiveAvailabilityErrorMetres = 100.0;
 
 void Update(RealtimeLabel& label, bool delivered, const auto& text) {
     label.black = delivered;
@@ -25,8 +25,9 @@ std::string AltitudeText(double metres, DistanceUnit unit) {
 
 } // namespace
 
-double ShownErrorEstimate(const LiveNmea& live, int sa) {
-    return live.LiveEpe + kSaErrorMetres * sa * (live.DgpsSeen ? 0 : 1);
+double ShownErrorEstimate(const LiveNmea& live, bool addSelectiveAvailabilityError) {
+    const bool degraded = addSelectiveAvailabilityError && !live.DgpsSeen;
+    return live.LiveEpe + (degraded ? kSelectiveAvailabilityErrorMetres : 0.0);
 }
 
 void UpdateRealtimeLabels(RealtimeLabels& labels, const LiveNmea& live, const RealtimeUnits& units) {
@@ -39,8 +40,10 @@ void UpdateRealtimeLabels(RealtimeLabels& labels, const LiveNmea& live, const Re
     Update(labels.altitude, (flags & kLiveAltitude) != 0,
            [&] { return AltitudeText(live.LiveAlt, units.distance); });
     // The estimate shows with the dilution of the GPGGA, the receiver's sign of a usable fix.
-    Update(labels.epe, (flags & kLiveDilution) != 0,
-           [&] { return "±" + FormatPattern(ShownErrorEstimate(live, units.sa), "###") + " m"; });
+    Update(labels.epe, (flags & kLiveDilution) != 0, [&] {
+        return "±" + FormatPattern(ShownErrorEstimate(live, units.addSelectiveAvailabilityError), "###") +
+               " m";
+    });
 }
 
 } // namespace korvane

@@ -42,12 +42,12 @@ struct RealtimeLabels {
 struct RealtimeUnits {
     SpeedUnit speed = SpeedUnit::kMetresPerSecond;
     DistanceUnit distance = DistanceUnit::kMetre;
-    int sa = 0; // 1: 100 m are added to the error estimate until a differential fix was seen
+    bool addSelectiveAvailabilityError = false; // 100 m more until a differential fix was seen
 };
 
 // The error estimate shown and drawn, in metres: the receiver's own, plus 100 m while the
 // receiver's position is degraded on purpose and no differential fix was seen.
-double ShownErrorEstimate(const LiveNmea& live, int sa);
+double ShownErrorEstimate(const LiveNmea& live, bool addSelectiveAvailabilityError);
 
 // Sets the value labels from a finished cycle: a value that came gets its new text in the
 // current units and turns black; the others keep their text and turn white.

@@ -172,7 +172,8 @@ void RealtimePlot::MoveMarker(PixelSize paintBox) {
         live_.DgpsSeen = true;
     }
     const LiveMarkerShape shape{
-        ErrorRadius(parts_.view, paintBox, ShownErrorEstimate(live_, parts_.options.sa)),
+        ErrorRadius(parts_.view, paintBox,
+                    ShownErrorEstimate(live_, parts_.options.addSelectiveAvailabilityError)),
         live_.LiveCourse,
     };
     const MapPosition fix{live_.LiveLon, live_.LiveLat};
@@ -199,7 +200,7 @@ void RealtimePlot::CentreOn(PixelPoint at, PixelSize paintBox) {
 RealtimeUnits RealtimePlot::Units() const {
     const SystemSettings& options = parts_.options;
     return {static_cast<SpeedUnit>(options.speedUnit), static_cast<DistanceUnit>(options.distanceUnit),
-            options.sa};
+            options.addSelectiveAvailabilityError};
 }
 
 void RealtimePlot::Record(bool firstFixInside) {

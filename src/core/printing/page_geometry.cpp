@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/base/rounding.h"
+#include "core/base/units_per_inch.h"
 #include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
 
@@ -12,7 +13,6 @@ namespace korvane {
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kLeftMarginMM = 14.0;
 constexpr double kRightMarginMM = 6.0;
 constexpr double kTopMarginMM = 14.0;

@@ -6,6 +6,7 @@
 
 #include "core/base/cp1252.h"
 #include "core/base/rounding.h"
+#include "core/base/units_per_inch.h"
 
 namespace korvane {
 
@@ -80,7 +81,7 @@ private:
         int width = pagePen_.width;
         if (shown_.lineWidths) {
             // Tenths of a point: 720 of them make an inch.
-            width = std::max(Rounded(object.LineWidth / 10.0 / 72.0 * device_.dpiX), 1);
+            width = std::max(Rounded(object.LineWidth / 10.0 / kPointsPerInch * device_.dpiX), 1);
         }
         linePen_ = Pen{colour, width, PenMode::Copy};
     }

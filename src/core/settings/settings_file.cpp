@@ -96,9 +96,8 @@ SystemSettings SettingsFile::LoadSystemSettings(const ScreenSizeMM& measuredScre
     system.speedUnit = InRange(speedUnit, 0, 3) ? speedUnit : 0;
     system.windowPlacement = ParseWindowValue(ini.ReadString(kSystem, "WINDOW", "Error"));
     system.ShowCrosshair = ini.ReadInteger(kSystem, "CURSOR", 10) == 1;
-    const int sa = ini.ReadInteger(kSystem, "SA", 0);
-    system.sa = InRange(sa, 0, 1) ? sa : 0;
-    ini.WriteInteger(kSystem, "SA", system.sa);
+    system.addSelectiveAvailabilityError = ini.ReadInteger(kSystem, "SA", 0) == 1;
+    ini.WriteInteger(kSystem, "SA", system.addSelectiveAvailabilityError ? 1 : 0);
     system.ShowLineWidths = ini.ReadInteger(kSystem, "LINEWIDTH", 1) == 1;
     system.PlotOn = ini.ReadInteger(kSystem, "PLOTT", 10) == 1;
     system.RecordInterval =
@@ -138,7 +137,8 @@ void SettingsFile::SaveSystemSettings(const SystemSettings& system, const ViewSe
     IniFile ini = IniFile::Load(path_);
     ini.WriteString(kSystem, "MAPDIR", system.mapDirectory);
     ini.WriteInteger(kSystem, "DEFAULTEXT", system.defaultExtension);
-    ini.WriteString(kSystem, "SCREENSIZE", FormatScreenSizeValue({system.ScreenWidthMM, system.ScreenHeightMM}));
+    ini.WriteString(kSystem, "SCREENSIZE",
+                    FormatScreenSizeValue({system.ScreenWidthMM, system.ScreenHeightMM}));
     ini.WriteString(kSystem, "WINDOW", FormatWindowValue(system.windowPlacement));
     ini.WriteInteger(kSystem, "GRID", Flag(view.GridShown));
     ini.WriteInteger(kSystem, "COORDS", Flag(view.rulersShown));

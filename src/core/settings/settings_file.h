@@ -43,7 +43,9 @@ struct SystemSettings {
     int speedUnit = 0;              // 0 m/s, 1 km/h, 2 knots, 3 mph
     WindowPlacement windowPlacement; // as stored at start, as the window reports it at shutdown
     bool ShowCrosshair = false;     // CURSOR 1
-    int sa = 0;                     // 1: 100 m are added to the error estimate until a differential fix
+    // SA 1: 100 m are added to the error estimate while no differential fix was seen, for the
+    // error that selective availability adds on purpose.
+    bool addSelectiveAvailabilityError = false;
     bool ShowLineWidths = true;     // LINEWIDTH 1: track lines in their style's width, not 1 pixel
     bool PlotOn = false;            // PLOTT 1
     int RecordInterval = 30;        // seconds

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/units_per_inch.h"
 #include "core/settings/screen_size_value.h"
 
 namespace korvane {
@@ -15,7 +16,8 @@ struct DisplayFacts {
     // The screen size in millimetres that these figures imply, used while the user has not
     // given the real one.
     ScreenSizeMM MeasuredScreenSize() const {
-        return {screenWidthPixels / logicalDpiX * 25.4, screenHeightPixels / logicalDpiY * 25.4};
+        return {screenWidthPixels / logicalDpiX * kMillimetresPerInch,
+                screenHeightPixels / logicalDpiY * kMillimetresPerInch};
     }
 };
 

@@ -82,10 +82,16 @@ StartOptionsResult Checked(OptionTexts texts) {
 
 } // namespace
 
+bool ShowsNoWindow(const StartOptions& options) {
+    return options.request != StartRequest::kRun || !options.screenshotPath.empty() ||
+           !options.printPdfPath.empty();
+}
+
 const char* StartOptionsUsage() {
     return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI]\n"
            "       korvane [--ini DATEI] --print-pdf AUS.pdf [--print-mode fit|screen|scale:N] "
-           "[--title TEXT] DATEI";
+           "[--title TEXT] DATEI\n"
+           "       korvane --help | --version";
 }
 
 StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) {
@@ -106,6 +112,10 @@ StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) 
             options.filePath = argument;
             fileGiven = true;
             continue;
+        }
+        if (argument == "--help" || argument == "--version") {
+            options.request = argument == "--help" ? StartRequest::kUsage : StartRequest::kVersion;
+            return {std::move(options), {}};
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);

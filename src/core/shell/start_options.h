@@ -8,6 +8,9 @@
 
 namespace korvane {
 
+// What a start is asked for: the program, or only the usage or the version on the terminal.
+enum class StartRequest { kRun, kUsage, kVersion };
+
 // What the command line asks of a start of Korvane.
 struct StartOptions {
     std::string iniPath;        // --ini PATH: the settings file to use
@@ -17,6 +20,7 @@ struct StartOptions {
     // stored options, and close; --print-mode fit|screen|scale:N and --title TEXT amend them.
     std::string printPdfPath{};
     UnattendedPrint print{};
+    StartRequest request = StartRequest::kRun; // --help, --version
 };
 
 struct StartOptionsResult {
@@ -26,10 +30,15 @@ struct StartOptionsResult {
 
 // The arguments after the program name. Options take their value as the next argument or
 // after "="; "--" ends the options, so a file name may begin with "-". The print options need
-// --print-pdf and a file, which no screenshot goes with.
+// --print-pdf and a file, which no screenshot goes with. --help and --version end the reading:
+// whatever follows them is not looked at.
 StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments);
 
-// One line on how to call Korvane.
+// Whether the start puts no window on the screen for the user (the usage, the version, a
+// screenshot, a PDF file), so that it can run on a machine without a display.
+bool ShowsNoWindow(const StartOptions& options);
+
+// How to call Korvane, in lines.
 const char* StartOptionsUsage();
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "core/view/map_scale.h"
 
 #include "core/base/rounding.h"
+#include "core/base/units_per_inch.h"
 #include "core/geodesy/datum_record.h"
 #include "core/geodesy/geo_distance.h"
 #include "core/view/view_transform.h"
@@ -29,7 +30,8 @@ double ScaleFromDistance(const MapPosition& first, const MapPosition& second, do
 }
 
 int MmToPixels(double pixelsPerMMX, int tenthsOfPoint) {
-    return static_cast<int>(RoundHalfEven(pixelsPerMMX * tenthsOfPoint / 10.0 * 25.4 / 72.0));
+    return static_cast<int>(
+        RoundHalfEven(pixelsPerMMX * tenthsOfPoint / 10.0 * kMillimetresPerInch / kPointsPerInch));
 }
 
 } // namespace korvane

@@ -228,7 +228,7 @@ void QtDialogs::RunStyleDialog(StyleDialogModel& model) {
     Run<StyleDialog>(model);
 }
 
-void QtDialogs::RunColorDialog(ColourDialogModel& model) {
+void QtDialogs::RunLineColourDialog(ColourDialogModel& model) {
     Run<ColourDialog>(model);
 }
 
@@ -243,7 +243,7 @@ std::optional<FontChoice> QtDialogs::ShowFontDialog(const FontChoice& initial) {
     return dialog.Choice();
 }
 
-std::optional<TColor> QtDialogs::ShowColourDialog(TColor initial) {
+std::optional<TColor> QtDialogs::ShowStandardColourDialog(TColor initial) {
     if (answerWithFirstButton_) {
         return std::nullopt;
     }

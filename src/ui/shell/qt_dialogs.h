@@ -42,10 +42,10 @@ public:
     void RunCoordSystemDialog(CoordSystemDialogModel& model) override;
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunStyleDialog(StyleDialogModel& model) override;
-    void RunColorDialog(ColourDialogModel& model) override;
+    void RunLineColourDialog(ColourDialogModel& model) override;
     // Qt's font dialog with the label colour; Qt's colour dialog. Unattended, both are cancelled.
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
-    std::optional<TColor> ShowColourDialog(TColor initial) override;
+    std::optional<TColor> ShowStandardColourDialog(TColor initial) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunRecordDialog(RecordDialogModel& model) override;
     void RunPointDialog(PointDialogModel& model) override;

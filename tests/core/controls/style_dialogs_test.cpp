@@ -52,8 +52,8 @@ TEST(ColourDialogModelTest, OpensOnTheObjectsColourAndOkWithoutAChoiceKeepsIt) {
     EXPECT_EQ(model.Colour(), kOddBlue);
     EXPECT_EQ(model.Width(), 20);
 
-    dialogs.ExpectColourDialog({DialogStep::Ok()});
-    EXPECT_TRUE(RunColorDialog(dialogs, object));
+    dialogs.ExpectLineColourDialog({DialogStep::Ok()});
+    EXPECT_TRUE(RunLineColourDialog(dialogs, object));
     EXPECT_EQ(object.LineColor, kOddBlue);
     EXPECT_EQ(object.LineWidth, 20);
 
@@ -63,13 +63,13 @@ TEST(ColourDialogModelTest, OpensOnTheObjectsColourAndOkWithoutAChoiceKeepsIt) {
     EXPECT_EQ(model.GridForeground(), 9);
     EXPECT_EQ(model.Colour(), kRed);
 
-    dialogs.ExpectColourDialog({DialogStep::Click(12), DialogStep::Type("35"), DialogStep::Ok()});
-    EXPECT_TRUE(RunColorDialog(dialogs, object));
+    dialogs.ExpectLineColourDialog({DialogStep::Click(12), DialogStep::Type("35"), DialogStep::Ok()});
+    EXPECT_TRUE(RunLineColourDialog(dialogs, object));
     EXPECT_EQ(object.LineColor, ColourGrid::CellColor(12));
     EXPECT_EQ(object.LineWidth, 35);
 
-    dialogs.ExpectColourDialog({DialogStep::Click(3), DialogStep::Type("99"), DialogStep::Cancel()});
-    EXPECT_FALSE(RunColorDialog(dialogs, object));
+    dialogs.ExpectLineColourDialog({DialogStep::Click(3), DialogStep::Type("99"), DialogStep::Cancel()});
+    EXPECT_FALSE(RunLineColourDialog(dialogs, object));
     EXPECT_EQ(object.LineWidth, 35);
 }
 
@@ -151,7 +151,7 @@ TEST_F(StyleDialogTest, ListsTheFirstSixteenObjectsAndEnablesTheButtonsByKind) {
 
 TEST_F(StyleDialogTest, RaisingTheCurrentWidthRedrawsItLoweringItWithWidthsShownRedrawsAll) {
     StyleDialogModel model = Opened();
-    dialogs_.ExpectColourDialog({DialogStep::Type("30"), DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Type("30"), DialogStep::Ok()});
     model.ClickColours();
     EXPECT_EQ(track_->LineWidth, 30);
     EXPECT_EQ(model.Redraw(), StyleRedraw::CurrentObject);
@@ -159,14 +159,14 @@ TEST_F(StyleDialogTest, RaisingTheCurrentWidthRedrawsItLoweringItWithWidthsShown
     EXPECT_EQ(settings_.ReadTrackStyle(3).width, 30);
     EXPECT_EQ(settings_.ReadTrackStyle(3).color, kOddBlue);
 
-    dialogs_.ExpectColourDialog({DialogStep::Type("5"), DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Type("5"), DialogStep::Ok()});
     model.ClickColours();
     EXPECT_EQ(model.Redraw(), StyleRedraw::WholeMap);
 
     // Another object than the current one always redraws all.
     StyleDialogModel other = Opened();
     other.ClickEntry(2);
-    dialogs_.ExpectColourDialog({DialogStep::Click(9), DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Click(9), DialogStep::Ok()});
     other.ClickColours();
     EXPECT_EQ(combined_->LineColor, kRed);
     EXPECT_EQ(other.Redraw(), StyleRedraw::WholeMap);
@@ -175,9 +175,9 @@ TEST_F(StyleDialogTest, RaisingTheCurrentWidthRedrawsItLoweringItWithWidthsShown
 
 TEST_F(StyleDialogTest, NothingChangedOrCancelledRedrawsNothing) {
     StyleDialogModel model = Opened();
-    dialogs_.ExpectColourDialog({DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Ok()});
     model.ClickColours();
-    dialogs_.ExpectColourDialog({DialogStep::Type("50"), DialogStep::Cancel()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Type("50"), DialogStep::Cancel()});
     model.ClickColours();
     EXPECT_EQ(model.Redraw(), StyleRedraw::Nothing);
     EXPECT_EQ(model.ListVersion(), 0);
@@ -187,7 +187,7 @@ TEST_F(StyleDialogTest, NothingChangedOrCancelledRedrawsNothing) {
 
 TEST_F(StyleDialogTest, AWidthChangedWhileWidthsAreHiddenIsKeptAndSavedWithoutARedraw) {
     StyleDialogModel model = Opened(false);
-    dialogs_.ExpectColourDialog({DialogStep::Type("40"), DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Type("40"), DialogStep::Ok()});
     model.ClickColours();
     EXPECT_EQ(model.Redraw(), StyleRedraw::Nothing);
     EXPECT_EQ(settings_.ReadTrackStyle(3).width, 40);
@@ -196,7 +196,7 @@ TEST_F(StyleDialogTest, AWidthChangedWhileWidthsAreHiddenIsKeptAndSavedWithoutAR
 TEST_F(StyleDialogTest, WithSavingClearedNothingIsWritten) {
     StyleDialogModel model = Opened();
     model.SetSaveChanges(false);
-    dialogs_.ExpectColourDialog({DialogStep::Click(9), DialogStep::Type("60"), DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Click(9), DialogStep::Type("60"), DialogStep::Ok()});
     model.ClickColours();
     model.ClickEntry(1);
     dialogs_.ExpectFontDialog(FontChoice{"TIMES", 12, kFontBold, kRed});
@@ -273,7 +273,7 @@ TEST_F(StyleDialogTest, TheSecondPressOfADoubleClickActsByItsZone) {
     model.MouseDown(true, 20); // not armed: nothing opens
     model.DoubleClickEntry(2);
     EXPECT_EQ(model.SelectedEntry(), 2);
-    dialogs_.ExpectColourDialog({DialogStep::Cancel()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Cancel()});
     model.MouseDown(true, 20);
     model.MouseDown(true, 20); // disarmed again
     model.DoubleClickEntry(2);
@@ -341,7 +341,7 @@ TEST_F(StyleCommandTest, TheCommandRedrawsAsTheDialogAnswersAndShowsTheComboAgai
     dialogs_.ExpectStyleDialog([](StyleDialogModel& user) { user.ClickTransparent(true); });
     dialogs_.ExpectStyleDialog([](StyleDialogModel&) {});
     dialogs_.ExpectStyleDialog([](StyleDialogModel& user) { user.ClickColours(); });
-    dialogs_.ExpectColourDialog({DialogStep::Click(9), DialogStep::Ok()});
+    dialogs_.ExpectLineColourDialog({DialogStep::Click(9), DialogStep::Ok()});
     haupt.ExecuteCommand(kCmdObjectProperties);
     EXPECT_EQ(window_.repaints, repaints + 1);
     EXPECT_TRUE(haupt.State().OpaqueLabels == false);

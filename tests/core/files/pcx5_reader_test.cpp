@@ -65,7 +65,7 @@ TEST_F(Pcx5Reader, TrackWithTwoSegments) {
 // The first point starts a segment without an empty line before it; an empty line in the middle
 // starts the next. A line skipped for its range keeps the segment flag as it was.
 TEST_F(Pcx5Reader, SegmentFlagAndRangeTest) {
-    dialogs.Expect(207).Expect(207);
+    dialogs.Expect(207, kButtonOk, "… und 1 weitere Zeile");
     const std::string file = HeadBlock("DEG") + TrackLine("N47.0000000") + "\r\n" + TrackLine("N90.5000000") +
                              TrackLine("N90.0000000") + TrackLine("S90.0000000") + TrackLine("N47.0000000") +
                              "\r\n" + TrackLine("S95.0000000") + TrackLine("N47.5000000");
@@ -163,12 +163,56 @@ TEST_F(Pcx5Reader, EachReaderTakesItsLines) {
     }
 }
 
-TEST_F(Pcx5Reader, WrongDatumIsReportedPerLine) {
-    dialogs.Expect(200, kButtonOk, "Falsches Kartendatum!\r\nUmwandlung nicht möglich!").Expect(200);
+// A message that single lines raise is told once, when the file has been read, with the count
+// of the other lines that raised it; the messages that follow the file come after it. A single
+// line gives the message as it stands.
+TEST_F(Pcx5Reader, LineMessagesAreToldOnceWithTheCountOfLines) {
     const std::string other = "M  G European 1950        031 -8.700000e+01 ...\r\n";
-    EXPECT_TRUE(ReadBytes(PointFileKind::kTrack, other + HeadBlock("DEG") + TrackLine("N47.0000000") + other +
-                                                     TrackLine("N47.1000000")));
-    EXPECT_EQ(model.PointCount(), 2) << "the points load all the same";
+    const std::string wrongDatum = "Falsches Kartendatum!\r\nUmwandlung nicht möglich!";
+    const std::string outOfRange = "Koordinaten außerhalb des gültigen Bereichs!";
+    struct Box {
+        int code;
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<Box> boxes;
+        int points;
+    };
+    const Case cases[] = {
+        {"one foreign datum line",
+         other + HeadBlock("DEG") + TrackLine("N47.0000000"),
+         {{200, wrongDatum}},
+         1},
+        {"two foreign datum lines among the points",
+         other + HeadBlock("DEG") + TrackLine("N47.0000000") + other + TrackLine("N47.1000000"),
+         {{200, wrongDatum + "\r\n… und 1 weitere Zeile"}},
+         2},
+        {"positions out of range, foreign datums and a line without a position",
+         HeadBlock("DEG") + TrackLine("N95.0000000") + other + TrackLine("N47.0000000") +
+             TrackLine("S95.0000000") + other + other + TrackLine("N91.0000000") + "T\r\n",
+         {{207, outOfRange + "\r\n… und 2 weitere Zeilen"},
+          {200, wrongDatum + "\r\n… und 2 weitere Zeilen"},
+          {201, "Datei hat kein gültiges Format!"}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScriptedDialogs shown;
+        for (const Box& box : c.boxes) {
+            shown.Expect(box.code);
+        }
+        DocumentModel fresh;
+        PointFileContext context{fresh, datum, shown, progress};
+        testing::WriteFileBytes(dir / "lines.trk", c.file);
+        EXPECT_TRUE(ReadPointFile(PointFileKind::kTrack, PathOf("lines.trk"), context));
+        EXPECT_EQ(fresh.PointCount(), c.points) << "the points load all the same";
+        ASSERT_EQ(shown.Shown().size(), c.boxes.size());
+        for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+            EXPECT_EQ(shown.Shown()[i].text, c.boxes[i].text);
+        }
+    }
 }
 
 // Data lines with no readable position: before any "U" line, in the UTM form, or without the
@@ -275,14 +319,15 @@ TEST_F(Pcx5Reader, ProgressIsTheShareOfBytesRead) {
     EXPECT_EQ(progress.steps.back().current, static_cast<std::int64_t>(file.size()));
 }
 
-// A file of more points than a list holds stops at the first point too many.
+// A file of more points than a list holds stops at the first point too many; what the lines
+// before raised is told before.
 TEST_F(Pcx5Reader, MoreThan32767Points) {
-    std::string file = HeadBlock("DEG");
+    std::string file = HeadBlock("DEG") + TrackLine("N95.0000000");
     const std::string line = TrackLine("N47.0000000");
     for (int i = 0; i < 32768 + 5; ++i) {
         file += line;
     }
-    dialogs.Expect(202, kButtonOk, "Unbekanntes Dateiformat!");
+    dialogs.Expect(207).Expect(202, kButtonOk, "Unbekanntes Dateiformat!");
     EXPECT_FALSE(ReadBytes(PointFileKind::kTrack, file));
     EXPECT_EQ(model.PointCount(), 32767) << "the points read so far stay for the caller";
 }

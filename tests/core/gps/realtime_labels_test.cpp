@@ -62,16 +62,16 @@ TEST(RealtimeLabels, ErrorEstimateWithSaUntilADifferentialFix) {
     live.LiveEpe = 15.0;
     live.LiveFlags = kLiveDilution | kLiveErrorEstimate;
     RealtimeLabels labels;
-    UpdateRealtimeLabels(labels, live, {.sa = 1});
+    UpdateRealtimeLabels(labels, live, {.addSelectiveAvailabilityError = true});
     EXPECT_EQ(labels.epe, (RealtimeLabel{"±115 m", true}));
-    UpdateRealtimeLabels(labels, live, {.sa = 0});
+    UpdateRealtimeLabels(labels, live, {.addSelectiveAvailabilityError = false});
     EXPECT_EQ(labels.epe.text, "±15 m");
     live.DgpsSeen = true;
-    UpdateRealtimeLabels(labels, live, {.sa = 1});
+    UpdateRealtimeLabels(labels, live, {.addSelectiveAvailabilityError = true});
     EXPECT_EQ(labels.epe.text, "±15 m");
     // The estimate shows with the GPGGA dilution, not with the PGRME that carries it.
     live.LiveFlags = kLiveErrorEstimate;
-    UpdateRealtimeLabels(labels, live, {.sa = 1});
+    UpdateRealtimeLabels(labels, live, {.addSelectiveAvailabilityError = true});
     EXPECT_EQ(labels.epe, (RealtimeLabel{"±15 m", false}));
     live.LiveEpe = 0.0;
     live.LiveFlags = kLiveDilution;

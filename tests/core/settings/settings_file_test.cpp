@@ -57,7 +57,7 @@ TEST_F(SettingsFileTest, AFreshStartTakesTheDefaultsAndWritesSaAndDatumAtOnce) {
     EXPECT_EQ(system.speedUnit, 0);
     EXPECT_FALSE(system.windowPlacement.HasPosition());
     EXPECT_FALSE(system.ShowCrosshair);
-    EXPECT_EQ(system.sa, 0);
+    EXPECT_FALSE(system.addSelectiveAvailabilityError);
     EXPECT_TRUE(system.ShowLineWidths);
     EXPECT_FALSE(system.PlotOn);
     EXPECT_EQ(system.RecordInterval, 30);
@@ -90,8 +90,8 @@ TEST_F(SettingsFileTest, SystemValuesFollowTheirReadingRules) {
         {"LINEWIDTH=0", [](const SystemSettings& s) { return !s.ShowLineWidths; }},
         {"PLOTT=1", [](const SystemSettings& s) { return s.PlotOn; }},
         {"PLOTT=2", [](const SystemSettings& s) { return !s.PlotOn; }},
-        {"SA=1", [](const SystemSettings& s) { return s.sa == 1; }},
-        {"SA=5", [](const SystemSettings& s) { return s.sa == 0; }},
+        {"SA=1", [](const SystemSettings& s) { return s.addSelectiveAvailabilityError; }},
+        {"SA=5", [](const SystemSettings& s) { return !s.addSelectiveAvailabilityError; }},
         {"MAPDIR=/home/karten", [](const SystemSettings& s) { return s.mapDirectory == "/home/karten"; }},
         {"SCREENSIZE=400 300",
          [](const SystemSettings& s) { return s.ScreenWidthMM == 400.0 && s.ScreenHeightMM == 300.0; }},

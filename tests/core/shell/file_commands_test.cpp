@@ -163,6 +163,35 @@ TEST_F(FileCommandsTest, OnlyPointFilesAndBitmapsOpen) {
     EXPECT_TRUE(dialogs_.ProgressWindows().empty());
 }
 
+// A file of garbage whose lines each raise the same message must not keep the user pressing OK
+// in one box after another: the message comes once, after the file, and counts the other lines.
+TEST_F(FileCommandsTest, AMessageOfManyLinesIsShownOnceWithTheirCount) {
+    const std::string foreignDatum = "M  G European 1950        031 -8.700000e+01\r\n";
+    const std::string wrongDatum = "Falsches Kartendatum!\r\nUmwandlung nicht möglich!";
+    struct Case {
+        int datumLines;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, wrongDatum},
+        {475, wrongDatum + "\r\n… und 474 weitere Zeilen"},
+    };
+    for (const Case& c : cases) {
+        Haupt& haupt = StartedInMapDirectory();
+        std::string lines;
+        for (int i = 0; i < c.datumLines; ++i) {
+            lines += foreignDatum + kTrackLines;
+        }
+        const std::size_t shownBefore = dialogs_.Shown().size();
+        dialogs_.Expect(200);
+        Open(WriteTrack("fremd" + std::to_string(c.datumLines) + ".trk", lines));
+        dialogs_.Verify();
+        ASSERT_EQ(dialogs_.Shown().size(), shownBefore + 1) << c.datumLines;
+        EXPECT_EQ(dialogs_.Shown().back().text, c.text);
+        EXPECT_EQ(haupt.Model().PointCount(), 3 * c.datumLines) << "the points load all the same";
+    }
+}
+
 TEST_F(FileCommandsTest, AFileOnAScaledMapIsAddedOrReplacesWhatIsLoaded) {
     Haupt& haupt = StartedInMapDirectory();
     Open(WriteTrack("TOUR.TRK"));

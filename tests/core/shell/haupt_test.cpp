@@ -60,7 +60,7 @@ TEST_F(HauptTest, CreationAppliesTheSettings) {
     EXPECT_EQ(state.speedUnit, 1);
     EXPECT_TRUE(state.windowPlacement.HasPosition());
     EXPECT_TRUE(state.ShowCrosshair);
-    EXPECT_EQ(state.sa, 1);
+    EXPECT_TRUE(state.addSelectiveAvailabilityError);
     EXPECT_FALSE(state.ShowLineWidths);
     EXPECT_TRUE(state.PlotOn);
     EXPECT_EQ(state.RecordInterval, 5);

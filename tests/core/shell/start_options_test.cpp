@@ -27,6 +27,31 @@ TEST(StartOptionsTest, ReadsTheOptionsAndOneFile) {
     }
 }
 
+// --help and --version answer whatever else the command line holds, even what would be refused;
+// only the usage, the version, a screenshot and a PDF file can do without a display.
+TEST(StartOptionsTest, TheUsualQuestionsAndWhatNeedsNoWindow) {
+    struct Case {
+        std::vector<std::string> arguments;
+        StartRequest request;
+        bool showsNoWindow;
+    };
+    const Case cases[] = {
+        {{"--help"}, StartRequest::kUsage, true},
+        {{"tour.trk", "--version", "--bunt"}, StartRequest::kVersion, true},
+        {{"--print-pdf=a.pdf", "--help"}, StartRequest::kUsage, true},
+        {{"--", "--help"}, StartRequest::kRun, false},
+        {{"tour.trk"}, StartRequest::kRun, false},
+        {{"--screenshot", "shot.png"}, StartRequest::kRun, true},
+        {{"--print-pdf", "a.pdf", "tour.trk"}, StartRequest::kRun, true},
+    };
+    for (const Case& c : cases) {
+        const StartOptionsResult result = ParseStartOptions(c.arguments);
+        ASSERT_TRUE(result.options.has_value()) << result.error;
+        EXPECT_EQ(result.options->request, c.request) << c.arguments.front();
+        EXPECT_EQ(ShowsNoWindow(*result.options), c.showsNoWindow) << c.arguments.front();
+    }
+}
+
 TEST(StartOptionsTest, RefusesWhatItCannotUse) {
     struct Case {
         std::vector<std::string> arguments;

@@ -207,8 +207,8 @@ ScriptedDialogs& ScriptedDialogs::ExpectStyleDialog(std::function<void(StyleDial
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::ExpectColourDialog(std::vector<DialogStep> steps) {
-    windows_.push_back({Window::Colours, std::move(steps), {}, {}, {}, {}});
+ScriptedDialogs& ScriptedDialogs::ExpectLineColourDialog(std::vector<DialogStep> steps) {
+    windows_.push_back({Window::LineColour, std::move(steps), {}, {}, {}, {}});
     return *this;
 }
 
@@ -396,8 +396,8 @@ void ScriptedDialogs::RunStyleDialog(StyleDialogModel& model) {
     }
 }
 
-void ScriptedDialogs::RunColorDialog(ColourDialogModel& model) {
-    Play(model, Window::Colours, "\"Farbe und Linienbreite auswählen\"");
+void ScriptedDialogs::RunLineColourDialog(ColourDialogModel& model) {
+    Play(model, Window::LineColour, "\"Farbe und Linienbreite auswählen\"");
 }
 
 std::optional<FontChoice> ScriptedDialogs::ShowFontDialog(const FontChoice& initial) {
@@ -406,7 +406,7 @@ std::optional<FontChoice> ScriptedDialogs::ShowFontDialog(const FontChoice& init
     return script ? script->font : std::nullopt;
 }
 
-std::optional<TColor> ScriptedDialogs::ShowColourDialog(TColor initial) {
+std::optional<TColor> ScriptedDialogs::ShowStandardColourDialog(TColor initial) {
     colourDialogs_.push_back(initial);
     const auto script = NextWindow(Window::ColourChoice, "colour dialog");
     return script ? script->colour : std::nullopt;

@@ -90,7 +90,7 @@ public:
     // the function's return. In the colour dialog a click picks a grid cell and a typed text is
     // the width. The platform's font and colour dialogs answer with the choice (nothing: Cancel).
     ScriptedDialogs& ExpectStyleDialog(std::function<void(StyleDialogModel&)> user);
-    ScriptedDialogs& ExpectColourDialog(std::vector<DialogStep> steps);
+    ScriptedDialogs& ExpectLineColourDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectFontDialog(std::optional<FontChoice> choice);
     ScriptedDialogs& ExpectColourChoice(std::optional<TColor> choice);
     ScriptedDialogs& ExpectRecordDialog(std::vector<DialogStep> steps);
@@ -158,9 +158,9 @@ public:
     void RunMapDatumDialog(MapDatumDialogModel& model) override;
     void RunSymbolDialog(SymbolDialogModel& model) override;
     void RunStyleDialog(StyleDialogModel& model) override;
-    void RunColorDialog(ColourDialogModel& model) override;
+    void RunLineColourDialog(ColourDialogModel& model) override;
     std::optional<FontChoice> ShowFontDialog(const FontChoice& initial) override;
-    std::optional<TColor> ShowColourDialog(TColor initial) override;
+    std::optional<TColor> ShowStandardColourDialog(TColor initial) override;
     void RunRecordDialog(RecordDialogModel& model) override;
     void RunInterfaceDialog(InterfaceDialogModel& model) override;
     void RunPrintSettingsDialog(PrintSettingsModel& model) override;
@@ -195,7 +195,7 @@ private:
         CoordSystem,
         MapDatum,
         Style,
-        Colours,
+        LineColour,
         Font,
         ColourChoice,
         Record,
