@@ -1,7 +1,5 @@
 #include "core/gps/realtime_plot.h"
 
-#include <poll.h>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -261,13 +259,6 @@ protected:
         haupt.ExecuteCommand(kCmdAutopilot);
         return haupt;
     }
-    // Waits for the connection to settle, as the interface's event loop does, and tells the plot.
-    void Settled() {
-        ASSERT_GE(window_.connectionFd, 0);
-        pollfd entry{window_.connectionFd, POLLIN, 0};
-        ASSERT_EQ(::poll(&entry, 1, 10000), 1);
-        Plot().ConnectionSettled();
-    }
     void ExpectOff(Haupt& haupt) {
         EXPECT_FALSE(haupt.State().RealTimeRunning);
         EXPECT_FALSE(Plot().Connecting());
@@ -313,7 +304,7 @@ TEST_F(NetworkSourceTest, ASourceThatCannotBeReachedSwitchesThePlotOffWithMessag
     Haupt& haupt = SwitchedOn("gpsd://127.0.0.1:" + std::to_string(port));
     EXPECT_TRUE(Plot().Connecting());
     dialogs_.Expect(259, kButtonOk, "Schnittstelle konnte nicht geöffnet werden!");
-    Settled();
+    SettleConnection();
     dialogs_.Verify();
     ExpectOff(haupt);
 }
@@ -322,7 +313,7 @@ TEST_F(NetworkSourceTest, ASourceThatCannotBeReachedSwitchesThePlotOffWithMessag
 TEST_F(NetworkSourceTest, AConnectedSourceIsReadAsAReceiver) {
     testing::LocalTcpServer server;
     Haupt& haupt = SwitchedOn("tcp://127.0.0.1:" + std::to_string(server.Port()));
-    Settled();
+    SettleConnection();
     EXPECT_TRUE(haupt.State().RealTimeRunning);
     EXPECT_FALSE(Plot().Connecting());
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "");
