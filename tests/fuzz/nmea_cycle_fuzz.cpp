@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the NMEA read cycle, once as bytes that waited for it and once in
-// chunks of varying size while it runs. Besides not crashing, the cycle must handle at most five
-// sentences, set no flag beyond those it knows, and come to the same values however the
-// bytes were cut. The line ends of a network source, put right read by read in those chunks,
+// Feeds arbitrary bytes to the NMEA read cycle in four ways: all waiting for it, waiting in
+// chunks of varying size, arriving in one piece while it runs, and arriving in chunks while it
+// runs. Besides not crashing, the cycle must handle at most five sentences, set no flag beyond
+// those it knows, and come to the same values every way: the port's queue keeps what fits and
+// drops the rest, however the bytes arrived, so chunks read as they arrive are compared up to
+// what the queue holds. The line ends of a source, put right read by read in those chunks,
 // must come out as when put right at once, with no LF left without its CR.
 #include <cstddef>
 #include <cstdint>
@@ -46,26 +48,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t step = data[0] % 17 + 1;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    korvane::LiveNmea waited;
-    korvane::NmeaReadCycle whole(waited);
-    whole.Feed(bytes, 0);
-    if (!whole.Begin(10)) {
-        Require(whole.Advance(10 + 864 + 432));
-    }
+    constexpr std::uint64_t kBegin = 10;
+    constexpr std::uint64_t kEnd =
+        kBegin + korvane::NmeaReadCycle::kSyncWindowMs + korvane::NmeaReadCycle::kReadWindowMs;
+    // The cycle over `arriving`, which arrives in pieces of `piece` bytes before it begins
+    // (`waiting`) or while it runs.
+    const auto cycleOver = [&](std::string_view arriving, std::size_t piece, bool waiting) {
+        korvane::LiveNmea live;
+        korvane::NmeaReadCycle cycle(live);
+        bool ended = !waiting && cycle.Begin(kBegin);
+        for (std::size_t at = 0; at < arriving.size() && !ended; at += piece) {
+            ended = cycle.Feed(arriving.substr(at, piece), waiting ? 0 : kBegin);
+        }
+        if (waiting) {
+            ended = cycle.Begin(kBegin);
+        }
+        if (!ended) {
+            Require(cycle.Advance(kEnd));
+        }
+        Require(cycle.Handled() <= korvane::NmeaReadCycle::kSentenceLimit);
+        Require((live.LiveFlags & ~kKnownFlags) == 0);
+        return live;
+    };
 
-    korvane::LiveNmea fed;
-    korvane::NmeaReadCycle chunked(fed);
-    bool ended = chunked.Begin(10);
-    for (std::size_t at = 0; at < bytes.size() && !ended; at += step) {
-        ended = chunked.Feed(bytes.substr(at, step), 10);
-    }
-    if (!ended) {
-        Require(chunked.Advance(10 + 864 + 432));
-    }
-
-    Require(whole.Handled() <= korvane::NmeaReadCycle::kSentenceLimit);
-    Require((waited.LiveFlags & ~kKnownFlags) == 0);
-    Require(SameValues(waited, fed));
+    const korvane::LiveNmea waited = cycleOver(bytes, bytes.size() + 1, true);
+    Require(SameValues(waited, cycleOver(bytes, step, true)));
+    Require(SameValues(waited, cycleOver(bytes, bytes.size() + 1, false)));
+    Require(
+        SameValues(waited, cycleOver(bytes.substr(0, korvane::NmeaReadCycle::kQueueCapacity), step, false)));
+    // Beyond the queue's size, chunks read as they arrive go on where the others stopped.
+    cycleOver(bytes, step, false);
 
     const std::string lines = EndedInCrLf(bytes, step);
     Require(lines == EndedInCrLf(bytes, bytes.size()));

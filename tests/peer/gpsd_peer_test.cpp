@@ -157,6 +157,7 @@ TEST_F(GpsdPeer, TheMarkerAndTheRecordedTrackFollowAReplayedLog) {
     haupt.Realtime().Recording().RecordOn = true;
     haupt.ExecuteCommand(kCmdAutopilot);
     ASSERT_TRUE(haupt.State().RealTimeRunning);
+    SettleConnection();
     NmeaSource* source = window_.input;
     ASSERT_NE(source, nullptr);
 

@@ -244,6 +244,9 @@ void GarminReceiverSimulator::SendAck(std::uint8_t id) {
     if (behaviour_.protocolArrayBeforeAcks) {
         Send(ProtocolArray());
     }
+    for (int i = 0; i < behaviour_.protocolArrayFlood; ++i) {
+        Send(ProtocolArray());
+    }
     Send(AckPacket(id));
 }
 

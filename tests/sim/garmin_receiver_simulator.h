@@ -27,6 +27,8 @@ struct ReceiverBehaviour {
     bool protocolArray = false;
     // A packet 253 before every acknowledgement it sends.
     bool protocolArrayBeforeAcks = false;
+    // This many packets 253 before every acknowledgement it sends, as a receiver gone wrong might.
+    int protocolArrayFlood = 0;
     // Upload: how many NAKs the record at an index gets before it is acknowledged.
     std::map<std::size_t, int> naks;
     // Upload: the record at this index is never answered.

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,8 +148,8 @@ private slots:
         AnsweringMessages messages;
 
         korvane::ProgressWindow window(
-            korvane::TransferWindowSetup(request.kind, request.direction), korvane::ProgressWork::OffInterfaceThread,
-            [&](korvane::ProgressWindowControl& control) {
+            korvane::TransferWindowSetup(request.kind, request.direction),
+            korvane::ProgressWork::OffInterfaceThread, [&](korvane::ProgressWindowControl& control) {
                 return korvane::RunTransfer(request, serial, platform, messages, control);
             });
         std::vector<int> percents;
@@ -173,6 +175,76 @@ private slots:
         QCOMPARE(countTexts.back(), QStringLiteral("1500 Punkte"));
         QCOMPARE(messages.codes, std::vector<int>{258});
         QVERIFY(window.isHidden());
+    }
+
+    void cancellingTheTransferWindowStopsTheDownloadAndKeepsWhatCame_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Abbrechen") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("close button") << 2;
+    }
+
+    // A long download from a receiver at 9600 baud, cancelled once the bar has moved.
+    void cancellingTheTransferWindowStopsTheDownloadAndKeepsWhatCame() {
+        QFETCH(int, way);
+        constexpr std::size_t kPoints = 2000;
+        korvane::testing::ReceiverBehaviour behaviour;
+        behaviour.track = korvane::testing::GeneratedTrack(kPoints);
+        behaviour.baud = 9600;
+        korvane::testing::GarminReceiverSimulator receiver(behaviour);
+        QVERIFY(!receiver.DevicePath().empty());
+        QTemporaryDir directory;
+        const QString path = directory.filePath(QStringLiteral("TOUR.TRK"));
+        korvane::TransferRequest request{path.toStdString(), korvane::TransferKind::Track,
+                                         korvane::TransferDirection::Download};
+        korvane::SerialInterface serial;
+        serial.portDevices[0] = receiver.DevicePath();
+        serial.PortIndex = 1;
+        korvane::PosixSerialPortOpener ports;
+        korvane::SystemClock clock;
+        const korvane::GpsPlatform platform{ports, clock};
+        AnsweringMessages messages;
+
+        korvane::ProgressWindow window(
+            korvane::TransferWindowSetup(request.kind, request.direction),
+            korvane::ProgressWork::OffInterfaceThread, [&](korvane::ProgressWindowControl& control) {
+                return korvane::RunTransfer(request, serial, platform, messages, control);
+            });
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QVERIFY(cancel != nullptr);
+        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+        QElapsedTimer sinceCancel;
+        connect(window.Bar(), &korvane::TProzentPanel::ProzentChanged, this, [&](int) {
+            if (sinceCancel.isValid()) {
+                return;
+            }
+            sinceCancel.start();
+            switch (way) {
+            case 0:
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                QVERIFY(!cancel->isEnabled());
+                break;
+            case 1:
+                QTest::keyClick(&window, Qt::Key_Escape);
+                break;
+            default:
+                QVERIFY(!window.close()); // the window stays until the transfer has stopped
+                break;
+            }
+        });
+        window.exec();
+        qInfo("closed %lld ms after the cancel", static_cast<long long>(sinceCancel.elapsed()));
+
+        QVERIFY(sinceCancel.isValid());
+        QVERIFY(!window.Ok());
+        QVERIFY(window.isHidden());
+        QVERIFY(messages.codes.empty());
+        // The port is closed, and the file holds the records that came before the cancel.
+        QVERIFY(ports.Open(receiver.DevicePath()).port != nullptr);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const qsizetype points = file.readAll().count("\nT  ");
+        QVERIFY2(points > 0 && points < static_cast<qsizetype>(kPoints), qPrintable(QString::number(points)));
     }
 };
 

@@ -17,12 +17,14 @@ struct ProgressLabel {
 
 // What a modal progress window shows when it opens: its caption, one row of labels (a file's
 // name, a record count) and a percentage bar below them. `objectName` names the window
-// ("BtnDateiLaden", "Import").
+// ("BtnDateiLaden", "Import"). A window with a `cancelCaption` has a button of that caption
+// under the bar: it, Escape and the window's close button ask the work to stop.
 struct ProgressWindowSetup {
     std::string objectName;
     std::string caption;
     std::vector<ProgressLabel> labels;
     int helpContext = 0;
+    std::string cancelCaption{}; // none: the window cannot be cancelled
 };
 
 // What the work running inside a progress window may change while it runs: the bar (Report)
@@ -33,6 +35,9 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     // The text of the setup's label at `index`.
     virtual void SetLabelText(int index, const std::string& text) = 0;
+    // True once the user has asked the work to stop; the work may ask from its own thread and
+    // then returns as soon as it can.
+    virtual bool CancelRequested() const { return false; }
 };
 
 // Where the work runs while its window is shown. On the interface's thread the work lets the
@@ -43,9 +48,9 @@ public:
 enum class ProgressWork { OnInterfaceThread, OffInterfaceThread };
 
 // Runs long work inside a modal progress window that opens with `setup`, starts the work once
-// it is shown, cannot be closed by the user and closes itself when the work has returned. The
-// result is the work's. Where no window can be shown (the command-line tool), the work runs
-// directly: that is what this does unless overridden.
+// it is shown, cannot be closed by the user (who can only ask the work to stop, where the setup
+// offers that) and closes itself when the work has returned. The result is the work's. Where no window can be
+// shown (the command-line tool), the work runs directly: that is what this does unless overridden.
 class ProgressWindows {
 public:
     virtual ~ProgressWindows() = default;

@@ -1,8 +1,25 @@
 #include "core/gps/garmin_link.h"
 
+#include <algorithm>
+
 namespace korvane {
 
+void PauseUnlessCancelled(const Clock& clock, std::uint32_t ms, const CancelRequest& cancelled) {
+    if (!cancelled) {
+        clock.Sleep(ms);
+        return;
+    }
+    for (std::uint32_t left = ms; left > 0 && !cancelled();) {
+        const std::uint32_t slice = std::min(left, kCancelCheckMs);
+        clock.Sleep(slice);
+        left -= slice;
+    }
+}
+
 LinkStatus GarminLink::SendPacket(const GarminPacket& packet) {
+    if (Cancelled()) {
+        return LinkStatus::Cancelled;
+    }
     // What still waits in the output queue is our last acknowledgement, which the receiver
     // needs: it is not discarded.
     return port_.Write(FramePacket(packet)) ? LinkStatus::Ok : LinkStatus::Io;
@@ -12,6 +29,9 @@ LinkStatus GarminLink::ReceivePacket(GarminPacket& packet) {
     port_.ClearErrors();
     const std::uint64_t deadline = clock_.TickMs() + kReceiveTimeoutMs;
     for (;;) {
+        if (Cancelled()) {
+            return LinkStatus::Cancelled;
+        }
         while (receivedStart_ < receivedEnd_) {
             const FrameDecoder::Result result = decoder_.Feed(std::span<const std::uint8_t>(
                 received_.data() + receivedStart_, receivedEnd_ - receivedStart_));
@@ -34,7 +54,10 @@ LinkStatus GarminLink::ReceivePacket(GarminPacket& packet) {
             decoder_.Reset();
             return LinkStatus::Timeout;
         }
-        if (!port_.WaitReadable(static_cast<int>(deadline - now))) {
+        // A wait the user can cancel looks again every so often.
+        const std::uint64_t wait =
+            cancelled_ ? std::min<std::uint64_t>(deadline - now, kCancelCheckMs) : deadline - now;
+        if (!port_.WaitReadable(static_cast<int>(wait))) {
             continue;
         }
         const std::ptrdiff_t count = port_.Read(received_);
@@ -48,11 +71,15 @@ LinkStatus GarminLink::ReceivePacket(GarminPacket& packet) {
 }
 
 LinkStatus GarminLink::ReceiveAnswer(GarminPacket& packet) {
-    LinkStatus status = LinkStatus::Ok;
-    do {
-        status = ReceivePacket(packet);
-    } while (status == LinkStatus::Ok && packet.id == kPidProtocolArray);
-    return status;
+    for (int passedOver = 0;; ++passedOver) {
+        const LinkStatus status = ReceivePacket(packet);
+        if (status != LinkStatus::Ok || packet.id != kPidProtocolArray) {
+            return status;
+        }
+        if (passedOver == kMostProtocolArrays) {
+            return LinkStatus::Protocol;
+        }
+    }
 }
 
 LinkStatus GarminLink::CheckLink() {
@@ -75,7 +102,7 @@ LinkStatus GarminLink::CheckLink() {
     }
     SendPacket(AckPacket(kPidProductData));
     WaitWithMessages(kPauseMs);
-    return LinkStatus::Ok;
+    return Cancelled() ? LinkStatus::Cancelled : LinkStatus::Ok;
 }
 
 } // namespace korvane

@@ -39,20 +39,24 @@ void WriteRecord(DownloadFile& file, TransferKind kind, const GarminPacket& pack
     }
 }
 
-// The records after the count, each acknowledged; false when one did not come.
-bool ReceiveRecords(GarminLink& link, DownloadFile& file, TransferKind kind, std::uint16_t count,
-                    ProgressWindowControl& window) {
+// The records after the count, each acknowledged; how the first one that did not come failed.
+LinkStatus ReceiveRecords(GarminLink& link, DownloadFile& file, TransferKind kind, std::uint16_t count,
+                          ProgressWindowControl& window) {
     GarminPacket packet;
     for (std::uint16_t received = 0; received < count;) {
-        if (link.ReceivePacket(packet) != LinkStatus::Ok) {
-            return false;
+        if (const LinkStatus status = link.ReceivePacket(packet); status != LinkStatus::Ok) {
+            return status;
         }
         WriteRecord(file, kind, packet);
         link.SendPacket(AckPacket(packet.id));
         ++received;
         window.Report({received, count});
     }
-    return true;
+    return LinkStatus::Ok;
+}
+
+DownloadResult LinkFailure(LinkStatus status) {
+    return status == LinkStatus::Cancelled ? DownloadResult::Cancelled : DownloadResult::LinkError;
 }
 
 } // namespace
@@ -67,10 +71,21 @@ DownloadResult DownloadRecords(GarminLink& link, const std::string& path, Transf
                                ProgressWindowControl& window) {
     const std::uint16_t command = FactsOfKind(kind).command;
     GarminPacket packet;
-    if (link.SendPacket(WordPacket(kPidCommand, command)) != LinkStatus::Ok ||
-        link.ReceiveAnswer(packet) != LinkStatus::Ok || !IsAckOf(packet, kPidCommand) ||
-        link.ReceivePacket(packet) != LinkStatus::Ok || packet.id != kPidRecords) {
-        return DownloadResult::LinkError;
+    LinkStatus status = link.SendPacket(WordPacket(kPidCommand, command));
+    if (status == LinkStatus::Ok) {
+        status = link.ReceiveAnswer(packet);
+    }
+    if (status == LinkStatus::Ok && !IsAckOf(packet, kPidCommand)) {
+        status = LinkStatus::Protocol;
+    }
+    if (status == LinkStatus::Ok) {
+        status = link.ReceivePacket(packet);
+    }
+    if (status == LinkStatus::Ok && packet.id != kPidRecords) {
+        status = LinkStatus::Protocol;
+    }
+    if (status != LinkStatus::Ok) {
+        return LinkFailure(status);
     }
     const std::uint16_t count = packet.Word(0);
 
@@ -85,13 +100,16 @@ DownloadResult DownloadRecords(GarminLink& link, const std::string& path, Transf
     link.SendPacket(AckPacket(kPidRecords));
     window.SetLabelText(kTransferCountLabel, RecordCountText(count));
 
-    const bool received = ReceiveRecords(link, file, kind, count, window);
+    status = ReceiveRecords(link, file, kind, count, window);
     // What came is kept, also when the rest did not.
     if (file.Commit() != 0) {
         return DownloadResult::WriteError;
     }
-    if (!received || link.ReceivePacket(packet) != LinkStatus::Ok || packet.id != kPidTransferComplete) {
-        return DownloadResult::LinkError;
+    if (status == LinkStatus::Ok) {
+        status = link.ReceivePacket(packet);
+    }
+    if (status != LinkStatus::Ok || packet.id != kPidTransferComplete) {
+        return LinkFailure(status);
     }
     link.SendPacket(AckPacket(kPidTransferComplete));
     link.WaitWithMessages(GarminLink::kPauseMs);
@@ -136,8 +154,12 @@ LinkStatus UploadRecords(GarminLink& link, const std::vector<GarminPacket>& reco
     }
     for (int sends = 0; sends < kMostEndSends; ++sends) {
         link.SendPacket(WordPacket(kPidTransferComplete, FactsOfKind(kind).command));
-        if (link.ReceiveAnswer(reply) == LinkStatus::Ok && IsAckOf(reply, kPidTransferComplete)) {
+        status = link.ReceiveAnswer(reply);
+        if (status == LinkStatus::Ok && IsAckOf(reply, kPidTransferComplete)) {
             return LinkStatus::Ok;
+        }
+        if (status == LinkStatus::Cancelled) {
+            return status;
         }
     }
     return LinkStatus::Protocol;

@@ -15,6 +15,7 @@ enum class DownloadResult : std::uint8_t {
     LinkError = 3,    // a packet lost, late, broken or not the one expected
     CannotCreate = 4, // the file could not be created
     WriteError = 5,   // the file could not be written
+    Cancelled = 6,    // the user stopped it
 };
 
 // The labels of the transfer window: the file, then the record count.
@@ -26,15 +27,16 @@ inline constexpr int kTransferCountLabel = 1;
 // record count; then each record, acknowledged with its own id; then the end of the transfer.
 // The window shows the count and the share of records received. A record whose position is
 // beyond the poles or the date line is acknowledged but not written. The file keeps whatever
-// was received, also when the link fails on the way; it is complete and in place only once
-// everything was written.
+// was received, also when the link fails or the user cancels on the way; it is complete and in
+// place only once everything was written.
 DownloadResult DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
                                ProgressWindowControl& window);
 
 // Sends records to the receiver: their count, which it must acknowledge, then each record
 // until it is acknowledged (a record refused with a NAK is sent again, up to the tenth NAK),
 // then the end of the transfer, sent up to three times until acknowledged. A packet 253 before
-// an acknowledgement is passed over. The bar shows the share of records sent.
+// an acknowledgement is passed over. The bar shows the share of records sent. Cancelled when
+// the user stopped it.
 LinkStatus UploadRecords(GarminLink& link, const std::vector<GarminPacket>& records, TransferKind kind,
                          ProgressWindowControl& window);
 

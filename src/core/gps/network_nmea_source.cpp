@@ -9,12 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <string>
 #include <string_view>
-
-#include "core/gps/nmea_line_ends.h"
 
 namespace korvane {
 
@@ -22,22 +21,26 @@ namespace {
 
 constexpr std::string_view kGpsdWatch = "?WATCH={\"enable\":true,\"nmea\":true}\n";
 
-// A poll that goes on after a signal, with the time that is left.
-int PollFor(int fd, short events, int timeoutMs) {
+// A poll that goes on after a signal, with the time that is left. A readable `cancelFd` ends it
+// early as if the time had run out; -1 for none.
+int PollFor(int fd, short events, int timeoutMs, int cancelFd = -1) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        pollfd entry{fd, events, 0};
+        std::array<pollfd, 2> entries{{{fd, events, 0}, {cancelFd, POLLIN, 0}}};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        const int result = ::poll(&entry, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        const int result =
+            ::poll(entries.data(), entries.size(), static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (result > 0 && entries[1].revents != 0) {
+            return 0;
+        }
         if (result >= 0 || errno != EINTR) {
-            return result > 0 ? entry.revents : result;
+            return result > 0 ? entries[0].revents : result;
         }
     }
 }
 
-// A connected TCP socket, non-blocking. Its lines reach the read cycle ending in CR LF, however
-// the other side ends them.
+// A connected TCP socket, non-blocking.
 class SocketSource final : public NmeaSource {
 public:
     explicit SocketSource(int fd) : fd_(fd) {}
@@ -46,16 +49,13 @@ public:
     SocketSource& operator=(const SocketSource&) = delete;
 
     std::ptrdiff_t Read(std::span<std::uint8_t> buffer) override {
-        // Half the buffer leaves room for a CR before every LF.
-        const std::size_t room = buffer.size() / 2;
-        if (room == 0) {
-            return 0;
+        if (buffer.empty()) {
+            return 0; // a read of nothing would look like the end of the connection
         }
         for (;;) {
-            const ssize_t count = ::recv(fd_, buffer.data(), room, 0);
+            const ssize_t count = ::recv(fd_, buffer.data(), buffer.size(), 0);
             if (count > 0) {
-                return static_cast<std::ptrdiff_t>(
-                    EndLinesWithCrLf(buffer, static_cast<std::size_t>(count), lastByte_));
+                return count;
             }
             if (count == 0) {
                 return -1; // the other side closed the connection
@@ -86,11 +86,10 @@ public:
 
 private:
     int fd_;
-    std::uint8_t lastByte_ = 0; // the last byte read, for a line end split between reads
 };
 
-// Connects one socket to one address within the timeout; -1 when that fails.
-int ConnectTo(const addrinfo& address, int timeoutMs) {
+// Connects one socket to one address within the timeout; -1 when that fails or is cancelled.
+int ConnectTo(const addrinfo& address, int timeoutMs, int cancelFd) {
     const int fd =
         ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
     if (fd < 0) {
@@ -99,7 +98,7 @@ int ConnectTo(const addrinfo& address, int timeoutMs) {
     if (::connect(fd, address.ai_addr, address.ai_addrlen) != 0) {
         int error = errno;
         if (error == EINPROGRESS) {
-            const int events = PollFor(fd, POLLOUT, timeoutMs);
+            const int events = PollFor(fd, POLLOUT, timeoutMs, cancelFd);
             socklen_t length = sizeof error;
             if (events <= 0 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
                 error = ETIMEDOUT;
@@ -118,7 +117,8 @@ int ConnectTo(const addrinfo& address, int timeoutMs) {
 
 } // namespace
 
-std::unique_ptr<NmeaSource> ConnectNmeaSource(const NmeaSourceAddress& address, int connectTimeoutMs) {
+std::unique_ptr<NmeaSource> ConnectNmeaSource(const NmeaSourceAddress& address, int connectTimeoutMs,
+                                              int cancelFd) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -129,7 +129,7 @@ std::unique_ptr<NmeaSource> ConnectNmeaSource(const NmeaSourceAddress& address, 
     }
     int fd = -1;
     for (const addrinfo* candidate = found; candidate != nullptr && fd < 0; candidate = candidate->ai_next) {
-        fd = ConnectTo(*candidate, connectTimeoutMs);
+        fd = ConnectTo(*candidate, connectTimeoutMs, cancelFd);
     }
     ::freeaddrinfo(found);
     if (fd < 0) {

@@ -31,4 +31,32 @@ std::size_t EndLinesWithCrLf(std::span<std::uint8_t> bytes, std::size_t count, s
     return total;
 }
 
+namespace {
+
+class CrLfNmeaSource final : public NmeaSource {
+public:
+    explicit CrLfNmeaSource(std::unique_ptr<NmeaSource> source) : source_(std::move(source)) {}
+
+    std::ptrdiff_t Read(std::span<std::uint8_t> buffer) override {
+        // Half the buffer leaves room for a CR before every LF.
+        const std::ptrdiff_t count = source_->Read(buffer.first(buffer.size() / 2));
+        if (count <= 0) {
+            return count;
+        }
+        return static_cast<std::ptrdiff_t>(
+            EndLinesWithCrLf(buffer, static_cast<std::size_t>(count), lastByte_));
+    }
+    bool WaitReadable(int timeoutMs) override { return source_->WaitReadable(timeoutMs); }
+
+private:
+    std::unique_ptr<NmeaSource> source_;
+    std::uint8_t lastByte_ = 0; // the last byte read, for a line end split between reads
+};
+
+} // namespace
+
+std::unique_ptr<NmeaSource> WithLinesEndingInCrLf(std::unique_ptr<NmeaSource> source) {
+    return std::make_unique<CrLfNmeaSource>(std::move(source));
+}
+
 } // namespace korvane

@@ -29,7 +29,7 @@ bool NmeaReadCycle::Feed(std::string_view bytes, std::uint64_t atMs) {
         queue_.append(bytes.substr(0, kQueueCapacity - queue_.size()));
         return ended;
     }
-    return Read(bytes, now_);
+    return Read(bytes.substr(0, kQueueCapacity), now_);
 }
 
 bool NmeaReadCycle::Advance(std::uint64_t nowMs) {

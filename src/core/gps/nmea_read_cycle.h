@@ -13,8 +13,10 @@ namespace korvane {
 // One read cycle of the real-time plot over the bytes of a receiver, without ever waiting for
 // them: the caller hands over bytes as they arrive and tells the cycle when time has passed.
 //
-// Between cycles the bytes wait, as in a port's input queue (at most kQueueCapacity; what comes
-// beyond is lost). A cycle begins with LiveFlags cleared and an empty line and reads what waits
+// Bytes pass through the port's input queue, which holds at most kQueueCapacity: what does not
+// fit is lost, however the bytes arrived. Between cycles they wait there; while a cycle runs it
+// reads them as they arrive, so only an arrival larger than the whole queue loses its end.
+// A cycle begins with LiveFlags cleared and an empty line and reads what waits
 // at once, then what arrives while it runs, each byte at the moment it is there:
 //   1. synchronise: bytes are skipped up to the first CR, for at most kSyncWindowMs;
 //   2. read: sentences are taken for at most kReadWindowMs from the end of synchronising, or

@@ -1,6 +1,5 @@
 #include "core/gps/open_nmea_source.h"
 
-#include "core/gps/network_nmea_source.h"
 #include "core/gps/nmea_source_address.h"
 
 namespace korvane {
@@ -24,17 +23,20 @@ private:
 
 } // namespace
 
-std::unique_ptr<NmeaSource> OpenNmeaSource(const SerialInterface& serial, SerialPortOpener& ports) {
+NmeaSourceOpening OpenNmeaSource(const SerialInterface& serial, SerialPortOpener& ports) {
     const std::string& device = serial.SelectedDevice();
     if (serial.PortIndex != 0 && IsNetworkSource(device)) {
         const std::optional<NmeaSourceAddress> address = ParseNmeaSourceAddress(device);
-        return address ? ConnectNmeaSource(*address, kNmeaConnectTimeoutMs) : nullptr;
+        if (!address) {
+            return {};
+        }
+        return {nullptr, std::make_unique<NmeaSourceConnection>(*address, kNmeaConnectTimeoutMs)};
     }
     PortOpenResult opened = OpenNmeaPort(serial, ports);
     if (!opened.port) {
-        return nullptr;
+        return {};
     }
-    return std::make_unique<SerialNmeaSource>(std::move(opened.port));
+    return {std::make_unique<SerialNmeaSource>(std::move(opened.port)), nullptr};
 }
 
 } // namespace korvane

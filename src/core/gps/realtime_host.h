@@ -19,7 +19,8 @@ public:
     virtual void SetObjectBoxEnabled(bool enabled) = 0;
     virtual void RefreshEditState() = 0;
     virtual void RefreshViewState() = 0;
-    // The status panel "Aktuelle Position" shows the live position.
+    // The status panel "Aktuelle Position" shows the live position, or that the source is
+    // being connected to; empty text clears it.
     virtual void ShowLivePosition(std::string text) = 0;
 };
 

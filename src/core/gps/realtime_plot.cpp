@@ -5,8 +5,11 @@
 
 #include "core/base/command_numbers.h"
 #include "core/base/rounding.h"
+#include "core/gps/nmea_line_ends.h"
 #include "core/gps/open_nmea_source.h"
 #include "core/gps/record_dialog_model.h"
+#include "core/messages/message_catalogue.h"
+#include "core/messages/message_codes.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/view_transform.h"
 
@@ -27,12 +30,16 @@ int ErrorRadius(const ViewState& view, PixelSize paintBox, double errorMetres) {
 
 } // namespace
 
+std::string ConnectingText(std::string_view device) {
+    return "Verbinde mit " + std::string(device) + " …";
+}
+
 RealtimePlot::RealtimePlot(const RealtimeParts& parts, RealtimeHost& host)
     : parts_(parts), host_(host), running_(parts.running), marker_(parts.view, parts.map),
       path_(parts.view, parts.map) {}
 
 RealtimePlot::~RealtimePlot() {
-    if (source_) {
+    if (source_ || connection_) {
         parts_.port.StopInput();
     }
 }
@@ -59,10 +66,10 @@ void RealtimePlot::Stop() {
 void RealtimePlot::SwitchOn() {
     host_.SwitchCrosshairOff();
     live_.LiveSpeed = 0.0;
-    // The plot counts as running only once its source is open: a port that does not open
-    // leaves everything as it was.
-    source_ = OpenNmeaSource(parts_.serial, parts_.gps.ports);
-    if (!source_) {
+    // The plot counts as running only once its source is open or being connected to: a port
+    // that does not open leaves everything as it was.
+    NmeaSourceOpening opening = OpenNmeaSource(parts_.serial, parts_.gps.ports);
+    if (!opening.source && !opening.connection) {
         return;
     }
     running_ = true;
@@ -74,11 +81,50 @@ void RealtimePlot::SwitchOn() {
     cycle_.Reset();
     host_.RefreshEditState();
     host_.RefreshViewState();
-    parts_.port.StartInput(*source_, parts_.gps.clock);
-    AfterCycleStep(cycle_.Begin(parts_.gps.clock.TickMs()));
+    if (opening.source) {
+        StartReading(std::move(opening.source));
+    } else {
+        connection_ = std::move(opening.connection);
+        host_.ShowLivePosition(ConnectingText(parts_.serial.SelectedDevice()));
+    }
     host_.SetObjectBoxEnabled(false);
     parts_.port.ShowRealtimeWindow();
     host_.SetTransferItems(false);
+    if (connection_) {
+        AwaitConnection();
+    }
+}
+
+void RealtimePlot::AwaitConnection() {
+    // Even an attempt that settles at once is told through the event loop, so that the plot is
+    // seen to connect; one that could not start has nothing to watch.
+    if (connection_->ReadyFd() >= 0) {
+        parts_.port.AwaitConnection(connection_->ReadyFd());
+    } else {
+        ConnectionSettled();
+    }
+}
+
+void RealtimePlot::StartReading(std::unique_ptr<NmeaSource> source) {
+    source_ = WithLinesEndingInCrLf(std::move(source));
+    parts_.port.StartInput(*source_, parts_.gps.clock);
+    AfterCycleStep(cycle_.Begin(parts_.gps.clock.TickMs()));
+}
+
+void RealtimePlot::ConnectionSettled() {
+    if (!connection_ || !connection_->Settled()) {
+        return;
+    }
+    std::unique_ptr<NmeaSource> source = connection_->TakeSource();
+    connection_.reset();
+    host_.ShowLivePosition({});
+    if (source) {
+        StartReading(std::move(source));
+        return;
+    }
+    SwitchOff();
+    // "Schnittstelle konnte nicht geöffnet werden!"
+    ShowMessageCode(parts_.dialogs, kMsgPortNotOpened);
 }
 
 void RealtimePlot::SwitchOff() {
@@ -90,6 +136,10 @@ void RealtimePlot::SwitchOff() {
     parts_.port.CloseRealtimeWindow();
     parts_.port.StopInput();
     source_.reset();
+    if (connection_) {
+        connection_.reset();
+        host_.ShowLivePosition({});
+    }
     cycle_.Reset();
     tickPending_ = false;
     host_.RefreshEditState();

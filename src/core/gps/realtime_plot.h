@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/base/command_registry.h"
@@ -13,6 +14,7 @@
 #include "core/gps/nmea_recording.h"
 #include "core/gps/nmea_recording_dialogs.h"
 #include "core/gps/nmea_source.h"
+#include "core/gps/nmea_source_connection.h"
 #include "core/gps/realtime_host.h"
 #include "core/gps/realtime_labels.h"
 #include "core/gps/realtime_port.h"
@@ -42,6 +44,10 @@ struct RealtimeParts {
     bool& running;
 };
 
+// What the position panel shows while the network source at `device` is connected to:
+// "Verbinde mit gpsd://localhost:2947 …".
+std::string ConnectingText(std::string_view device);
+
 // The real-time plot: the live position from the NMEA sentences of a receiver on the map, its
 // values in the "Autopilot" window and the status bar, the travelled path, and the recording of
 // fixes as track points of the current object.
@@ -63,9 +69,13 @@ public:
     // Commands 331 (the plot on and off) and 451 (the recording dialog).
     void RegisterCommands(CommandRegistry& commands);
 
-    // Command 331. On: the NMEA source of the chosen port opens (without it nothing starts and
-    // nothing is said), one read cycle runs, the ticks start and the "Autopilot" window shows.
-    // Off: the marker goes, the window closes, the ticks stop and the source closes.
+    // Command 331. On: the NMEA source of the chosen port opens (a serial device that does not
+    // open starts nothing and nothing is said), one read cycle runs, the ticks start and the
+    // "Autopilot" window shows. A network source is connected to meanwhile: the plot is on at
+    // once, the position panel says so ("Verbinde mit …"), reading starts once the source
+    // answers, and a source that cannot be reached switches the plot off again with message
+    // 259. Off: the marker goes, the window closes, the ticks stop and the source closes, or
+    // the connection is given up.
     void ToggleRealtime();
     // Switches the plot off when it runs: at shutdown and before everything closes.
     void Stop();
@@ -77,8 +87,12 @@ public:
     void BytesArrived(std::string_view bytes, std::uint64_t atMs);
     void WindowClosing();
     void TimerTick();
+    // The network source being connected to has answered or failed.
+    void ConnectionSettled();
 
+    // On, also while its network source is still being connected to.
     bool Running() const { return running_; }
+    bool Connecting() const { return connection_ != nullptr; }
     const LiveNmea& Live() const { return live_; }
     const RealtimeLabels& Labels() const { return labels_; }
     NmeaRecording& Recording() { return recording_; }
@@ -90,6 +104,10 @@ public:
 private:
     void SwitchOn();
     void SwitchOff();
+    // Reads the open source from now on, beginning with a read cycle.
+    void StartReading(std::unique_ptr<NmeaSource> source);
+    // Has the application say when the connection being made has settled.
+    void AwaitConnection();
     // After a call to the read cycle: shows a finished tick, or asks to be woken for the next
     // window that closes.
     void AfterCycleStep(bool ended);
@@ -110,6 +128,7 @@ private:
     LiveMarker marker_;
     LivePath path_;
     std::unique_ptr<NmeaSource> source_;
+    std::unique_ptr<NmeaSourceConnection> connection_; // while a network source is connected to
     bool tickPending_ = false; // the running cycle is a timer tick's, not the one at switching on
     bool firstFix_ = true;     // no fix inside the map yet since switching on
 };

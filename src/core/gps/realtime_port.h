@@ -15,10 +15,13 @@ class RealtimePort {
 public:
     virtual ~RealtimePort() = default;
 
+    // Call RealtimePlot::ConnectionSettled once, when `readyFd` has become readable: the
+    // network source being connected to has answered or failed.
+    virtual void AwaitConnection(int /*readyFd*/) {}
     // From now on, hand the source's bytes to RealtimePlot::BytesArrived as they arrive, each
     // with the tick of `clock` at its arrival, and call RealtimePlot::TimerTick every 3000 ms.
     virtual void StartInput(NmeaSource& /*source*/, const Clock& /*clock*/) {}
-    // No more reading or ticks; the source is closed right after.
+    // No more reading, ticks or waiting for a connection; the source is closed right after.
     virtual void StopInput() {}
     // Call RealtimePlot::WindowClosing once that clock has reached `tickMs`.
     virtual void WakeAt(std::uint64_t /*tickMs*/) {}

@@ -42,7 +42,11 @@ bool TransferCommands::PortUsable() {
 }
 
 FileDialogRequest TransferCommands::FileRequest(TransferKind kind, TransferDirection direction) const {
-    return {std::string(TransferTitle(kind, direction)), {FileFilterOfKind(kind)}, 1, mapDirectory_, {},
+    return {std::string(TransferTitle(kind, direction)),
+            {FileFilterOfKind(kind)},
+            1,
+            ExistingDirectoryOrHome(mapDirectory_),
+            {},
             std::string(FactsOfKind(kind).extension)};
 }
 

@@ -12,7 +12,7 @@ namespace korvane {
 
 // The commands of the GPS link: downloads 121-123, uploads 124-126 and the interface dialog
 // 403. They work on the main window's interface and start their file dialogs in its map
-// directory.
+// directory (the home directory while that names no directory).
 class TransferCommands {
 public:
     TransferCommands(SerialInterface& serial, const std::string& mapDirectory, GpsDialogs& dialogs,

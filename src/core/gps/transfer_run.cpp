@@ -18,6 +18,7 @@ namespace {
 constexpr int kTransferHelpContext = 802;
 constexpr std::string_view kFileLabel = "Datei: ";
 constexpr std::string_view kCountLabel = " Punkte";
+constexpr std::string_view kCancelCaption = "Abbrechen";
 
 // The link port of one transfer, traced when the platform asks for it, with the link over it.
 class LinkSession {
@@ -45,7 +46,12 @@ public:
             traced_ = std::make_unique<TracingSerialPort>(*port_, platform_.clock, platform_.wireTrace);
             port = traced_.get();
         }
-        link_ = std::make_unique<GarminLink>(*port, platform_.clock);
+        link_ = std::make_unique<GarminLink>(*port, platform_.clock, CancelOfWindow());
+    }
+
+    // Whether the user has asked the window to stop the transfer.
+    CancelRequest CancelOfWindow() const {
+        return [&window = window_] { return window.CancelRequested(); };
     }
 
     // The link check, repeated while the user asks for it; a port that did not open is opened
@@ -58,8 +64,12 @@ public:
                     window_.SetLabelText(kTransferCountLabel, countText);
                 }
             }
-            if (link_ && link_->CheckLink() == LinkStatus::Ok) {
+            const LinkStatus status = link_ ? link_->CheckLink() : LinkStatus::Io;
+            if (status == LinkStatus::Ok) {
                 return true;
+            }
+            if (status == LinkStatus::Cancelled || window_.CancelRequested()) {
+                return false;
             }
             // "Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!"
             if (ShowMessageCode(messages, kMsgCommunicationError) != kButtonRetry) {
@@ -102,6 +112,8 @@ bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes
         // "Fehler beim Speichern der Datei!"
         ShowMessageCode(messages, kMsgSaveFailed);
         break;
+    case DownloadResult::Cancelled:
+        break; // the user knows
     }
     return false;
 }
@@ -119,7 +131,11 @@ bool Upload(const TransferRequest& request, LinkSession& session, MessageBoxes& 
     if (!session.Connect(messages, countText)) {
         return false;
     }
-    if (UploadRecords(session.Link(), *records, request.kind, window) != LinkStatus::Ok) {
+    const LinkStatus status = UploadRecords(session.Link(), *records, request.kind, window);
+    if (status == LinkStatus::Cancelled) {
+        return false;
+    }
+    if (status != LinkStatus::Ok) {
         ShowMessageCode(messages, kMsgTransferError);
         return false;
     }
@@ -135,15 +151,19 @@ ProgressWindowSetup TransferWindowSetup(TransferKind kind, TransferDirection dir
         "Import",
         std::string(TransferTitle(kind, direction)),
         {{"Label1", std::string(kFileLabel), false}, {"Label2", std::string(kCountLabel), true}},
-        kTransferHelpContext};
+        kTransferHelpContext,
+        std::string(kCancelCaption)};
 }
 
 bool RunTransfer(const TransferRequest& request, const SerialInterface& serial, const GpsPlatform& platform,
                  MessageBoxes& messages, ProgressWindowControl& window) {
     window.SetLabelText(kTransferFileLabel,
                         std::string(kFileLabel) + std::string(PathFileName(request.path)));
-    platform.clock.Sleep(GarminLink::kPauseMs);
     LinkSession session(serial, platform, window);
+    PauseUnlessCancelled(platform.clock, GarminLink::kPauseMs, session.CancelOfWindow());
+    if (window.CancelRequested()) {
+        return false;
+    }
     session.Open();
     return request.direction == TransferDirection::Download ? Download(request, session, messages, window)
                                                             : Upload(request, session, messages, window);

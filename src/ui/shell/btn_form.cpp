@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -263,6 +264,26 @@ void TBtnForm::EndBusy() {
     QGuiApplication::restoreOverrideCursor();
 }
 
+void TBtnForm::AwaitConnection(int readyFd) {
+    EndConnectionWatch();
+    connectionWatch_ = new QSocketNotifier(readyFd, QSocketNotifier::Read, this);
+    connect(connectionWatch_, &QSocketNotifier::activated, this, [this] {
+        // Once: the descriptor stays readable until it closes with the connection.
+        EndConnectionWatch();
+        RunRealtimeStep([this] { haupt_.Realtime().ConnectionSettled(); });
+        ShowState();
+    });
+}
+
+void TBtnForm::EndConnectionWatch() {
+    if (connectionWatch_ != nullptr) {
+        // Perhaps from its own signal: it goes once that has returned.
+        connectionWatch_->setEnabled(false);
+        connectionWatch_->deleteLater();
+        connectionWatch_ = nullptr;
+    }
+}
+
 void TBtnForm::StartInput(NmeaSource& source, const Clock& clock) {
     realtimeClock_ = &clock;
     reader_ = std::make_unique<NmeaReader>(source, clock);
@@ -279,6 +300,7 @@ void TBtnForm::StopInput() {
     realtimeTimer_->stop();
     wakeTimer_->stop();
     reader_.reset();
+    EndConnectionWatch();
 }
 
 void TBtnForm::WakeAt(std::uint64_t tickMs) {

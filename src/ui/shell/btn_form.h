@@ -13,6 +13,8 @@
 #include "ui/view/map_area.h"
 #include "ui/view/qt_bitmap_images.h"
 
+class QSocketNotifier;
+
 namespace korvane {
 
 class HelpWindow;
@@ -73,8 +75,10 @@ public:
     // BusyIndicator: the hourglass over the whole application.
     void BeginBusy() override;
     void EndBusy() override;
-    // RealtimePort: a reader thread collects the source's bytes, a timer ticks every three
-    // seconds and another wakes the plot when its read window closes.
+    // RealtimePort: the event loop watches a connection being made, a reader thread collects
+    // the source's bytes, a timer ticks every three seconds and another wakes the plot when
+    // its read window closes.
+    void AwaitConnection(int readyFd) override;
     void StartInput(NmeaSource& source, const Clock& clock) override;
     void StopInput() override;
     void WakeAt(std::uint64_t tickMs) override;
@@ -103,6 +107,8 @@ private:
     void MapMousePressed(QPoint at, Qt::MouseButton button);
     void MapMouseMoved(QPoint at);
     void MapMouseReleased(QPoint at, Qt::MouseButton button);
+    // No more watching for a connection to settle.
+    void EndConnectionWatch();
     // Runs one of the real-time plot's steps and shows what a tick that ended in it changed.
     void RunRealtimeStep(const std::function<void()>& step);
 
@@ -123,7 +129,8 @@ private:
     QTimer* wakeTimer_;
     const Clock* realtimeClock_ = nullptr;
     std::unique_ptr<NmeaReader> reader_;
-    bool realtimeShown_ = false; // a tick showed its values during the last step
+    QSocketNotifier* connectionWatch_ = nullptr; // while a network source is connected to
+    bool realtimeShown_ = false;                 // a tick showed its values during the last step
 };
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -33,8 +34,9 @@ private:
 
 ProgressWindow::ProgressWindow(const ProgressWindowSetup& setup, ProgressWork where,
                                ProgressWindows::Work work, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), where_(where),
-      work_(std::move(work)), helpContext_(setup.helpContext), bar_(new TProzentPanel) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          (setup.cancelCaption.empty() ? Qt::WindowFlags() : Qt::WindowCloseButtonHint)),
+      where_(where), work_(std::move(work)), helpContext_(setup.helpContext), bar_(new TProzentPanel) {
     setObjectName(FromUtf8(setup.objectName));
     setWindowTitle(FromUtf8(setup.caption));
     setModal(true);
@@ -66,6 +68,13 @@ ProgressWindow::ProgressWindow(const ProgressWindowSetup& setup, ProgressWork wh
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(panel);
+    if (!setup.cancelCaption.empty()) {
+        cancelButton_ = new QPushButton(FromUtf8(setup.cancelCaption), this);
+        cancelButton_->setObjectName(QStringLiteral("Button1"));
+        cancelButton_->setAutoDefault(false);
+        connect(cancelButton_, &QPushButton::clicked, this, &ProgressWindow::RequestCancel);
+        layout->addWidget(cancelButton_, 0, Qt::AlignHCenter);
+    }
     setMinimumWidth(320);
 }
 
@@ -151,12 +160,24 @@ void ProgressWindow::SetLabelText(int index, const std::string& text) {
         where_ == ProgressWork::OnInterfaceThread ? Qt::DirectConnection : Qt::QueuedConnection);
 }
 
+void ProgressWindow::RequestCancel() {
+    if (cancelButton_ == nullptr || finished_) {
+        return;
+    }
+    cancelRequested_ = true;
+    cancelButton_->setEnabled(false);
+}
+
 // Neither Escape nor the window system closes the window: it closes itself when it is done.
-void ProgressWindow::reject() {}
+// They ask the work to stop where it can be stopped.
+void ProgressWindow::reject() {
+    RequestCancel();
+}
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {
     if (!finished_) {
         event->ignore();
+        RequestCancel();
         return;
     }
     QDialog::closeEvent(event);

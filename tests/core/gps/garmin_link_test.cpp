@@ -115,6 +115,55 @@ TEST(GarminLink, AHungUpPortEndsTheReceiveAtOnce) {
     EXPECT_EQ(link.ReceivePacket(packet), LinkStatus::Io);
 }
 
+// A packet 253 from the receiver, as a line of a script.
+std::string ProtocolArrayLine() {
+    const std::vector<std::uint8_t> frame = FramePacket(GarminPacket(kPidProtocolArray, {'L', 1, 0}));
+    return "<- " + ReplaySerialPort::Hex(frame) + "\n";
+}
+
+TEST(GarminLink, AnAnswerComesAfterAtMostFourPacketsOf253) {
+    constexpr const char* kAckOfCommand = "<- 10 06 02 0A 00 EE 10 03\n";
+    for (const int arrays :
+         {0, 1, GarminLink::kMostProtocolArrays, GarminLink::kMostProtocolArrays + 1, 50}) {
+        std::string script;
+        for (int i = 0; i < arrays; ++i) {
+            script += ProtocolArrayLine();
+        }
+        ManualClock clock;
+        ReplaySerialPort port(clock, script + kAckOfCommand);
+        GarminLink link(port, clock);
+        GarminPacket answer;
+        const LinkStatus status = link.ReceiveAnswer(answer);
+        if (arrays <= GarminLink::kMostProtocolArrays) {
+            EXPECT_EQ(status, LinkStatus::Ok) << arrays;
+            EXPECT_EQ(answer.id, kPidAck) << arrays;
+        } else {
+            EXPECT_EQ(status, LinkStatus::Protocol) << arrays;
+        }
+    }
+}
+
+TEST(GarminLink, OnceCancelledNothingIsSentAndEveryWaitEndsSoon) {
+    ManualClock clock;
+    ReplaySerialPort port(clock, "");
+    const std::uint64_t start = clock.TickMs();
+    const std::uint64_t cancelAt = start + 250;
+    GarminLink link(port, clock, [&clock, cancelAt] { return clock.TickMs() >= cancelAt; });
+    GarminPacket packet;
+    // The receive looks every 100 ms whether the user has cancelled.
+    EXPECT_EQ(link.ReceivePacket(packet), LinkStatus::Cancelled);
+    EXPECT_EQ(clock.TickMs(), cancelAt + 50);
+    EXPECT_EQ(link.SendPacket(AckPacket(kPidTrackPoint)), LinkStatus::Cancelled);
+    EXPECT_EQ(port.writes, 0);
+    EXPECT_EQ(link.CheckLink(), LinkStatus::Cancelled);
+
+    ManualClock pauseClock;
+    const std::uint64_t pauseStart = pauseClock.TickMs();
+    PauseUnlessCancelled(pauseClock, GarminLink::kPauseMs,
+                         [&] { return pauseClock.TickMs() >= pauseStart + 120; });
+    EXPECT_EQ(pauseClock.TickMs(), pauseStart + 200);
+}
+
 TEST(WireTrace, WritesEveryByteWithTimeAndDirection) {
     ManualClock clock;
     ReplaySerialPort port(clock, std::string(kProductRequest) + kAckOfProductRequest);

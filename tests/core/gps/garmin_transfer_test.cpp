@@ -9,6 +9,7 @@
 #include "core/base/command_numbers.h"
 #include "core/gps/garmin_transfer.h"
 #include "core/gps/posix_serial_port.h"
+#include "core/gps/transfer_run.h"
 #include "garmin_receiver_simulator.h"
 #include "support/haupt_fixture.h"
 #include "support/manual_clock.h"
@@ -143,6 +144,11 @@ TEST_F(GarminTransferTest, EveryFailureOfTheReceiverEndsWithItsMessage) {
          {252},
          0},
         {"a dropped record", kCmdDownloadRoute, [](ReceiverBehaviour& r) { r.droppedRecord = 1; }, {252}, 0},
+        {"packets 253 without end in place of the answer",
+         kCmdDownloadTrack,
+         [](ReceiverBehaviour& r) { r.protocolArrayFlood = 20; },
+         {251},
+         0},
         {"nine NAKs of a record", kCmdUploadTrack, [](ReceiverBehaviour& r) { r.naks[1] = 9; }, {257}, 5},
         {"ten NAKs of a record", kCmdUploadTrack, [](ReceiverBehaviour& r) { r.naks[1] = 10; }, {252}, 1},
         {"a record never answered",
@@ -216,6 +222,28 @@ TEST_F(GarminTransferTest, AFailedDownloadKeepsWhatCameAndNothingWhenTheLinkNeve
     EXPECT_FALSE(std::filesystem::exists(dir_ / "NICHTS.TRK"));
 }
 
+// The old default map directory "E" names no directory here: the file dialogs of both
+// directions start in the home directory.
+TEST_F(GarminTransferTest, TheFileDialogsStartAtHomeWhileTheMapDirectoryIsNone) {
+    GarminReceiverSimulator receiver(StandardReceiver());
+    testing::WriteFileBytes(
+        path_, "[SYSTEM]\nINTERFACE=COM1\nMAPDIR=E\n[PORTS]\nCOM1=" + receiver.DevicePath() + "\n");
+    serialPorts_ = &devices_;
+    Haupt& haupt = Started();
+    const char* homeBefore = std::getenv("HOME");
+    const std::string savedHome = homeBefore != nullptr ? homeBefore : "";
+    ::setenv("HOME", dir_.Path().c_str(), 1);
+    dialogs_.ExpectSaveDialog(std::nullopt).ExpectOpenDialog(std::nullopt);
+    haupt.ExecuteCommand(kCmdDownloadTrack);
+    haupt.ExecuteCommand(kCmdUploadRoute);
+    ::setenv("HOME", savedHome.c_str(), 1);
+    dialogs_.Verify();
+    ASSERT_EQ(dialogs_.FileDialogs().size(), 2u);
+    for (const FileDialogRequest& request : dialogs_.FileDialogs()) {
+        EXPECT_EQ(request.initialDirectory, dir_.Path().string()) << request.title;
+    }
+}
+
 TEST_F(GarminTransferTest, ABusyDeviceIsNamedInTheWindowBeforeTheRetryIsOffered) {
     GarminReceiverSimulator receiver(StandardReceiver());
     Haupt& haupt = StartedOn(receiver);
@@ -269,6 +297,50 @@ TEST_F(GarminTransferTest, CommandsRefuseWhatCannotBeTransferred) {
     haupt.State().serial.portDevices[0] = "gpsd://localhost:2947";
     dialogs_.Expect(259);
     haupt.ExecuteCommand(kCmdDownloadRoute);
+}
+
+// A transfer window whose user cancels once the bar has reached `records` records.
+class CancellingWindow final : public ProgressWindowControl {
+public:
+    explicit CancellingWindow(std::int64_t records) : records_(records) {}
+    void Report(ProgressStep step) override { cancelled_ = cancelled_ || step.current >= records_; }
+    void SetCaption(const std::string&) override {}
+    void SetLabelText(int, const std::string&) override {}
+    bool CancelRequested() const override { return cancelled_; }
+
+private:
+    std::int64_t records_;
+    bool cancelled_ = false;
+};
+
+// Cancelled after two records: the transfer stops without a message, the port is closed, and
+// a download keeps the records that came.
+TEST(RunTransfer, ACancelledTransferStopsAndClosesThePortAndADownloadKeepsWhatCame) {
+    for (const TransferDirection direction : {TransferDirection::Download, TransferDirection::Upload}) {
+        GarminReceiverSimulator receiver(StandardReceiver());
+        testing::TempDir dir;
+        const std::string path = (dir / "TOUR.TRK").string();
+        if (direction == TransferDirection::Upload) {
+            std::filesystem::copy_file(kGolden / "download.trk", path);
+        }
+        SerialInterface serial;
+        serial.portDevices[0] = receiver.DevicePath();
+        serial.PortIndex = 1;
+        PosixSerialPortOpener devices;
+        testing::SkippingClock clock;
+        testing::ScriptedDialogs messages; // any message fails the test
+        CancellingWindow window(2);
+        EXPECT_FALSE(
+            RunTransfer({path, TransferKind::Track, direction}, serial, {devices, clock}, messages, window));
+        EXPECT_NE(devices.Open(receiver.DevicePath()).port, nullptr) << "the port is closed";
+        if (direction == TransferDirection::Upload) {
+            EXPECT_EQ(receiver.Uploaded().size(), 2u);
+            continue;
+        }
+        std::string expected = testing::ReadFileBytes(kGolden / "download.trk");
+        expected.erase(expected.find("T  +07.1000000"));
+        EXPECT_EQ(testing::ReadFileBytes(path), expected);
+    }
 }
 
 // The link to a simulated receiver, checked.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,39 @@ TEST(NmeaLineEnds, AReadOfLineFeedsOnlyFillsTheRoomLeftForIt) {
     EXPECT_EQ(EndLinesWithCrLf(bytes, 4, previous), 7u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 7), "\n\r\n\r\n\r\n");
     EXPECT_EQ(previous, '\n');
+}
+
+// A source that hands out its pieces one read at a time, each as far as the buffer takes it.
+class PieceSource final : public NmeaSource {
+public:
+    explicit PieceSource(std::vector<std::string> pieces) : pieces_(std::move(pieces)) {}
+    std::ptrdiff_t Read(std::span<std::uint8_t> buffer) override {
+        if (next_ == pieces_.size()) {
+            return -1;
+        }
+        std::string& piece = pieces_[next_];
+        const std::size_t count = std::min(piece.size(), buffer.size());
+        std::copy_n(piece.begin(), count, buffer.begin());
+        piece.erase(0, count);
+        next_ += piece.empty() ? 1 : 0;
+        return static_cast<std::ptrdiff_t>(count);
+    }
+    bool WaitReadable(int /*timeoutMs*/) override { return true; }
+
+private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+};
+
+TEST(NmeaLineEnds, ASourceIsReadWithItsLineEndsPutRight) {
+    const std::unique_ptr<NmeaSource> source = WithLinesEndingInCrLf(
+        std::make_unique<PieceSource>(std::vector<std::string>{"$A*00\r", "\n$B*00\n\n"}));
+    std::string read;
+    std::array<std::uint8_t, 8> buffer{}; // room for four bytes a read, and their CRs
+    for (std::ptrdiff_t count = 0; (count = source->Read(buffer)) >= 0;) {
+        read.append(buffer.begin(), buffer.begin() + count);
+    }
+    EXPECT_EQ(read, "$A*00\r\n$B*00\r\n\r\n");
 }
 
 } // namespace

@@ -149,6 +149,48 @@ TEST_F(ReadCycle, TheQueueHoldsAtMost3000BytesBetweenCycles) {
     EXPECT_EQ(live_.LiveFlags, 0);
 }
 
+// A GPRMC just beyond the queue's 3000 bytes: lost when everything waited for the cycle or came
+// in one piece while it ran, read when it came after the queue had been read.
+TEST(ReadCycleQueue, TheQueueKeepsWhatFitsHoweverTheBytesArrived) {
+    std::string flood = "\r";
+    while (flood.size() + kGsa.size() <= NmeaReadCycle::kQueueCapacity) {
+        flood += kGsa; // read, but not counted
+    }
+    while (flood.size() < NmeaReadCycle::kQueueCapacity) {
+        flood += "\r\n";
+    }
+    flood.resize(NmeaReadCycle::kQueueCapacity);
+    const std::string bytes = flood + kRmc;
+    struct Case {
+        const char* what;
+        bool waiting;        // fed before the cycle begins, else while it runs
+        std::size_t pieces;  // the size of each arrival
+        std::uint16_t flags; // what the cycle then delivers
+    };
+    const Case cases[] = {
+        {"waiting, in one piece", true, bytes.size(), 0},
+        {"waiting, in pieces", true, 100, 0},
+        {"while it runs, in one piece", false, bytes.size(), 0},
+        {"while it runs, in pieces", false, 100, 0x000F},
+    };
+    for (const Case& c : cases) {
+        LiveNmea live;
+        NmeaReadCycle cycle(live);
+        if (!c.waiting) {
+            cycle.Begin(10);
+        }
+        for (std::size_t at = 0; at < bytes.size(); at += c.pieces) {
+            cycle.Feed(std::string_view(bytes).substr(at, c.pieces), 10);
+        }
+        if (c.waiting) {
+            cycle.Begin(10);
+        }
+        EXPECT_TRUE(cycle.Advance(10 + NmeaReadCycle::kSyncWindowMs + NmeaReadCycle::kReadWindowMs))
+            << c.what;
+        EXPECT_EQ(live.LiveFlags, c.flags) << c.what;
+    }
+}
+
 TEST_F(ReadCycle, ResetForgetsTheCycleAndTheWaitingBytes) {
     cycle_.Feed("\r" + kRmc, 10);
     cycle_.Reset();

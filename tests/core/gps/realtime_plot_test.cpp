@@ -1,5 +1,6 @@
 #include "core/gps/realtime_plot.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/base/command_numbers.h"
 #include "core/gps/record_dialog_model.h"
 #include "core/settings/ini_file.h"
+#include "support/local_tcp_server.h"
 #include "support/nmea_text.h"
 #include "support/realtime_fixture.h"
 
@@ -246,6 +248,93 @@ TEST_F(RealtimePlotTest, TheRecordingDialogKeepsItsValuesInTheSettings) {
     dialogs_.ExpectRecordDialog({DialogStep::Type(Control::Seconds, "10"), DialogStep::Cancel()});
     haupt.ExecuteCommand(kCmdRecordingDialog);
     EXPECT_EQ(haupt.State().RecordInterval, 3605);
+}
+
+// The plot over a network source at `device`, switched on: it is being connected to.
+class NetworkSourceTest : public testing::RealtimeFixture {
+protected:
+    Haupt& SwitchedOn(const std::string& device) {
+        device_ = device;
+        Haupt& haupt = StartedOnMap(MunichView(), "", device);
+        haupt.ExecuteCommand(kCmdAutopilot);
+        return haupt;
+    }
+    void ExpectOff(Haupt& haupt) {
+        EXPECT_FALSE(haupt.State().RealTimeRunning);
+        EXPECT_FALSE(Plot().Connecting());
+        EXPECT_FALSE(haupt.Menu().Checked(kCmdAutopilot));
+        EXPECT_TRUE(haupt.Menu().Enabled(kCmdDownloadTrack));
+        EXPECT_TRUE(haupt.Menu().ObjectCombo().enabled);
+        EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "");
+        EXPECT_EQ(window_.connectionFd, -1);
+        EXPECT_EQ(window_.input, nullptr);
+        EXPECT_FALSE(window_.realtimeWindowShown);
+    }
+
+    std::string device_;
+};
+
+// The other side never answers: the command returns at once, the plot is on and says that it
+// connects, and switching it off gives the connection up.
+TEST_F(NetworkSourceTest, TheWindowGoesOnWhileTheSourceIsConnectedTo) {
+    testing::UnansweringTcpListener listener;
+    ASSERT_NE(listener.Port(), 0);
+    Haupt& haupt = SwitchedOn("tcp://127.0.0.1:" + std::to_string(listener.Port()));
+    EXPECT_TRUE(haupt.State().RealTimeRunning);
+    EXPECT_TRUE(Plot().Connecting());
+    EXPECT_TRUE(haupt.Menu().Checked(kCmdAutopilot));
+    EXPECT_FALSE(haupt.Menu().Enabled(kCmdDownloadTrack));
+    EXPECT_TRUE(window_.realtimeWindowShown);
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "Verbinde mit " + device_ + " …");
+    EXPECT_GE(window_.connectionFd, 0);
+    EXPECT_EQ(window_.input, nullptr);
+    // A tick or a mouse move meanwhile changes nothing.
+    Plot().TimerTick();
+    haupt.MapMouseMove({100, 100});
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "Verbinde mit " + device_ + " …");
+
+    haupt.ExecuteCommand(kCmdAutopilot);
+    ExpectOff(haupt);
+}
+
+TEST_F(NetworkSourceTest, ASourceThatCannotBeReachedSwitchesThePlotOffWithMessage259) {
+    testing::LocalTcpServer server;
+    const std::uint16_t port = server.Port();
+    server.StopListening();
+    Haupt& haupt = SwitchedOn("gpsd://127.0.0.1:" + std::to_string(port));
+    EXPECT_TRUE(Plot().Connecting());
+    dialogs_.Expect(259, kButtonOk, "Schnittstelle konnte nicht geöffnet werden!");
+    SettleConnection();
+    dialogs_.Verify();
+    ExpectOff(haupt);
+}
+
+// Once connected the source is read as a receiver is, its lines ended by LF alone too.
+TEST_F(NetworkSourceTest, AConnectedSourceIsReadAsAReceiver) {
+    testing::LocalTcpServer server;
+    Haupt& haupt = SwitchedOn("tcp://127.0.0.1:" + std::to_string(server.Port()));
+    SettleConnection();
+    EXPECT_TRUE(haupt.State().RealTimeRunning);
+    EXPECT_FALSE(Plot().Connecting());
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "");
+    ASSERT_NE(window_.input, nullptr);
+    ASSERT_TRUE(server.Accept());
+    std::string sentence = kRmcA;
+    sentence.erase(sentence.find('\r'), 1);
+    server.Send("\n" + sentence);
+    std::string received;
+    std::array<std::uint8_t, 256> buffer{};
+    while (received.size() < sentence.size() + 2 && window_.input->WaitReadable(2000)) {
+        const std::ptrdiff_t count = window_.input->Read(buffer);
+        ASSERT_GT(count, 0);
+        received.append(buffer.begin(), buffer.begin() + count);
+    }
+    EXPECT_EQ(received, "\r\n" + kRmcA);
+    Wait(2999);
+    Plot().BytesArrived(received, fakeClock_.tick);
+    TickNow();
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel4), "+ 48.117300°  + 011.516667° ");
+    EXPECT_TRUE(Plot().Marker().Shown());
 }
 
 TEST_F(RealtimePlotTest, ClosingTheWindowStopsThePlot) {

@@ -68,16 +68,21 @@ protected:
             sent += lines_.at(line - 1);
         }
         pty_.Send(std::vector<std::uint8_t>(sent.begin(), sent.end()));
+        // A line ended by LF alone reaches the plot with a CR before the LF.
+        std::size_t expected = sent.size();
+        for (std::size_t at = 0; at < sent.size(); ++at) {
+            expected += sent[at] == '\n' && (at == 0 || sent[at - 1] != '\r') ? 1 : 0;
+        }
         std::size_t received = 0;
         std::uint8_t buffer[512];
-        while (received < sent.size() && window_.input->WaitReadable(2000)) {
+        while (received < expected && window_.input->WaitReadable(2000)) {
             const std::ptrdiff_t count = window_.input->Read(buffer);
             ASSERT_GT(count, 0);
             Plot().BytesArrived(std::string_view(reinterpret_cast<const char*>(buffer), count),
                                 fakeClock_.tick);
             received += static_cast<std::size_t>(count);
         }
-        ASSERT_EQ(received, sent.size());
+        ASSERT_EQ(received, expected);
         Wait(1000);
         TickNow();
     }
@@ -87,6 +92,18 @@ protected:
     testing::PtyPair pty_;
     std::vector<std::string> lines_;
 };
+
+// A receiver that ends its lines with LF alone is read as one that sends CR LF.
+TEST_F(ReceiverLogReplay, LinesEndedByLineFeedAloneAreReadAsTheOthers) {
+    Replaying("garmin38.log", ViewFrom(-119.0, 34.0));
+    for (std::string& line : lines_) {
+        line.erase(line.size() - 2, 1);
+    }
+    TickAfterLines(1, 12);
+    EXPECT_EQ(Live().LiveFlags, 0x021F);
+    EXPECT_NEAR(Live().LiveLat, 33.807533333333, 1e-9);
+    EXPECT_NEAR(Live().LiveLon, -118.352383333333, 1e-9);
+}
 
 TEST_F(ReceiverLogReplay, Garmin38AltitudeInFeetKeepsTheGgaOut) {
     Haupt& haupt = Replaying("garmin38.log", ViewFrom(-119.0, 34.0));

@@ -39,9 +39,11 @@ public:
         ++busyDepth;
     }
     void EndBusy() override { --busyDepth; }
+    void AwaitConnection(int readyFd) override { connectionFd = readyFd; }
     void StartInput(NmeaSource& source, const Clock& /*clock*/) override { input = &source; }
     void StopInput() override {
         input = nullptr;
+        connectionFd = -1;
         ++inputStops;
     }
     void WakeAt(std::uint64_t tickMs) override { wakes.push_back(tickMs); }
@@ -58,7 +60,9 @@ public:
     int busyScopes = 0; // how often the busy cursor was shown
     int busyDepth = 0;  // 0 again once every busy scope has ended
     std::vector<int> helpTopics;
-    // The real-time plot's side: the source being read, the wake-ups asked for, the window.
+    // The real-time plot's side: the connection awaited, the source being read, the wake-ups
+    // asked for, the window.
+    int connectionFd = -1;
     NmeaSource* input = nullptr;
     int inputStops = 0;
     std::vector<std::uint64_t> wakes;

@@ -80,4 +80,48 @@ private:
     std::uint16_t port_ = 0;
 };
 
+// A TCP listener on the loopback interface that never accepts, its queue of connections
+// waiting to be accepted already full: a connection to it is neither made nor refused, the
+// system only sends its request again and again.
+class UnansweringTcpListener {
+public:
+    UnansweringTcpListener() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        // One connection fills the queue; the listener turns readable once it waits there, and
+        // from then on every new request is dropped.
+        queued_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        pollfd entry{listener_, POLLIN, 0};
+        if (queued_ >= 0 && ::connect(queued_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::poll(&entry, 1, 5000) == 1) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~UnansweringTcpListener() {
+        for (const int fd : {queued_, listener_}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    UnansweringTcpListener(const UnansweringTcpListener&) = delete;
+    UnansweringTcpListener& operator=(const UnansweringTcpListener&) = delete;
+
+    // 0 when the listener could not be set up.
+    std::uint16_t Port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int queued_ = -1;
+    std::uint16_t port_ = 0;
+};
+
 } // namespace korvane::testing

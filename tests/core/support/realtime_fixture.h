@@ -1,5 +1,7 @@
 #pragma once
 
+#include <poll.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,6 +42,15 @@ protected:
     }
 
     RealtimePlot& Plot() { return haupt_->Realtime(); }
+
+    // Waits for the network source being connected to, as the application's event loop does,
+    // and tells the plot that the attempt has settled.
+    void SettleConnection() {
+        ASSERT_GE(window_.connectionFd, 0);
+        pollfd entry{window_.connectionFd, POLLIN, 0};
+        ASSERT_EQ(::poll(&entry, 1, 10000), 1);
+        Plot().ConnectionSettled();
+    }
 
     // Moves the clock on by `ms`, waking the plot on the way whenever it asked to be woken.
     void Wait(std::uint64_t ms) {
