@@ -9,6 +9,7 @@ KORVANE_PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     gpsbabel gpsd gpsd-clients desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
     poppler-utils
+    libgeographiclib-dev python3-pyproj python3-gpxpy
 )
 
 korvane_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

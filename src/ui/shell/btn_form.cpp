@@ -14,6 +14,7 @@
 
 #include "core/view/map_area_geometry.h"
 
+#include "ui/analysis/profile_window.h"
 #include "ui/base/qt_text.h"
 #include "ui/controls/g_ruler.h"
 #include "ui/gps/nmea_reader.h"
@@ -177,6 +178,7 @@ TBtnForm::~TBtnForm() {
     // The widgets that hold on to Haupt go before it does; the others go with the window.
     mapArea_->SetPainter(nullptr);
     delete toolbar_;
+    delete profileWindow_;
 }
 
 void TBtnForm::ShowPlaced() {
@@ -290,6 +292,15 @@ void TBtnForm::ShowRealtimeValues(const RealtimeLabels& labels) {
     realtimeShown_ = true;
 }
 
+void TBtnForm::ShowProfileWindow() {
+    if (profileWindow_ == nullptr) {
+        profileWindow_ = new ProfileWindow(haupt_.Profile(), this);
+        connect(profileWindow_, &ProfileWindow::helpRequested, this, &TBtnForm::OpenHelp);
+        connect(profileWindow_, &ProfileWindow::marksChanged, this, &TBtnForm::ShowState);
+    }
+    profileWindow_->ShowPlaced();
+}
+
 void TBtnForm::RunRealtimeStep(const std::function<void()>& step) {
     realtimeShown_ = false;
     step();
@@ -309,6 +320,9 @@ void TBtnForm::closeEvent(QCloseEvent* event) {
     event->setAccepted(closes);
     if (closes && help_ != nullptr) {
         help_->close();
+    }
+    if (closes && profileWindow_ != nullptr) {
+        profileWindow_->close();
     }
     ShowState();
 }
@@ -454,6 +468,10 @@ void TBtnForm::ShowState() {
         mapArea_->SetPaintBoxSize(paintBox);
     }
     setWindowTitle(FromUtf8(haupt_.Caption()));
+    // The profile follows every edit, undo and recorded point from here.
+    if (profileWindow_ != nullptr && profileWindow_->isVisible()) {
+        profileWindow_->Refresh();
+    }
 }
 
 } // namespace korvane
