@@ -1,6 +1,7 @@
 #include "core/analysis/track_profile.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,10 @@ TEST_F(TrackProfileTest, TheMouseOverTheGraphMarksItsPointOnTheMap) {
     ASSERT_EQ(squares.size(), 8U);
     const PixelPoint at = MapToPixel(haupt_->View(), 8.005, 47.0);
     const int r = ProfileCursor::kInnerRadius;
-    const std::string topLeft = std::to_string(at.x - r) + "," + std::to_string(at.y - r);
-    EXPECT_NE(squares[0].find(topLeft), std::string::npos) << squares[0];
-    EXPECT_NE(squares[0].find("notxor"), std::string::npos) << squares[0];
+    std::ostringstream topSide;
+    topSide << "line " << at.x - r << ',' << at.y - r << '-' << at.x + r << ',' << at.y - r
+            << " 000000 w1 notxor";
+    EXPECT_EQ(squares[0], topSide.str());
     const std::string values = Profile().HoverText();
     EXPECT_NE(values.find("Strecke: 380 m"), std::string::npos) << values;
     EXPECT_NE(values.find("Höhe: 1.050 m"), std::string::npos) << values;
@@ -121,6 +123,12 @@ TEST_F(TrackProfileTest, TheMouseOverTheGraphMarksItsPointOnTheMap) {
     EXPECT_EQ(NotXorLines().size(), 16U);
     // Every paint of the map draws it again where it stands.
     EXPECT_TRUE(Profile().Cursor().Shown());
+    RecordingCanvas map;
+    haupt_->PaintMapArea(map, {0, 0}, {600, 400});
+    const std::vector<std::string> painted = map.RecordsStartingWith("line");
+    EXPECT_EQ(std::count_if(painted.begin(), painted.end(),
+                            [](const std::string& line) { return line.ends_with("notxor"); }),
+              8);
     window_.drawn.Clear();
     Profile().MouseLeave();
     EXPECT_EQ(NotXorLines().size(), 8U);
