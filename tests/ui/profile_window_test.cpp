@@ -153,8 +153,9 @@ private slots:
         QCOMPARE(Value(profile, "Marked1"), QString::number(marked));
         QVERIFY(Count(profile.Graph()->grab().toImage(), kMarkedArea) > 100);
 
-        // Deleting them, the profile loses them; undoing, it has them again.
-        window_->RunCommand(korvane::kCmdDelete);
+        // Deleting them with the main window's key in the profile window, the profile loses them;
+        // undoing, it has them again.
+        QTest::keyClick(profile.windowHandle(), Qt::Key_Delete);
         QCOMPARE(Value(profile, "Whole1"), QString::number(66 - marked));
         QCOMPARE(Value(profile, "Marked1"), QString());
         window_->RunCommand(korvane::kCmdUndo);
@@ -167,7 +168,9 @@ private slots:
 
     void f1OpensTheWindowsHelpPage() {
         korvane::ProfileWindow& profile = Opened();
-        QTest::keyClick(&profile, Qt::Key_F1);
+        // As the window system delivers it: to the window first, where the main window's keys are
+        // looked up, then to the widget with the focus.
+        QTest::keyClick(profile.windowHandle(), Qt::Key_F1);
         QVERIFY(window_->Help() != nullptr);
         QVERIFY(window_->Help()->isVisible());
         QVERIFY(window_->Help()->CurrentPage().toString().endsWith(QStringLiteral("351.html")));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/shell/accelerator_table.h"
 #include "core/view/map_area_geometry.h"
 
 #include "ui/analysis/profile_window.h"
@@ -367,6 +368,10 @@ bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
         return HandleKey(*static_cast<QKeyEvent*>(event));
     }
+    if (event->type() == QEvent::KeyPress && profileWindow_ != nullptr &&
+        watched == static_cast<QObject*>(profileWindow_->windowHandle())) {
+        return HandleProfileKey(*static_cast<QKeyEvent*>(event));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -388,6 +393,17 @@ bool TBtnForm::HandleKey(const QKeyEvent& event) {
         QCoreApplication::sendEvent(mapArea_, &copy);
     }
     return press.key == Key::F4;
+}
+
+// The points dragged out in the profile are cut, copied or deleted with the main window's keys
+// right there; F1 stays the profile's own help.
+bool TBtnForm::HandleProfileKey(const QKeyEvent& event) {
+    const KeyPress press = CorePress(event);
+    const std::optional<int> command = press.key == Key::F1 ? std::nullopt : FindAccelerator(press);
+    if (command) {
+        RunCommand(*command);
+    }
+    return command.has_value();
 }
 
 QWidget* TBtnForm::CreateMapRow() {

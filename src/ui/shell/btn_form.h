@@ -101,6 +101,7 @@ protected:
 private:
     WindowPlacement CurrentPlacement() const;
     bool HandleKey(const QKeyEvent& event);
+    bool HandleProfileKey(const QKeyEvent& event);
     QWidget* CreateMapRow();
     void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
