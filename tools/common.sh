@@ -10,6 +10,7 @@ KORVANE_PACKAGES=(
     gpsbabel gpsd gpsd-clients desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
     poppler-utils
     dpkg-dev debhelper lintian appstream hicolor-icon-theme man-db
+    libgeographiclib-dev python3-pyproj python3-gpxpy
 )
 
 korvane_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -99,15 +99,8 @@ std::string ExtentText(const DocumentModel& model) {
            FormatFixed(extent.MinLon, 6) + " bis " + FormatFixed(extent.MaxLon, 6);
 }
 
-// What reading a file gave: nothing when it was not read; else the kind of file it is (for a
-// GPX file the kind its content makes) and whether it was read to its end.
-struct FileRead {
-    PointFileKind kind = PointFileKind::kCombined;
-    bool complete = true;
-};
+} // namespace
 
-// Reads one file into `model` by its extension; nothing (with message 201) for an extension
-// that names no point file.
 std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& model, Dialogs& dialogs) {
     const TDatumRecord datum = Wgs84DatumRecord();
     NullProgress progress;
@@ -123,8 +116,6 @@ std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& 
     }
     return ReadPointFile(*kind, path, context) ? std::optional<FileRead>({*kind, true}) : std::nullopt;
 }
-
-} // namespace
 
 int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
     TerminalDialogs dialogs(out);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/files/point_file_kind.h"
 #include "core/geodesy/file_coordinates.h"
+#include "core/model/document_model.h"
+#include "core/shell/dialogs.h"
 
 namespace korvane {
 
@@ -12,6 +16,17 @@ namespace korvane {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1; // a file could not be read, or not to its end, or not written
 inline constexpr int kExitUsage = 2;
+
+// What reading a file gave: nothing when it was not read; else the kind of file it is (for a
+// GPX file the kind its content makes) and whether it was read to its end.
+struct FileRead {
+    PointFileKind kind = PointFileKind::kCombined;
+    bool complete = true;
+};
+
+// Reads one file into `model` by its extension, as the object about to be created; nothing (with
+// message 201) for an extension that names no point file.
+std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& model, Dialogs& dialogs);
 
 // "info FILE...": per file its kind (for a GPX file what it holds), the counts of track points,
 // segments, waypoints and routes, the extent, and every message the reader raised, in German

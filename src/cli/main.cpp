@@ -1,6 +1,7 @@
 // korvane-cli: reads and converts point files (PCX5 and GPX) without a window.
 //
 //     korvane-cli info DATEI...
+//     korvane-cli stats DATEI... [--json] [--segments]
 //     korvane-cli convert EIN AUS [--coords deg|dm|dms]
 //     korvane-cli download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
 //     korvane-cli upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_stats.h"
 #include "cli/cli_transfer.h"
 #include "core/base/path_parts.h"
 #include "core/base/program_info.h"
@@ -22,6 +24,7 @@ namespace {
 using namespace korvane;
 
 constexpr const char* kUsage = "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]\n"
+                               "       | stats DATEI... [--json] [--segments]\n"
                                "       | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]\n"
                                "       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]\n"
                                "       | --help | --version\n";
@@ -70,6 +73,27 @@ int Convert(const std::vector<std::string>& arguments) {
         }
     }
     return RunConvert(paths[0], paths[1], form, stdout);
+}
+
+// "stats FILE... [--json] [--segments]", the options anywhere among the files.
+int Stats(const std::vector<std::string>& arguments) {
+    StatsOptions options;
+    std::vector<std::string> paths;
+    for (const std::string& argument : arguments) {
+        if (argument == "--json") {
+            options.json = true;
+        } else if (argument == "--segments") {
+            options.segments = true;
+        } else if (argument.starts_with("--")) {
+            return UsageError("unbekannte Option " + argument);
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    if (paths.empty()) {
+        return UsageError("stats erwartet mindestens eine Datei");
+    }
+    return RunStats(paths, options, stdout, stderr);
 }
 
 std::optional<TransferKind> TransferKindOfName(std::string_view name) {
@@ -143,6 +167,9 @@ int main(int argc, char* argv[]) {
     }
     if (arguments[0] == "convert") {
         return Convert(rest);
+    }
+    if (arguments[0] == "stats") {
+        return Stats(rest);
     }
     if (arguments[0] == "download" || arguments[0] == "upload") {
         return Transfer(arguments[0] == "download" ? TransferDirection::Download : TransferDirection::Upload,

@@ -119,7 +119,49 @@ expect "convert writes what came before the error and fails" 1 \
     -- "$cli" convert "$work/cut.gpx" "$work/cut.wpt"
 [ "$(grep -c '^W  A ' "$work/cut.wpt")" = 1 ] || { echo "FAIL convert: the point before the error is not written"; failures=$((failures + 1)); }
 
+expect "stats of a track in two segments, and of a file without a track" 0 "Datei: $data/two_segments_deg.trk
+Track: two_segments_deg.trk
+Punkte: 5
+Segmente: 2
+Länge: 0,07 km
+Dauer: 35321:57:23
+In Bewegung: 0:00:50
+Durchschnitt: 0,0 km/h
+Durchschnitt in Bewegung: 5,1 km/h
+Höchstgeschwindigkeit: 7,2 km/h
+Anstieg: 0 m
+Abstieg: 0 m
+Tiefster Punkt: -12 m
+Höchster Punkt: 415 m
+Datei: $data/waypoints_dm.wpt
+Track: waypoints_dm.wpt
+Punkte: 0
+Segmente: 0
+Länge: 0,00 km
+Dauer: –
+In Bewegung: –
+Durchschnitt: –
+Durchschnitt in Bewegung: –
+Höchstgeschwindigkeit: –
+Anstieg: –
+Abstieg: –
+Tiefster Punkt: –
+Höchster Punkt: –" \
+    -- "$cli" stats "$data/two_segments_deg.trk" "$data/waypoints_dm.wpt"
+
+expect "stats as JSON, one object per segment; null where a figure has no data" 0 '[
+  {"name": "two_segments_deg.trk, Segment 1", "points": 3, "segments": 1, "length_m": 35.958, "duration_s": 20, "moving_time_s": 20, "avg_speed_kmh": 6.472, "moving_speed_kmh": 6.472, "max_speed_kmh": 7.246, "ascent_m": 0, "descent_m": 0, "min_elevation_m": 412, "max_elevation_m": 415},
+  {"name": "two_segments_deg.trk, Segment 2", "points": 2, "segments": 1, "length_m": 35.534, "duration_s": 30, "moving_time_s": 30, "avg_speed_kmh": 4.264, "moving_speed_kmh": 4.264, "max_speed_kmh": 4.264, "ascent_m": 0, "descent_m": 0, "min_elevation_m": -12, "max_elevation_m": -12}
+]' \
+    -- "$cli" stats --json "$data/two_segments_deg.trk" --segments
+
+expect "stats as JSON keep the messages out of the list" 1 '[
+  {"name": "waypoints_dm.wpt", "points": 0, "segments": 0, "length_m": 0, "duration_s": null, "moving_time_s": null, "avg_speed_kmh": null, "moving_speed_kmh": null, "max_speed_kmh": null, "ascent_m": null, "descent_m": null, "min_elevation_m": null, "max_elevation_m": null}
+]' \
+    -- bash -c '"$1" stats --json "$2" "$3" 2>/dev/null' _ "$cli" "$data/waypoints_dm.wpt" "$work/missing.trk"
+
 usage="Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]
+       | stats DATEI... [--json] [--segments]
        | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
        | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
        | --help | --version"
@@ -131,6 +173,12 @@ $usage" \
 expect "a wrong coordinate form" 2 "korvane-cli: --coords erwartet deg, dm oder dms
 $usage" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/y.trk" --coords utm
+
+expect "stats without a file" 2 "korvane-cli: stats erwartet mindestens eine Datei
+$usage" -- "$cli" stats --json
+
+expect "stats with an unknown option" 2 "korvane-cli: unbekannte Option --gpx
+$usage" -- "$cli" stats --gpx "$data/two_segments_deg.trk"
 
 expect "no command" 2 "$usage" -- "$cli"
 

@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +38,21 @@ void RequirePeerProgram(const std::string& name, const std::string& package) {
     GTEST_SKIP() << name << " is not installed; ./test installs it";
 }
 
-int RunProgram(const std::vector<std::string>& command) {
+void RequirePeerPythonModules(const std::vector<std::string>& modules, const std::string& packages) {
+    std::string imports = "import ";
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        imports += (i == 0 ? "" : ", ") + modules[i];
+    }
+    if (::access(kSystemPython, X_OK) == 0 && RunProgram({kSystemPython, "-c", imports}) == 0) {
+        return;
+    }
+    if (std::getenv("KORVANE_PEERS_REQUIRED") != nullptr) {
+        FAIL() << kSystemPython << " cannot " << imports << " (Debian packages " << packages << ")";
+    }
+    GTEST_SKIP() << kSystemPython << " cannot " << imports << "; ./test installs " << packages;
+}
+
+int RunProgram(const std::vector<std::string>& command, const std::string& standardOutput) {
     std::vector<char*> arguments;
     for (const std::string& argument : command) {
         arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -56,8 +71,17 @@ int RunProgram(const std::vector<std::string>& command) {
         environment.push_back(setting.data());
     }
     environment.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (!standardOutput.empty()) {
+        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, standardOutput.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     pid_t child = 0;
-    if (::posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environment.data()) != 0) {
+    const int spawned =
+        ::posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environment.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         return -1;
     }
     int status = 0;

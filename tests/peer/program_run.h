@@ -13,8 +13,17 @@ bool ProgramOnPath(const std::string& name);
 // the Debian package that brings it, when that is not the program's own name.
 void RequirePeerProgram(const std::string& name, const std::string& package = "");
 
+// The system's Python, which the Debian packages of the Python peers install into.
+inline constexpr const char* kSystemPython = "/usr/bin/python3";
+
+// As RequirePeerProgram for modules of the system's Python: skips the test (or fails it where
+// the peers are required) unless kSystemPython imports every one. `packages` names the Debian
+// packages that bring them.
+void RequirePeerPythonModules(const std::vector<std::string>& modules, const std::string& packages);
+
 // Runs a program (looked up on the PATH, no shell between) with the arguments in UTC and waits
-// for it: its exit status, -1 when it could not be started or did not exit normally.
-int RunProgram(const std::vector<std::string>& command);
+// for it: its exit status, -1 when it could not be started or did not exit normally. With
+// `standardOutput` its output goes into that file.
+int RunProgram(const std::vector<std::string>& command, const std::string& standardOutput = "");
 
 } // namespace korvane::testing

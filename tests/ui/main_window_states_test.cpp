@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(VisibleButtons(*window_),
                  QStringList({"SB_Beenden", "SB_Oeffnen", "SB_Speichern", "SB_Drucken", "SB_Druckber",
                               "SB_Markieren", "SB_PunktSetzen", "SB_ZoomOut", "SB_ZoomMin", "SB_ZoomBereich",
-                              "SB_Messen", "SB_Netz", "SB_Skalierung"}));
+                              "SB_Messen", "SB_Netz", "SB_Skalierung", "SB_Profil"}));
         const auto* combo = window_->Toolbar()->ComboBox();
         QVERIFY(combo->isVisible());
         QCOMPARE(combo->currentText(), QStringLiteral("DEMO.GRM"));

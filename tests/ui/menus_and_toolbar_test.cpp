@@ -115,6 +115,8 @@ const char* const kShippedMenu = R"(&Datei
   -
   331 &Autopilot G
   -
+  351 &Profil… G
+  -
   > &Zoom
     341 Ver&größern G
     342 Ver&kleinern G
@@ -246,12 +248,12 @@ private slots:
         const QStringList names = {"SB_Beenden",  "SB_Oeffnen",     "SB_Speichern",   "SB_Drucken",
                                    "SB_Druckber", "SB_Markieren",   "SB_PunktSetzen", "SB_ZoomOut",
                                    "SB_ZoomMin",  "SB_ZoomBereich", "SB_Messen",      "SB_scaling",
-                                   "SB_Netz",     "SB_Skalierung"};
+                                   "SB_Netz",     "SB_Skalierung",  "SB_Profil"};
         const QStringList tooltips = {"Beenden",        "Datei öffnen",    "Datei speichern",
                                       "Drucken",        "Bereich Drucken", "Markieren",
                                       "Punkt setzen",   "Vergrößern",      "Verkleinern",
                                       "Bereich zoomen", "Messen",          "Neu Skalieren",
-                                      "Netz",           "Koordinaten"};
+                                      "Netz",           "Koordinaten",     "Profil"};
         QCOMPARE(window_->Toolbar()->height(), 41);
         for (qsizetype index = 0; index < names.size(); ++index) {
             const auto* button = window_->Toolbar()->findChild<QToolButton*>(names[index]);

@@ -63,6 +63,7 @@ enum CommandNumber : int {
     kCmdRealSize = 344,
     kCmdBitmapFullView = 345,
     kCmdScaleDialog = 346,
+    kCmdProfile = 351, // the track's profile and its figures, a window of its own
 
     kCmdDatumDialog = 401,
     kCmdCoordSystemDialog = 402,

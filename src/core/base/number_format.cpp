@@ -225,7 +225,8 @@ void AppendIntegerRightAligned(std::string& out, std::int64_t value, int width) 
     out.append(buffer.data(), length);
 }
 
-std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator) {
+std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator,
+                          std::string_view decimalSeparator) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
@@ -271,7 +272,7 @@ std::string FormatPattern(double value, std::string_view pattern, std::string_vi
     std::string out = negative ? "-" : "";
     out += integerDigits;
     if (!fractionDigits.empty()) {
-        out += '.';
+        out += decimalSeparator;
         out += fractionDigits;
     }
     out += exponentPart;

@@ -36,8 +36,10 @@ void AppendIntegerRightAligned(std::string& out, std::int64_t value, int width);
 // scientific exponent ('+' always shows the exponent's sign, '-' only a minus; the zeros are
 // the least number of exponent digits). Examples: "00" of 7 is "07", "000.000000" of 9.1701
 // is "009.170100", "###" of 0 is "", "#,###,###,###" of 25000 is "25.000" with ".",
-// "0.000000e+00" of 0.0125 is "1.250000e-02".
-std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator = ",");
+// "0.000000e+00" of 0.0125 is "1.250000e-02". The decimal point of the text is "." unless the
+// caller asks for another: the track figures are written in German, "1.234,5".
+std::string FormatPattern(double value, std::string_view pattern, std::string_view thousandsSeparator = ",",
+                          std::string_view decimalSeparator = ".");
 
 // The 23-character real of the calibration file: sign or blank, one digit, ".", 14 digits,
 // "E", exponent sign and four exponent digits, e.g. " 2.73490000000000E-0005".

@@ -32,6 +32,9 @@ void PositionMarkers::Toggle(Canvas& canvas) {
     if (realTimeRunning_ && live_ != nullptr) {
         live_->Repaint(canvas);
     }
+    if (profileCursor_ != nullptr) {
+        profileCursor_->Repaint(canvas);
+    }
 }
 
 void PositionMarkers::DrawMouseCrosshair(Canvas& canvas, PixelPoint at) {

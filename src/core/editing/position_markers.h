@@ -10,9 +10,10 @@
 namespace korvane {
 
 // The figures that mark a position on the map and live there in not-xor between paints: the
-// crosshair at the mouse (while it is switched on) and the live GPS position (while the
-// real-time plot runs). Drawing in copy mode over them would leave them broken, so whatever
-// redraws points lifts them first and puts them back afterwards (DrawBeneath).
+// crosshair at the mouse (while it is switched on), the live GPS position (while the real-time
+// plot runs) and the point under the mouse in the profile. Drawing in copy mode over them would
+// leave them broken, so whatever redraws points lifts them first and puts them back afterwards
+// (DrawBeneath).
 class PositionMarkers {
 public:
     PositionMarkers(const ViewState& view, MapDrawing& map, const bool& crosshairShown,
@@ -22,6 +23,8 @@ public:
 
     // The live position's figure, drawn by the real-time plot; nil while there is none.
     void SetLiveMarker(MapFigure* live) { live_ = live; }
+    // The profile's mark, which draws itself only while it is shown.
+    void SetProfileCursor(MapFigure* cursor) { profileCursor_ = cursor; }
 
     // Moves the mouse crosshair to `at`: taken off at CrossPos, drawn again at `at`. Only while
     // the crosshair is on and no real-time plot runs (the live marker then owns the crosshair).
@@ -42,6 +45,7 @@ private:
     const bool& realTimeRunning_;
     PixelPoint& crossPos_;
     MapFigure* live_ = nullptr;
+    MapFigure* profileCursor_ = nullptr;
 };
 
 } // namespace korvane

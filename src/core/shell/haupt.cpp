@@ -63,8 +63,11 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       printing_(*this, dialogs_, settings_, locale_, clock_, window_),
       realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
                  state_, state_.RealTimeRunning},
-                *this) {
+                *this),
+      profile_({model_, view_, window_, state_.MarkedCount, state_.distanceUnit, state_.speedUnit}, *this,
+               window_) {
     markers_.SetLiveMarker(&realtime_.Marker());
+    markers_.SetProfileCursor(&profile_.Cursor());
     RegisterCommands();
 }
 
@@ -177,7 +180,8 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
                                                       .livePosition = &realtime_.Marker(),
                                                       .measuring = &messen_,
                                                       .path = &pfad_,
-                                                      .rubberBand = &band_});
+                                                      .rubberBand = &band_,
+                                                      .profileCursor = &profile_.Cursor()});
     if (outcome.defaultAltitude) {
         lastAltitude_ = *outcome.defaultAltitude;
     }
@@ -406,6 +410,7 @@ void Haupt::RegisterCommands() {
     editing_.RegisterCommands(*this);
     realtime_.RegisterCommands(*this);
     toolWindows_.RegisterCommands(*this);
+    profile_.RegisterCommands(*this);
     On(kCmdMarkTool, [this] { MarkingToolButton(); });
     On(kCmdSetPointTool, [this] { SetPointTool(); });
     On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/analysis/track_profile.h"
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
 #include "core/base/system_clock.h"
@@ -73,7 +74,8 @@ class Haupt final : public CommandRegistry,
                     public GeodesyHost,
                     public StyleHost,
                     public RealtimeHost,
-                    public PrintHost {
+                    public PrintHost,
+                    public ProfileHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -194,6 +196,8 @@ public:
     // The live NMEA plot and its recording.
     RealtimePlot& Realtime() { return realtime_; }
     const RealtimePlot& Realtime() const { return realtime_; }
+    // The current object's profile and figures, as the "Profil" window shows them.
+    TrackProfile& Profile() { return profile_; }
     // ToolPanels: panels 6, 7 and 8 for the measuring and path tools.
     void ShowToolTexts(const ToolTexts& texts) override;
     void TakeOverPanels() override { panels_.SetPanelsBusy(true); }
@@ -306,6 +310,7 @@ private:
     SystemClock clock_;
     PrintCommands printing_;
     RealtimePlot realtime_;
+    TrackProfile profile_;
 };
 
 } // namespace korvane

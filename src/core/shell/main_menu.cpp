@@ -1,5 +1,6 @@
 #include "core/shell/main_menu.h"
 
+#include "core/analysis/profile_texts.h"
 #include "core/base/command_numbers.h"
 
 namespace korvane {
@@ -98,6 +99,8 @@ MenuEntry ViewMenu() {
             Gray(kCmdCrosshair, "&Fadenkreuz"),
             Separator(),
             Gray(kCmdAutopilot, "&Autopilot"),
+            Separator(),
+            Gray(kCmdProfile, ProfileTexts::kMenuItem),
             Separator(),
             Submenu("&Zoom", {Gray(kCmdZoomInTool, "Ver&größern"), Gray(kCmdZoomOutTool, "Ver&kleinern"),
                               Gray(kCmdZoomAreaTool, "&Bereich vergrößern"), Separator(),

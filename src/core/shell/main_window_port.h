@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/profile_port.h"
 #include "core/base/busy_indicator.h"
 #include "core/gps/realtime_port.h"
 #include "core/view/map_drawing.h"
@@ -7,9 +8,9 @@
 namespace korvane {
 
 // What the main window's core asks of the window it runs in: the map area, the busy cursor, the
-// real-time plot's input and window, and what only the window can do. The Qt main window
-// implements it; tests record the calls.
-class MainWindowPort : public MapDrawing, public BusyIndicator, public RealtimePort {
+// real-time plot's input and window, the profile's window, and what only the window can do. The
+// Qt main window implements it; tests record the calls.
+class MainWindowPort : public MapDrawing, public BusyIndicator, public RealtimePort, public ProfilePort {
 public:
     // Closes the window as its close box does, so the close request decides.
     virtual void CloseMainWindow() = 0;

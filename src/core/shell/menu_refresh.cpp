@@ -75,6 +75,7 @@ void ApplyViewRules(MenuState& menu, const MenuFacts& facts) {
     ShowButtons(menu, {SB_ZoomOut, SB_ZoomMin, SB_ZoomBereich}, zoomable);
     ShowButtons(menu, {SB_scaling}, scalable);
     menu.ObjectCombo().visible = facts.Scaled() && objectsExist;
+    ShowButtons(menu, {SB_Profil}, facts.Scaled() && objectsExist);
     // The real-time plot records into the current object: it stays current while the plot runs.
     menu.ObjectCombo().enabled = objectsExist && !facts.realTimeRunning;
 
@@ -87,6 +88,7 @@ void ApplyViewRules(MenuState& menu, const MenuFacts& facts) {
               facts.Scaled());
     EnableAll(menu, {kCmdZoomInTool, kCmdZoomAreaTool, kCmdZoomOutTool, kCmdRealSize}, zoomable);
     menu.SetEnabled(kCmdCloseAll, somethingShown && !facts.realTimeRunning);
+    menu.SetEnabled(kCmdProfile, objectsExist);
     EnableAll(menu, {kCmdClose, kCmdRepaint}, somethingShown);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/analysis/profile_texts.h"
 #include "core/base/command_numbers.h"
 
 namespace korvane {
@@ -25,6 +26,7 @@ constexpr std::array<ToolbarButtonEntry, kToolbarButtonCount> kButtons = {{
     {SB_scaling, "SB_scaling", "Neu Skalieren", kCmdScalingTool, ButtonGroup::Tool, kToolScaling},
     {SB_Netz, "SB_Netz", "Netz", kCmdGrid, ButtonGroup::Toggle, {}},
     {SB_Skalierung, "SB_Skalierung", "Koordinaten", kCmdRulers, ButtonGroup::Toggle, {}},
+    {SB_Profil, "SB_Profil", ProfileTexts::kTooltip, kCmdProfile, ButtonGroup::None, {}},
 }};
 
 } // namespace

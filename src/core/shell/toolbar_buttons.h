@@ -24,8 +24,9 @@ enum class ToolbarButton {
     SB_scaling,
     SB_Netz,
     SB_Skalierung,
+    SB_Profil,
 };
-constexpr int kToolbarButtonCount = 14;
+constexpr int kToolbarButtonCount = 15;
 
 // Plain buttons run their command; the tool buttons form one radio group whose down button is
 // the current tool; toggles stay down while their option is on.

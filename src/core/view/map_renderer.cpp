@@ -317,8 +317,10 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& 
     keepOrForget(overlays.measuring,
                  (tool >= kToolZoomArea && tool <= kToolZoomOut) || tool == kToolMeasuring);
     keepOrForget(overlays.path, tool >= kToolSetPoints && tool <= kToolZoomOut);
-    if (overlays.rubberBand != nullptr) {
-        overlays.rubberBand->Repaint(canvas);
+    for (MapFigure* figure : {overlays.rubberBand, overlays.profileCursor}) {
+        if (figure != nullptr) {
+            figure->Repaint(canvas);
+        }
     }
     return outcome;
 }

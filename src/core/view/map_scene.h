@@ -53,13 +53,15 @@ struct MapScene {
 
 // What is drawn over the map at the end of a paint, each while it exists: the travelled path and
 // the live position of the real-time plot, the measuring tool's legs, the point-setting tool's
-// path, and a rubber rectangle being dragged.
+// path, a rubber rectangle being dragged, and the mark of the point under the mouse in the
+// profile.
 struct MapOverlays {
     MapFigure* livePath = nullptr;
     MapFigure* livePosition = nullptr;
     MapFigure* measuring = nullptr;
     MapFigure* path = nullptr;
     MapFigure* rubberBand = nullptr;
+    MapFigure* profileCursor = nullptr;
 };
 
 // What a paint leaves for the main window to apply.

@@ -109,6 +109,23 @@ void DrawCoordinates(QPainter& painter) {
     painter.drawText(QRectF(6, 6, 14, 14), Qt::AlignCenter, QStringLiteral("°"));
 }
 
+// An altitude profile: two axes and a filled curve over a peak and a lower summit.
+void DrawProfile(QPainter& painter) {
+    const QPolygonF curve({QPointF(2.5, 15), QPointF(5, 12), QPointF(8, 13), QPointF(11.5, 4.5),
+                           QPointF(14, 9), QPointF(16, 8), QPointF(18.5, 13)});
+    QPolygonF area = curve;
+    area << QPointF(18.5, 17.5) << QPointF(2.5, 17.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 195, 235));
+    painter.drawPolygon(area);
+    painter.setPen(QPen(QColor(20, 60, 140), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(curve);
+    painter.setPen(QPen(kPictogramOutline, 1));
+    painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 18.5));
+    painter.drawLine(QPointF(1.5, 18.5), QPointF(19, 18.5));
+}
+
 void DrawButton(QPainter& painter, ToolbarButton button) {
     using enum ToolbarButton;
     switch (button) {
@@ -140,6 +157,8 @@ void DrawButton(QPainter& painter, ToolbarButton button) {
         return DrawGrid(painter);
     case SB_Skalierung:
         return DrawCoordinates(painter);
+    case SB_Profil:
+        return DrawProfile(painter);
     }
 }
 

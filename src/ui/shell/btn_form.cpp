@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/shell/accelerator_table.h"
 #include "core/view/map_area_geometry.h"
 
+#include "ui/analysis/profile_window.h"
 #include "ui/base/qt_text.h"
 #include "ui/controls/g_ruler.h"
 #include "ui/gps/nmea_reader.h"
@@ -178,6 +180,7 @@ TBtnForm::~TBtnForm() {
     // The widgets that hold on to Haupt go before it does; the others go with the window.
     mapArea_->SetPainter(nullptr);
     delete toolbar_;
+    delete profileWindow_;
 }
 
 // Without a stored place (the first start) the window opens on two thirds of the screen, which
@@ -321,6 +324,15 @@ void TBtnForm::ShowRealtimeValues(const RealtimeLabels& labels) {
     realtimeShown_ = true;
 }
 
+void TBtnForm::ShowProfileWindow() {
+    if (profileWindow_ == nullptr) {
+        profileWindow_ = new ProfileWindow(haupt_.Profile(), this);
+        connect(profileWindow_, &ProfileWindow::helpRequested, this, &TBtnForm::OpenHelp);
+        connect(profileWindow_, &ProfileWindow::marksChanged, this, &TBtnForm::ShowState);
+    }
+    profileWindow_->ShowPlaced();
+}
+
 void TBtnForm::RunRealtimeStep(const std::function<void()>& step) {
     realtimeShown_ = false;
     step();
@@ -340,6 +352,9 @@ void TBtnForm::closeEvent(QCloseEvent* event) {
     event->setAccepted(closes);
     if (closes && help_ != nullptr) {
         help_->close();
+    }
+    if (closes && profileWindow_ != nullptr) {
+        profileWindow_->close();
     }
     ShowState();
 }
@@ -384,6 +399,10 @@ bool TBtnForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(windowHandle())) {
         return HandleKey(*static_cast<QKeyEvent*>(event));
     }
+    if (event->type() == QEvent::KeyPress && profileWindow_ != nullptr &&
+        watched == static_cast<QObject*>(profileWindow_->windowHandle())) {
+        return HandleProfileKey(*static_cast<QKeyEvent*>(event));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -405,6 +424,17 @@ bool TBtnForm::HandleKey(const QKeyEvent& event) {
         QCoreApplication::sendEvent(mapArea_, &copy);
     }
     return press.key == Key::F4;
+}
+
+// The points dragged out in the profile are cut, copied or deleted with the main window's keys
+// right there; F1 stays the profile's own help.
+bool TBtnForm::HandleProfileKey(const QKeyEvent& event) {
+    const KeyPress press = CorePress(event);
+    const std::optional<int> command = press.key == Key::F1 ? std::nullopt : FindAccelerator(press);
+    if (command) {
+        RunCommand(*command);
+    }
+    return command.has_value();
 }
 
 QWidget* TBtnForm::CreateMapRow() {
@@ -485,6 +515,10 @@ void TBtnForm::ShowState() {
         mapArea_->SetPaintBoxSize(paintBox);
     }
     setWindowTitle(FromUtf8(haupt_.Caption()));
+    // The profile follows every edit, undo and recorded point from here.
+    if (profileWindow_ != nullptr && profileWindow_->isVisible()) {
+        profileWindow_->Refresh();
+    }
 }
 
 } // namespace korvane

@@ -21,6 +21,7 @@ class HelpWindow;
 class MainMenuBar;
 class NmeaReader;
 class PaintboxPopup;
+class ProfileWindow;
 class StatusBarPanel;
 class TBtnREalTime;
 class TGRuler;
@@ -62,6 +63,8 @@ public:
     TGRuler* HorizontalRuler() const { return ruler1_; }
     TGRuler* VerticalRuler() const { return ruler2_; }
     TBtnREalTime* RealtimeWindow() const { return realtimeWindow_; }
+    // The "Profil" window, once it has been opened.
+    ProfileWindow* Profile() const { return profileWindow_; }
 
     // MainWindowPort.
     void RepaintMap() override;
@@ -85,6 +88,8 @@ public:
     void ShowRealtimeWindow() override;
     void CloseRealtimeWindow() override;
     void ShowRealtimeValues(const RealtimeLabels& labels) override;
+    // ProfilePort.
+    void ShowProfileWindow() override;
 
     // MapAreaPainter.
     void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;
@@ -101,6 +106,7 @@ protected:
 private:
     WindowPlacement CurrentPlacement() const;
     bool HandleKey(const QKeyEvent& event);
+    bool HandleProfileKey(const QKeyEvent& event);
     QWidget* CreateMapRow();
     void ShowRulerValues();
     void PanelDoubleClicked(StatusPanel panel);
@@ -125,6 +131,7 @@ private:
     QStackedLayout* mapStack_ = nullptr; // the map area, or the empty window before anything is shown
     HelpWindow* help_ = nullptr;
     TBtnREalTime* realtimeWindow_;
+    ProfileWindow* profileWindow_ = nullptr;
     QTimer* realtimeTimer_;
     QTimer* wakeTimer_;
     const Clock* realtimeClock_ = nullptr;

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int kGroupGap = 8;
 
-// Gaps set off saving and printing, the tools (printing an area is one) and the toggles.
+// Gaps set off saving and printing, the tools (printing an area is one), the toggles and the
+// profile window.
 bool StartsGroup(ToolbarButton button) {
     using enum ToolbarButton;
-    return button == SB_Speichern || button == SB_Druckber || button == SB_Netz;
+    return button == SB_Speichern || button == SB_Druckber || button == SB_Netz || button == SB_Profil;
 }
 
 } // namespace

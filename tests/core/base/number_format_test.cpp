@@ -54,6 +54,13 @@ TEST(NumberFormat, ThousandsSeparatorComesFromTheCaller) {
     EXPECT_EQ(FormatPattern(1234567, "#,###,###,###", "\u00A0"), "1\u00A0234\u00A0567");
 }
 
+TEST(NumberFormat, DecimalSeparatorComesFromTheCallerWhenGiven) {
+    EXPECT_EQ(FormatPattern(1234.56, "#,##0.0", ".", ","), "1.234,6");
+    EXPECT_EQ(FormatPattern(-0.04, "#,##0.0", ".", ","), "0,0");
+    EXPECT_EQ(FormatPattern(0.5, "#,##0", ".", ","), "1");
+    EXPECT_EQ(FormatPattern(1234.5, "0.00e+00", ".", ","), "1,23e+03");
+}
+
 TEST(NumberFormat, Fixed) {
     struct Case {
         double value;

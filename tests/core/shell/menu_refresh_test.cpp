@@ -89,15 +89,16 @@ TEST(MenuRefresh, AScaledFileEnablesTheViewAndObjectCommands) {
     facts.pointCount = 20;
     EXPECT_EQ(EnabledCommands(facts),
               With(kAlwaysEnabled,
-                   {kCmdClose,        kCmdSave,       kCmdSaveAs,      kCmdAddObject,       kCmdRemoveObject,
-                    kCmdCloseAll,     kCmdPrint,      kCmdPrintArea,   kCmdMarkTool,        kCmdSetPointTool,
-                    kCmdMeasureTool,  kCmdMarkObject, kCmdMarkSegment, kCmdMarkEndPoints,   kCmdRepaint,
-                    kCmdGrid,         kCmdRulers,     kCmdShowTracks,  kCmdShowWaypoints,   kCmdShowLabels,
-                    kCmdTrackDots,    kCmdCrosshair,  kCmdAutopilot,   kCmdZoomInTool,      kCmdZoomOutTool,
-                    kCmdZoomAreaTool, kCmdRealSize,   kCmdScaleDialog, kCmdObjectProperties}));
-    EXPECT_EQ(VisibleButtons(facts), (std::set{SB_Beenden, SB_Oeffnen, SB_Speichern, SB_Drucken, SB_Druckber,
-                                               SB_Markieren, SB_PunktSetzen, SB_ZoomOut, SB_ZoomMin,
-                                               SB_ZoomBereich, SB_Messen, SB_Netz, SB_Skalierung}));
+                   {kCmdClose,        kCmdSave,       kCmdSaveAs,      kCmdAddObject,        kCmdRemoveObject,
+                    kCmdCloseAll,     kCmdPrint,      kCmdPrintArea,   kCmdMarkTool,         kCmdSetPointTool,
+                    kCmdMeasureTool,  kCmdMarkObject, kCmdMarkSegment, kCmdMarkEndPoints,    kCmdRepaint,
+                    kCmdGrid,         kCmdRulers,     kCmdShowTracks,  kCmdShowWaypoints,    kCmdShowLabels,
+                    kCmdTrackDots,    kCmdCrosshair,  kCmdAutopilot,   kCmdZoomInTool,       kCmdZoomOutTool,
+                    kCmdZoomAreaTool, kCmdRealSize,   kCmdScaleDialog, kCmdObjectProperties, kCmdProfile}));
+    EXPECT_EQ(
+        VisibleButtons(facts),
+        (std::set{SB_Beenden, SB_Oeffnen, SB_Speichern, SB_Drucken, SB_Druckber, SB_Markieren, SB_PunktSetzen,
+                  SB_ZoomOut, SB_ZoomMin, SB_ZoomBereich, SB_Messen, SB_Netz, SB_Skalierung, SB_Profil}));
     MenuState menu;
     ApplyEditRules(menu, facts);
     ApplyViewRules(menu, facts);

@@ -50,6 +50,7 @@ public:
     void ShowRealtimeWindow() override { realtimeWindowShown = true; }
     void CloseRealtimeWindow() override { realtimeWindowShown = false; }
     void ShowRealtimeValues(const RealtimeLabels& labels) override { realtimeValues = labels; }
+    void ShowProfileWindow() override { ++profileWindowShows; }
 
     MapViewport viewport{{0, 0}, {600, 400}, {620, 420}};
     RecordingCanvas drawn; // what was drawn over the map between repaints
@@ -68,6 +69,7 @@ public:
     std::vector<std::uint64_t> wakes;
     bool realtimeWindowShown = false;
     RealtimeLabels realtimeValues;
+    int profileWindowShows = 0;
 };
 
 // A Haupt started headless on a settings file in a temporary directory, with scripted dialogs,
