@@ -49,17 +49,17 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
       markers_(view_, window_, state_.ShowCrosshair, state_.RealTimeRunning, state_.CrossPos),
-      editing_(model_, combo_, view_, state_.MarkedCount, settings_, dialogs_, window_, *this),
+      editing_(model_, combo_, view_, settings_, dialogs_, window_, *this),
       mouse_(view_, window_, dialogs_, coordinates_, band_, markers_, *this),
-      marking_(model_, view_, state_.MarkedCount, band_, markers_, window_, window_, *this),
+      marking_(model_, view_, band_, markers_, window_, window_, *this),
       zoomArea_(AreaTool::Purpose::Zoom, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); }),
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
-      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
-      toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
-                   *this),
+      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock,
+            *this),
+      toolWindows_(model_, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_, *this),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_),
       realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
                  state_, state_.RealTimeRunning},
@@ -467,14 +467,14 @@ MenuFacts Haupt::Facts() const {
     facts.pointCount = model_.PointCount();
     facts.undoCount = model_.UndoCount();
     facts.clipCount = model_.ClipCount();
-    facts.markedCount = state_.MarkedCount;
+    facts.markedCount = model_.MarkedCount;
     const TMapObject* current = model_.ObjectList.CurrentObject();
     facts.currentSearchable = current != nullptr && KindIsSearchable(current->ObjectKind);
     return facts;
 }
 
 std::string Haupt::MarkedCountText() const {
-    return view_.ScaleState == kMapScaled ? std::to_string(state_.MarkedCount) : std::string();
+    return view_.ScaleState == kMapScaled ? std::to_string(model_.MarkedCount) : std::string();
 }
 
 void Haupt::ShowToolTexts(const ToolTexts& texts) {

@@ -162,7 +162,6 @@ public:
     void FitViewToData() override;
     bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
     bool BitmapOpen() const override { return state_.BitmapOpen; }
-    int MarkedCount() const override { return state_.MarkedCount; }
     void UnmarkAll() override;
     void FinishPath() override;
     bool FileExistsInMapDirectory(const std::string& fileName) const override;

@@ -50,7 +50,7 @@ protected:
     static constexpr const char* kStart = "a:1 b:0 c:0 d:1 e:0 wx:11 wy:11";
 
     void ExpectMarkedCount(Haupt& haupt, int count) {
-        EXPECT_EQ(haupt.State().MarkedCount, count);
+        EXPECT_EQ(haupt.Model().MarkedCount, count);
         EXPECT_EQ(CountMarked(haupt.Model()), count);
         EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), std::to_string(count));
     }
@@ -61,7 +61,7 @@ protected:
         for (TGpsPoint& point : haupt.Model().PointList()) {
             for (const std::string_view ident : idents) {
                 if (point.Ident.view() == ident && point.Marked == 0) {
-                    ToggleMark(point, haupt.State().MarkedCount);
+                    ToggleMark(point, haupt.Model().MarkedCount);
                 }
             }
         }
