@@ -37,10 +37,9 @@ void FillWithWaypoints(DocumentModel& model) {
 void BM_SearchFillsTheSortedList(benchmark::State& state) {
     DocumentModel model;
     FillWithWaypoints(model);
-    std::int32_t marked = 0;
     NoHost host;
     for (auto _ : state) {
-        SearchDialogModel search(model, kObjectId, marked, host);
+        SearchDialogModel search(model, kObjectId, host);
         benchmark::DoNotOptimize(search.Fill());
     }
 }
@@ -49,9 +48,8 @@ BENCHMARK(BM_SearchFillsTheSortedList)->Unit(benchmark::kMillisecond);
 void BM_SearchFindsTheLastEntry(benchmark::State& state) {
     DocumentModel model;
     FillWithWaypoints(model);
-    std::int32_t marked = 0;
     NoHost host;
-    SearchDialogModel search(model, kObjectId, marked, host);
+    SearchDialogModel search(model, kObjectId, host);
     const int entries = search.Fill();
     search.ClickItem(entries - 1);
     for (auto _ : state) {

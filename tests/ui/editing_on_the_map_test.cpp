@@ -47,7 +47,7 @@ private slots:
             QVERIFY(!LooksMarked(at));
         }
         DragAround(segment);
-        QCOMPARE(window_->Core().State().MarkedCount, kFirstSegment);
+        QCOMPARE(window_->Core().Model().MarkedCount, kFirstSegment);
         QCOMPARE(PanelText(korvane::StatusPanel::Panel8), QString("3"));
         // Drawn marked at once, and so again by the next full paint.
         for (const QPoint at : segment) {
@@ -105,7 +105,7 @@ private slots:
             const QPoint at = PixelOf(index);
             QTest::mouseClick(window_->Map()->viewport(), Qt::LeftButton, {}, at);
         }
-        QCOMPARE(window_->Core().State().MarkedCount, 2);
+        QCOMPARE(window_->Core().Model().MarkedCount, 2);
         QVERIFY(!LineBetween(PixelOf(2), PixelOf(3)));
         QTest::mouseClick(window_->Map()->viewport(), Qt::RightButton, {}, QPoint(40, 40));
         korvane::PaintboxPopup* popup = window_->Popup();
@@ -134,7 +134,7 @@ private slots:
         // Its join item joins the two segments through the marked ends.
         popup->Action(PopupItem::Pfadtrennen2)->trigger();
         popup->close();
-        QCOMPARE(window_->Core().State().MarkedCount, 2);
+        QCOMPARE(window_->Core().Model().MarkedCount, 2);
         QVERIFY(window_->Popup()->Action(PopupItem::Rueckgaengig2)->isEnabled());
         QVERIFY(LineBetween(PixelOf(2), PixelOf(3)));
     }
@@ -179,9 +179,8 @@ private slots:
         // A second path of two points, the second set without the dialog: its leg stays, also
         // after a full paint.
         const QPoint second = PixelOf(8.004, 47.8535);
-        AnswerNextDialog([&](QWidget& dialog) {
-            dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-        });
+        AnswerNextDialog(
+            [&](QWidget& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click(); });
         QTest::mouseClick(paintBox, Qt::LeftButton, {}, first);
         QTest::mouseMove(paintBox, second);
         QTest::mouseClick(paintBox, Qt::LeftButton, {}, second);

@@ -94,9 +94,8 @@ private slots:
         AddWaypoint(document, "ZIEL", 10);
         AddWaypoint(document, "AB", 10);
         AddWaypoint(document, "MITTE", 10);
-        std::int32_t marked = 0;
         QuietHost host;
-        SearchDialogModel model(document, 10, marked, host);
+        SearchDialogModel model(document, 10, host);
         QCOMPARE(model.Fill(), 3);
         SearchDialog window(model, host);
         window.show();

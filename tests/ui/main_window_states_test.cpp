@@ -136,12 +136,12 @@ private slots:
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->currentText(), QStringLiteral("ZWEI.GRM"));
         window_->Core().Model().PointList().begin()->Marked = 1;
-        window_->Core().State().MarkedCount = 1;
+        window_->Core().Model().MarkedCount = 1;
         combo->setCurrentIndex(0);
         emit combo->activated(0);
         // Changing the object with marks asks message 221 first; its Yes drops the marks.
         QCOMPARE(window_->Dialogs().AnsweredCodes(), std::vector<int>{221});
-        QCOMPARE(window_->Core().State().MarkedCount, 0);
+        QCOMPARE(window_->Core().Model().MarkedCount, 0);
         QCOMPARE(window_->Core().Model().ObjectList.CurrentObject()->BareFileName(), std::string("DEMO.GRM"));
         QCOMPARE(combo->currentText(), QStringLiteral("DEMO.GRM"));
     }

@@ -147,7 +147,7 @@ private slots:
         QTest::mousePress(graph, Qt::LeftButton, {}, from);
         QTest::mouseMove(graph, to);
         QTest::mouseRelease(graph, Qt::LeftButton, {}, to);
-        const int marked = window_->Core().State().MarkedCount;
+        const int marked = window_->Core().Model().MarkedCount;
         QVERIFY(marked > 10 && marked < 60);
         QCOMPARE(window_->StatusBar()->Panel(korvane::StatusPanel::Panel8)->text(), QString::number(marked));
         QCOMPARE(Value(profile, "Marked1"), QString::number(marked));

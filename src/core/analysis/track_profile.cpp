@@ -204,7 +204,7 @@ bool TrackProfile::MouseRelease(PixelPoint at) {
     }
     const TMapObject* current = links_.model.ObjectList.CurrentObject();
     if (current == nullptr || MarkTrackSamples(links_.model.PointList(), current->ObjectId, *first, last,
-                                               links_.markedCount) == 0) {
+                                               links_.model.MarkedCount) == 0) {
         return false;
     }
     host_.RefreshEditState();

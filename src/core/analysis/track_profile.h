@@ -34,7 +34,6 @@ public:
         DocumentModel& model;
         const ViewState& view;
         MapDrawing& map;
-        std::int32_t& markedCount;
         const int& distanceUnit;
         const int& speedUnit;
     };

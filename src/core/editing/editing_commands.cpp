@@ -49,12 +49,12 @@ void EditingCommands::UndoCommand() {
     UndoOutcome outcome;
     {
         const BusyScope busy(busy_);
-        outcome = Undo(model_, styles_, markedCount_);
+        outcome = Undo(model_, styles_, model_.MarkedCount);
     }
     combo_.Refresh(outcome.objectRecreated, selected);
     // Marks belong to the current object; when undo brings another one back as current, they go.
-    if (Current() != before && markedCount_ > 0) {
-        UnmarkAllPoints(model_, markedCount_);
+    if (Current() != before && model_.MarkedCount > 0) {
+        UnmarkAllPoints(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
     if (model_.PointCount() > 0) {
@@ -75,7 +75,7 @@ void EditingCommands::UndoCommand() {
 void EditingCommands::UnmarkAll() {
     {
         const BusyScope busy(busy_);
-        UnmarkAllPoints(model_, markedCount_);
+        UnmarkAllPoints(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
     host_.RefreshEditState();
@@ -83,12 +83,12 @@ void EditingCommands::UnmarkAll() {
 
 void EditingCommands::Cut() {
     // Reached by its key while grayed, a cut of nothing would only empty the clipboard.
-    if (markedCount_ == 0) {
+    if (model_.MarkedCount == 0) {
         return;
     }
     {
         const BusyScope busy(busy_);
-        CutMarked(model_, markedCount_);
+        CutMarked(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
     host_.RefreshEditState();
@@ -97,12 +97,12 @@ void EditingCommands::Cut() {
 }
 
 void EditingCommands::Copy() {
-    if (markedCount_ == 0) {
+    if (model_.MarkedCount == 0) {
         return;
     }
     {
         const BusyScope busy(busy_);
-        CopyMarked(model_, markedCount_);
+        CopyMarked(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
     host_.RefreshEditState();
@@ -152,14 +152,14 @@ void EditingCommands::PasteCommand() {
 }
 
 void EditingCommands::Delete() {
-    if (markedCount_ == 0) {
+    if (model_.MarkedCount == 0) {
         return;
     }
-    if (EnoughMemoryForUndo(*memory_, markedCount_)) {
+    if (EnoughMemoryForUndo(*memory_, model_.MarkedCount)) {
         const BusyScope busy(busy_);
-        model_.MakeUndoRoom(markedCount_);
+        model_.MakeUndoRoom(model_.MarkedCount);
         DeletePoints(model_, true, kEveryObjectId);
-        markedCount_ = 0;
+        model_.MarkedCount = 0;
     } else {
         // "Speicher nicht ausreichend um Rückgängig zu machen, trotzdem löschen?"
         if (ShowMessageCode(messages_, kMsgNoUndoMemory) != kButtonYes) {
@@ -167,7 +167,7 @@ void EditingCommands::Delete() {
         }
         const BusyScope busy(busy_);
         DeletePoints(model_, false, kEveryObjectId);
-        markedCount_ = 0;
+        model_.MarkedCount = 0;
         // The older records name positions in the list as it was before; replaying them now
         // would remove or insert the wrong points.
         model_.ClearUndo();
@@ -184,14 +184,14 @@ void EditingCommands::MarkObjectCommand() {
     }
     {
         const BusyScope busy(busy_);
-        MarkObject(model_, current->ObjectId, markedCount_);
+        MarkObject(model_, current->ObjectId, model_.MarkedCount);
     }
     host_.RepaintMap();
     host_.RefreshEditState();
 }
 
 void EditingCommands::MarkSegmentCommand() {
-    if (!MarkSegment(model_, markedCount_)) {
+    if (!MarkSegment(model_, model_.MarkedCount)) {
         // "Es darf nur ein Punkt markiert sein!"
         ShowMessageCode(messages_, kMsgOnlyOnePoint);
         host_.RefreshEditState();
@@ -202,7 +202,7 @@ void EditingCommands::MarkSegmentCommand() {
 }
 
 void EditingCommands::MarkEndPointsCommand() {
-    if (!MarkEndPoints(model_, markedCount_)) {
+    if (!MarkEndPoints(model_, model_.MarkedCount)) {
         // "Es darf nur ein Punkt markiert sein!"
         ShowMessageCode(messages_, kMsgOnlyOnePoint);
         host_.RefreshEditState();
@@ -216,7 +216,7 @@ void EditingCommands::JoinCommand() {
     TrackEditResult result = TrackEditResult::Done;
     {
         const BusyScope busy(busy_);
-        result = JoinTracks(model_, markedCount_);
+        result = JoinTracks(model_, model_.MarkedCount);
     }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));
@@ -231,7 +231,7 @@ void EditingCommands::SplitCommand() {
     TrackEditResult result = TrackEditResult::Done;
     {
         const BusyScope busy(busy_);
-        result = SplitTrack(model_, markedCount_);
+        result = SplitTrack(model_, model_.MarkedCount);
     }
     if (result != TrackEditResult::Done) {
         ShowMessageCode(messages_, MessageCodeOf(result));

@@ -16,7 +16,7 @@ namespace korvane {
 
 // The commands of the edit menu and the map's pop-up menu that work on marked points: undo,
 // unmark all, cut, copy, paste, delete, mark object, mark segment, mark end points, join and
-// split tracks. `markedCount` is the main window's count of marked points.
+// split tracks.
 //
 // Undo history: every change of the point list that these commands make is recorded and can be
 // undone, with two exceptions that clear the history instead, so that no older record is ever
@@ -27,10 +27,9 @@ namespace korvane {
 class EditingCommands {
 public:
     EditingCommands(DocumentModel& model, ObjectCombo& combo, const ViewState& view,
-                    std::int32_t& markedCount, const StyleSource& styles, MessageBoxes& messages,
-                    BusyIndicator& busy, EditingHost& host)
-        : model_(model), combo_(combo), view_(view), markedCount_(markedCount), styles_(styles),
-          messages_(messages), busy_(busy), host_(host) {}
+                    const StyleSource& styles, MessageBoxes& messages, BusyIndicator& busy, EditingHost& host)
+        : model_(model), combo_(combo), view_(view), styles_(styles), messages_(messages), busy_(busy),
+          host_(host) {}
 
     void RegisterCommands(CommandRegistry& registry);
 
@@ -58,7 +57,6 @@ private:
     DocumentModel& model_;
     ObjectCombo& combo_;
     const ViewState& view_;
-    std::int32_t& markedCount_;
     const StyleSource& styles_;
     MessageBoxes& messages_;
     BusyIndicator& busy_;

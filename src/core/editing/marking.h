@@ -9,8 +9,8 @@
 
 namespace korvane {
 
-// Marks lie on the points themselves (TGpsPoint::Marked); `markedCount` is the main window's
-// count of them, which every operation here keeps equal to the number of marked points.
+// Marks lie on the points themselves (TGpsPoint::Marked); `markedCount` is their count (the
+// document's MarkedCount), which every operation here keeps equal to the number of marked points.
 // Interactive marking only ever marks points of the current object (its id `objectId`).
 
 // Kind that HitTest accepts whatever the point's kind.

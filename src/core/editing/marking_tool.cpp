@@ -40,7 +40,7 @@ void MarkingTool::Click(PixelPoint at) {
     if (point == nullptr) {
         return;
     }
-    ToggleMark(*point, markedCount_);
+    ToggleMark(*point, model_.MarkedCount);
     const int symbol = current->SymbolNumber;
     const bool hideDots = host_.TrackDotsHidden();
     markers_.DrawBeneath([&](Canvas& canvas) { DrawMarkChange(canvas, view_, *point, symbol, hideDots); });
@@ -60,13 +60,14 @@ void MarkingTool::ToggleInside(const ZoomRectangle& area) {
                               viewport.scroll.x + viewport.client.width + kMarkerReach,
                               viewport.scroll.y + viewport.client.height + kMarkerReach};
         markers_.DrawBeneath([&](Canvas& canvas) {
-            ToggleRect(model_, view_, current->ObjectId, area, markedCount_, [&](const TGpsPoint& point) {
-                const PixelPoint pixel = MapToPixel(view_, point.Lon, point.Lat);
-                if (pixel.x >= reach.left && pixel.x < reach.right && pixel.y >= reach.top &&
-                    pixel.y < reach.bottom) {
-                    DrawMarkChange(canvas, view_, point, symbol, hideDots);
-                }
-            });
+            ToggleRect(model_, view_, current->ObjectId, area, model_.MarkedCount,
+                       [&](const TGpsPoint& point) {
+                           const PixelPoint pixel = MapToPixel(view_, point.Lon, point.Lat);
+                           if (pixel.x >= reach.left && pixel.x < reach.right && pixel.y >= reach.top &&
+                               pixel.y < reach.bottom) {
+                               DrawMarkChange(canvas, view_, point, symbol, hideDots);
+                           }
+                       });
         });
     }
     host_.RefreshEditState();

@@ -28,10 +28,9 @@ public:
 // right press drops a rectangle being dragged and opens the map's pop-up menu, on any map.
 class MarkingTool final : public MapTool {
 public:
-    MarkingTool(DocumentModel& model, const ViewState& view, std::int32_t& markedCount, RubberBand& band,
-                PositionMarkers& markers, MapDrawing& map, BusyIndicator& busy, MarkingToolHost& host)
-        : model_(model), view_(view), markedCount_(markedCount), band_(band), markers_(markers), map_(map),
-          busy_(busy), host_(host) {}
+    MarkingTool(DocumentModel& model, const ViewState& view, RubberBand& band, PositionMarkers& markers,
+                MapDrawing& map, BusyIndicator& busy, MarkingToolHost& host)
+        : model_(model), view_(view), band_(band), markers_(markers), map_(map), busy_(busy), host_(host) {}
 
     void MouseDown(MouseButton button, PixelPoint at) override;
     void MouseUp(MouseButton button, PixelPoint at) override;
@@ -43,7 +42,6 @@ private:
 
     DocumentModel& model_;
     const ViewState& view_;
-    std::int32_t& markedCount_;
     RubberBand& band_;
     PositionMarkers& markers_;
     MapDrawing& map_;

@@ -89,7 +89,7 @@ bool SearchDialogModel::Delete() {
         node = node->Next();
     }
     const int before = model_.PointCount();
-    DeleteOne(model_, node, index, markedCount_);
+    DeleteOne(model_, node, index, model_.MarkedCount);
     if (model_.PointCount() == before) {
         // No room for its undo record: the waypoint stays, and so does its entry.
         return false;

@@ -33,9 +33,9 @@ public:
     static constexpr std::string_view kDeleteButton = "Löschen";
     static constexpr int kItemHeight = 13;
 
-    // `objectId` is the current object's; `markedCount` the main window's count of marks.
-    SearchDialogModel(DocumentModel& model, std::uint16_t objectId, std::int32_t& markedCount, SearchHost& host)
-        : model_(model), objectId_(objectId), markedCount_(markedCount), host_(host) {}
+    // `objectId` is the current object's.
+    SearchDialogModel(DocumentModel& model, std::uint16_t objectId, SearchHost& host)
+        : model_(model), objectId_(objectId), host_(host) {}
 
     // Lists every waypoint of the object, each by its whole stored identifier (trailing blanks
     // included), sorted; the first entry is selected. Returns the number of entries.
@@ -63,7 +63,6 @@ private:
 
     DocumentModel& model_;
     std::uint16_t objectId_;
-    std::int32_t& markedCount_;
     SearchHost& host_;
     std::vector<std::string> entries_;
     std::vector<std::string> stored_; // the entries as stored in the points, for the exact match

@@ -17,7 +17,7 @@ void ToolWindowCommands::RegisterCommands(CommandRegistry& registry) {
 }
 
 void ToolWindowCommands::CalculateDistance() {
-    if (markedCount_ != 2) {
+    if (model_.MarkedCount != 2) {
         // "Entfernung kann nicht berechnet werden" / "da keine Punkte markiert sind!"
         ShowMessageCode(dialogs_, kMsgNoPointsMarked);
         return;
@@ -30,7 +30,7 @@ void ToolWindowCommands::CalculateDistance() {
 
 void ToolWindowCommands::Search() {
     TMapObject* current = model_.ObjectList.CurrentObject();
-    SearchDialogModel search(model_, current != nullptr ? current->ObjectId : kEveryObjectId, markedCount_, host_);
+    SearchDialogModel search(model_, current != nullptr ? current->ObjectId : kEveryObjectId, host_);
     if (current == nullptr || search.Fill() == 0) {
         // "Kein Waypoint vorhanden."
         ShowMessageCode(dialogs_, kMsgNoWaypoint);
@@ -46,11 +46,10 @@ void ToolWindowCommands::Search() {
     }
     if (point->Marked == 0) {
         point->Marked = 1;
-        ++markedCount_;
+        ++model_.MarkedCount;
         host_.RefreshEditState();
-        map_.DrawOnMap([&](Canvas& canvas) {
-            DrawMarkChange(canvas, view_, *point, current->SymbolNumber, false);
-        });
+        map_.DrawOnMap(
+            [&](Canvas& canvas) { DrawMarkChange(canvas, view_, *point, current->SymbolNumber, false); });
     }
     const PointDialogSetup setup{coordinates_, kPointModeWaypoint, false, true, MapObjectKind::Waypoint};
     const PointDialogOutcome outcome = RunPointDialog(dialogs_, *point, setup);

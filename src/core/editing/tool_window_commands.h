@@ -23,14 +23,14 @@ public:
 
 // The commands that open a window of the editing tools: the distance between the two marked
 // points, the search for a waypoint of the current object and the choice of the current object.
-// `markedCount`, `distanceUnit` and `coordinates` are the main window's.
+// `distanceUnit` and `coordinates` are the main window's.
 class ToolWindowCommands {
 public:
-    ToolWindowCommands(DocumentModel& model, std::int32_t& markedCount, const ViewState& view, MapDrawing& map,
-                       const TDatumRecord& datum, const int& distanceUnit, const CoordinateFormat& coordinates,
-                       EditingDialogs& dialogs, ToolWindowHost& host)
-        : model_(model), markedCount_(markedCount), view_(view), map_(map), datum_(datum),
-          distanceUnit_(distanceUnit), coordinates_(coordinates), dialogs_(dialogs), host_(host) {}
+    ToolWindowCommands(DocumentModel& model, const ViewState& view, MapDrawing& map,
+                       const TDatumRecord& datum, const int& distanceUnit,
+                       const CoordinateFormat& coordinates, EditingDialogs& dialogs, ToolWindowHost& host)
+        : model_(model), view_(view), map_(map), datum_(datum), distanceUnit_(distanceUnit),
+          coordinates_(coordinates), dialogs_(dialogs), host_(host) {}
 
     void RegisterCommands(CommandRegistry& registry);
 
@@ -45,7 +45,6 @@ public:
 
 private:
     DocumentModel& model_;
-    std::int32_t& markedCount_;
     const ViewState& view_;
     MapDrawing& map_;
     const TDatumRecord& datum_;

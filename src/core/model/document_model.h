@@ -67,6 +67,7 @@ public:
     int NonameCounter = 0;                 // first n tried for a new NONAME<n>.GRM
     std::uint8_t TrackStyleCounter = 0;    // next object with tracks: line style counter mod 16
     std::uint8_t WaypointStyleCounter = 0; // next object with waypoints: waypoint style counter mod 10
+    std::int32_t MarkedCount = 0;          // points marked in PointList, kept by whoever marks or unmarks
     MapExtent DataExtent;
 
 private:

@@ -26,7 +26,6 @@ public:
     virtual bool BitmapNamed() const = 0;
     virtual bool BitmapOpen() const = 0;
 
-    virtual int MarkedCount() const = 0;
     virtual void UnmarkAll() = 0;
     // Finishes a path the point-setting tool is still drawing, if any.
     virtual void FinishPath() = 0;

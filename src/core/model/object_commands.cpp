@@ -46,7 +46,7 @@ TMapObject& ObjectCommands::AppendLoadedObject(const std::string& path, MapObjec
 }
 
 bool ObjectCommands::AddObject() {
-    if (host_.MarkedCount() > 0) {
+    if (model_.MarkedCount > 0) {
         // "Alle Markierungen werden gelöscht!"
         if (ShowMessageCode(dialogs_, kMsgUnmarkAll) != kButtonOk) {
             return false;
@@ -110,7 +110,7 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
         model_.ClearUndo();
     }
     // Marks only ever lie on the current object, so none is left; the marked count must say so.
-    if (host_.MarkedCount() > 0) {
+    if (model_.MarkedCount > 0) {
         host_.UnmarkAll();
     }
     RemoveCurrentObjectFromList();
@@ -205,7 +205,7 @@ bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {
     if (picked == nullptr) {
         picked = model_.ObjectList.At(0);
     }
-    if (host_.MarkedCount() > 0 && picked != previous) {
+    if (model_.MarkedCount > 0 && picked != previous) {
         // "Alle Markierungen werden gelöscht, soll Objekt gewechselt werden?"
         if (ShowMessageCode(dialogs_, kMsgChangeObjectUnmarks) != kButtonYes) {
             combo_.Fill();

@@ -92,13 +92,14 @@ void FileCommands::RegisterCommands(CommandRegistry& commands) {
 }
 
 void FileCommands::Open() {
-    const std::optional<std::string> chosen = dialogs_.ShowOpenDialog(
-        {"Datei Öffnen",
-         {kBitmapFilter, kTrackFileFilter, kWaypointFileFilter, kGarminFileFilter, kAllFilesFilter, kGpxFilter},
-         state_.defaultExtension,
-         MapDirectoryForDialogs(),
-         {},
-         {}});
+    const std::optional<std::string> chosen =
+        dialogs_.ShowOpenDialog({"Datei Öffnen",
+                                 {kBitmapFilter, kTrackFileFilter, kWaypointFileFilter, kGarminFileFilter,
+                                  kAllFilesFilter, kGpxFilter},
+                                 state_.defaultExtension,
+                                 MapDirectoryForDialogs(),
+                                 {},
+                                 {}});
     if (!chosen) {
         return;
     }
@@ -158,7 +159,7 @@ bool FileCommands::OpenFile(const std::string& givenPath) {
 // wants it (its object goes, its style is kept), and a point file is added to a scaled map or
 // replaces what is shown. Nothing when the user stopped the opening.
 std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::string& path, bool bitmap) {
-    if (state_.MarkedCount > 0) {
+    if (model_.MarkedCount > 0) {
         // "Alle Markierungen werden gelöscht!"
         if (ShowMessageCode(dialogs_, kMsgUnmarkAll) != kButtonOk) {
             return std::nullopt;
@@ -452,7 +453,7 @@ bool FileCommands::CloseAll() {
     model_.NonameCounter = 0;
     model_.TrackStyleCounter = 0;
     model_.WaypointStyleCounter = 0;
-    state_.MarkedCount = 0;
+    model_.MarkedCount = 0;
     host_.RefreshEditState();
     host_.RefreshViewState();
     host_.RepaintMap();

@@ -6,8 +6,6 @@
 
 #include "core/base/command_numbers.h"
 #include "core/base/path_parts.h"
-#include "core/calibration/scale_dialog_model.h"
-#include "core/calibration/screen_size_dialog_model.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 #include "core/shell/accelerator_table.h"
@@ -19,13 +17,6 @@
 namespace korvane {
 
 namespace {
-
-// The menu items of the distance units 0 feet, 1 miles, 2 nautical miles, 3 metres,
-// 4 kilometres and of the speed units 0 m/s, 1 km/h, 2 knots, 3 mph.
-constexpr std::array kDistanceUnitCommands = {kCmdUnitFeet, kCmdUnitMiles, kCmdUnitNauticalMiles,
-                                              kCmdUnitMetres, kCmdUnitKilometres};
-constexpr std::array kSpeedUnitCommands = {kCmdSpeedMetresPerSecond, kCmdSpeedKilometresPerHour,
-                                           kCmdSpeedKnots, kCmdSpeedMilesPerHour};
 
 // The menu item whose tick shows each tool.
 constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoomAreaTool, kCmdZoomInTool,
@@ -45,26 +36,27 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       geodesy_(dialogs_, settings_, coordinates_, *this),
       transfers_(state_.serial, state_.mapDirectory, dialogs_, gps_),
       styles_(dialogs_, dialogs_, settings_, model_.ObjectList, combo_, *this),
+      viewCommands_(state_, view_, menu_, dialogs_, window_, locale_, datum_, settings_, *this),
       zoomIn_(ZoomClickTool::Direction::In, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       zoomOut_(ZoomClickTool::Direction::Out, view_, window_, dialogs_, [this] { return BitmapNamed(); }),
       band_(view_.ZoomArea, window_, state_.ShowCrosshair),
       markers_(view_, window_, state_.ShowCrosshair, state_.RealTimeRunning, state_.CrossPos),
-      editing_(model_, combo_, view_, state_.MarkedCount, settings_, dialogs_, window_, *this),
+      editing_(model_, combo_, view_, settings_, dialogs_, window_, *this),
       mouse_(view_, window_, dialogs_, coordinates_, band_, markers_, *this),
-      marking_(model_, view_, state_.MarkedCount, band_, markers_, window_, window_, *this),
+      marking_(model_, view_, band_, markers_, window_, window_, *this),
       zoomArea_(AreaTool::Purpose::Zoom, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); }),
       printArea_(
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
-      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
-      toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
-                   *this),
+      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock,
+            *this),
+      toolWindows_(model_, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_, *this),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_),
       realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
                  state_, state_.RealTimeRunning},
                 *this),
-      profile_({model_, view_, window_, state_.MarkedCount, state_.distanceUnit, state_.speedUnit}, *this,
+      profile_({model_, view_, window_, state_.distanceUnit, state_.speedUnit}, *this,
                window_) {
     markers_.SetLiveMarker(&realtime_.Marker());
     markers_.SetProfileCursor(&profile_.Cursor());
@@ -76,7 +68,7 @@ void Haupt::FormCreate() {
     static_cast<ViewSettings&>(state_) = settings_.LoadViewSettings();
     static_cast<SystemSettings&>(state_) = settings_.LoadSystemSettings(display_.MeasuredScreenSize());
     static_cast<RecentFileSettings&>(state_) = settings_.LoadRecentFiles();
-    ComputePixelsPerMM();
+    viewCommands_.ComputePixelsPerMM();
     ApplyCoordinateSystem(state_.CurrentCoordSystem, state_.LetterMode);
     panels_.SetText(StatusPanel::Panel6, DatumText());
     ApplyStartTicks();
@@ -353,12 +345,6 @@ void Haupt::SetAutopilotCheck(bool on) {
     menu_.SetChecked(kCmdAutopilot, on);
 }
 
-void Haupt::ComputePixelsPerMM() {
-    const ScreenMeasures screen = Screen();
-    state_.PixelsPerMMX = screen.PixelsPerMMX();
-    state_.PixelsPerMMY = screen.PixelsPerMMY();
-}
-
 void Haupt::UnmarkAll() {
     editing_.UnmarkAll();
 }
@@ -379,13 +365,6 @@ bool Haupt::CloseAllForPaste() {
     return fileCommands_.CloseAll();
 }
 
-void Haupt::ShowTracksAndWaypoints() {
-    state_.TracksShown = true;
-    state_.WaypointsShown = true;
-    menu_.SetChecked(kCmdShowTracks, true);
-    menu_.SetChecked(kCmdShowWaypoints, true);
-}
-
 void Haupt::SaveCurrentObject() {
     fileCommands_.SaveObject();
 }
@@ -395,10 +374,9 @@ void Haupt::RegisterCommands() {
     transfers_.RegisterCommands(*this);
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
-    On(kCmdScaleDialog, [this] { ScaleDialog(); });
-    On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
     geodesy_.RegisterCommands(*this);
     styles_.RegisterCommands(*this);
+    viewCommands_.RegisterCommands(*this);
     On(kCmdAddObject, [this] {
         SwitchTool(kToolMarking);
         objectCommands_.AddObject();
@@ -415,26 +393,12 @@ void Haupt::RegisterCommands() {
     On(kCmdSetPointTool, [this] { SetPointTool(); });
     On(kCmdMeasureTool, [this] { SwitchTool(kToolMeasuring); });
     On(kCmdRepaint, [this] { RepaintMap(); });
-    On(kCmdGrid, [this] { ToggleGrid(); });
-    On(kCmdRulers, [this] { ToggleRulers(); });
-    On(kCmdShowTracks, [this] { ToggleView(state_.TracksShown, kCmdShowTracks); });
-    On(kCmdShowWaypoints, [this] { ToggleView(state_.WaypointsShown, kCmdShowWaypoints); });
-    On(kCmdShowLabels, [this] { ToggleView(state_.LabelsShown, kCmdShowLabels); });
-    On(kCmdTrackDots, [this] { ToggleTrackDots(); });
-    On(kCmdToolbar, [this] { ToggleToolbar(); });
-    On(kCmdCrosshair, [this] { ToggleCrosshair(); });
     On(kCmdZoomInTool, [this] { SwitchTool(kToolZoomIn); });
     On(kCmdZoomOutTool, [this] { SwitchTool(kToolZoomOut); });
     On(kCmdZoomAreaTool, [this] { SwitchTool(kToolZoomArea); });
     On(kCmdRealSize, [this] { ShowZoom(RealSize(view_, window_.Viewport().scroll, BitmapNamed())); });
     On(kCmdBitmapFullView,
        [this] { ShowZoom(BitmapFullView(view_, window_.Viewport().scrollBox, BitmapNamed())); });
-    for (std::size_t unit = 0; unit < kDistanceUnitCommands.size(); ++unit) {
-        On(kDistanceUnitCommands[unit], [this, unit] { SetDistanceUnit(static_cast<int>(unit)); });
-    }
-    for (std::size_t unit = 0; unit < kSpeedUnitCommands.size(); ++unit) {
-        On(kSpeedUnitCommands[unit], [this, unit] { SetSpeedUnit(static_cast<int>(unit)); });
-    }
     On(kCmdHelpContents, [this] { window_.OpenHelp(0); });
     On(kCmdHelpContentsAlias, [this] { window_.OpenHelp(0); });
     On(kCmdInfo, [this] { dialogs_.ShowInfoBox(); });
@@ -451,8 +415,8 @@ void Haupt::ApplyStartTicks() {
     menu_.ObjectCombo().enabled = true;
     menu_.SetChecked(kCmdToolbar, true);
     menu_.SetChecked(kCmdTrackDots, !state_.TrackDotsHidden);
-    SetDistanceUnit(state_.distanceUnit);
-    SetSpeedUnit(state_.speedUnit);
+    viewCommands_.SetDistanceUnit(state_.distanceUnit);
+    viewCommands_.SetSpeedUnit(state_.speedUnit);
     menu_.Button(ToolbarButton::SB_Netz).checked = state_.GridShown;
     menu_.Button(ToolbarButton::SB_Skalierung).checked = state_.rulersShown;
     if (state_.ShowCrosshair) {
@@ -472,14 +436,14 @@ MenuFacts Haupt::Facts() const {
     facts.pointCount = model_.PointCount();
     facts.undoCount = model_.UndoCount();
     facts.clipCount = model_.ClipCount();
-    facts.markedCount = state_.MarkedCount;
+    facts.markedCount = model_.MarkedCount;
     const TMapObject* current = model_.ObjectList.CurrentObject();
     facts.currentSearchable = current != nullptr && KindIsSearchable(current->ObjectKind);
     return facts;
 }
 
 std::string Haupt::MarkedCountText() const {
-    return view_.ScaleState == kMapScaled ? std::to_string(state_.MarkedCount) : std::string();
+    return view_.ScaleState == kMapScaled ? std::to_string(model_.MarkedCount) : std::string();
 }
 
 void Haupt::ShowToolTexts(const ToolTexts& texts) {
@@ -548,105 +512,11 @@ void Haupt::PrintAreaTool() {
     SwitchTool(kToolPrintArea);
 }
 
-void Haupt::ToggleGrid() {
-    SetGridShown(!state_.GridShown);
-}
-
-void Haupt::ToggleRulers() {
-    SetRulersShown(!state_.rulersShown);
-}
-
-void Haupt::SetGridShown(bool shown) {
-    const bool changed = state_.GridShown != shown;
-    state_.GridShown = shown;
-    menu_.Button(ToolbarButton::SB_Netz).checked = shown;
-    menu_.SetChecked(kCmdGrid, shown);
-    if (changed) {
-        RepaintMap();
-    }
-}
-
-void Haupt::SetRulersShown(bool shown) {
-    const bool changed = state_.rulersShown != shown;
-    state_.rulersShown = shown;
-    menu_.Button(ToolbarButton::SB_Skalierung).checked = shown;
-    menu_.SetChecked(kCmdRulers, shown);
-    if (changed) {
-        // At zoom 1 the map grows to fill the scroll box, so the rulers have something to label.
-        window_.LayOutMapArea();
-        RaiseViewForRulers(view_, window_.Viewport().scrollBox, BitmapSize());
-        RepaintMap();
-    }
-}
-
 std::optional<PixelSize> Haupt::BitmapSize() const {
     if (!BitmapNamed() || fileCommands_.Bitmap() == nullptr) {
         return std::nullopt;
     }
     return fileCommands_.Bitmap()->Size();
-}
-
-void Haupt::ScaleDialog() {
-    const double oldScale = view_.ScaleNumber;
-    double scale = oldScale;
-    const bool changed = RunScaleDialog(dialogs_, settings_.Path(), locale_, scale);
-    if (changed && view_.ScaleState == kMapScaled) {
-        const MapViewport viewport = window_.Viewport();
-        ShowZoom(ZoomToScale(view_, oldScale, scale, viewport.scroll, viewport.client, BitmapNamed()));
-    }
-}
-
-void Haupt::ScreenSizeDialog() {
-    double width = state_.ScreenWidthMM;
-    double height = state_.ScreenHeightMM;
-    if (!RunScreenSizeDialog(dialogs_, locale_, width, height)) {
-        return;
-    }
-    state_.ScreenWidthMM = width;
-    state_.ScreenHeightMM = height;
-    ComputePixelsPerMM();
-    view_.ScaleAtZoom1 = ComputeMapScale(view_, Screen(), datum_) * view_.ZoomFactor;
-    RepaintMap();
-}
-
-void Haupt::ToggleView(bool& shown, int command) {
-    shown = !shown;
-    menu_.SetChecked(command, shown);
-    RepaintMap();
-}
-
-void Haupt::ToggleTrackDots() {
-    state_.TrackDotsHidden = !state_.TrackDotsHidden;
-    menu_.SetChecked(kCmdTrackDots, !state_.TrackDotsHidden);
-    RepaintMap();
-}
-
-void Haupt::ToggleToolbar() {
-    menu_.SetToolbarVisible(!menu_.ToolbarVisible());
-    menu_.SetChecked(kCmdToolbar, menu_.ToolbarVisible());
-}
-
-void Haupt::ToggleCrosshair() {
-    state_.ShowCrosshair = !state_.ShowCrosshair;
-    menu_.SetChecked(kCmdCrosshair, state_.ShowCrosshair);
-    // Either way the old position is forgotten: nothing is drawn until the mouse moves.
-    state_.CrossPos = kNoCrossPos;
-    UpdateCursor();
-    RepaintMap();
-}
-
-void Haupt::SetDistanceUnit(int unit) {
-    state_.distanceUnit = unit;
-    for (std::size_t index = 0; index < kDistanceUnitCommands.size(); ++index) {
-        menu_.SetChecked(kDistanceUnitCommands[index], static_cast<int>(index) == unit);
-    }
-}
-
-void Haupt::SetSpeedUnit(int unit) {
-    state_.speedUnit = unit;
-    for (std::size_t index = 0; index < kSpeedUnitCommands.size(); ++index) {
-        menu_.SetChecked(kSpeedUnitCommands[index], static_cast<int>(index) == unit);
-    }
 }
 
 void Haupt::FinishPath() {
@@ -702,7 +572,7 @@ void Haupt::StopRealTimePlot() {
 
 void Haupt::SwitchCrosshairOff() {
     if (state_.ShowCrosshair) {
-        ToggleCrosshair();
+        viewCommands_.ToggleCrosshair();
     }
 }
 

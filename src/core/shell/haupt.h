@@ -45,6 +45,7 @@
 #include "core/shell/menu_refresh.h"
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
+#include "core/shell/view_commands.h"
 #include "core/view/bitmap_images.h"
 #include "core/view/map_scene.h"
 #include "core/view/mouse_button.h"
@@ -75,7 +76,8 @@ class Haupt final : public CommandRegistry,
                     public StyleHost,
                     public RealtimeHost,
                     public PrintHost,
-                    public ProfileHost {
+                    public ProfileHost,
+                    public ViewCommandHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
           Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
@@ -135,10 +137,6 @@ public:
     void SetSearchItem(bool enabled) override;
     void SetAutopilotCheck(bool on) override;
 
-    // Pixels per millimetre from the screen's pixels and its size in millimetres; again after
-    // the user gives a new screen size.
-    void ComputePixelsPerMM();
-
     ViewState& View() { return view_; }
     const ViewState& View() const { return view_; }
     // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
@@ -164,7 +162,6 @@ public:
     void FitViewToData() override;
     bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
     bool BitmapOpen() const override { return state_.BitmapOpen; }
-    int MarkedCount() const override { return state_.MarkedCount; }
     void UnmarkAll() override;
     void FinishPath() override;
     bool FileExistsInMapDirectory(const std::string& fileName) const override;
@@ -175,7 +172,7 @@ public:
     bool CloseAllForPaste() override;
     bool AddEmptyObject() override { return objectCommands_.AddObject(); }
     void ShowMapArea() override { state_.mapAreaShown = true; }
-    void ShowTracksAndWaypoints() override;
+    void ShowTracksAndWaypoints() override { viewCommands_.ShowTracksAndWaypoints(); }
     void StepBackPath() override;
 
     // MapMouseHost and MarkingToolHost.
@@ -222,8 +219,8 @@ public:
     void SetPrintLandscape(bool landscape) override { state_.printLandscape = landscape; }
 
     // FileCommandHost: what the file commands need besides the above.
-    void SetGridShown(bool shown) override;
-    void SetRulersShown(bool shown) override;
+    void SetGridShown(bool shown) override { viewCommands_.SetGridShown(shown); }
+    void SetRulersShown(bool shown) override { viewCommands_.SetRulersShown(shown); }
     void StartScaling() override { scaling_.StartScaling(); }
     void StopRealTimePlot() override;
     std::string DatumText() const override;
@@ -256,18 +253,6 @@ private:
     void MarkingToolButton();
     void SetPointTool();
     void PrintAreaTool();
-    void ToggleGrid();
-    void ToggleRulers();
-    // The scale dialog: a new scale zooms the scaled map about the centre of the view.
-    void ScaleDialog();
-    // The screen size dialog: a new size changes the pixels per millimetre and the scale.
-    void ScreenSizeDialog();
-    void ToggleView(bool& shown, int command);
-    void ToggleTrackDots();
-    void ToggleToolbar();
-    void ToggleCrosshair();
-    void SetDistanceUnit(int unit);
-    void SetSpeedUnit(int unit);
     void ShowZoom(const ZoomOutcome& outcome) { ShowZoomOutcome(outcome, window_, dialogs_); }
 
     SettingsFile settings_;
@@ -294,6 +279,7 @@ private:
     GeodesyCommands geodesy_;
     TransferCommands transfers_;
     StyleCommands styles_;
+    ViewCommands viewCommands_;
     ZoomClickTool zoomIn_;
     ZoomClickTool zoomOut_;
     RubberBand band_;

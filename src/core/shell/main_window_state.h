@@ -27,9 +27,8 @@ struct MainWindowState : ViewSettings, SystemSettings, RecentFileSettings {
     bool WaypointsShown = false;
     bool LabelsShown = false;
     PixelPoint CrossPos = kNoCrossPos; // where the crosshair was last drawn
-    std::int32_t MarkedCount = 0;
-    bool RealTimeRunning = false; // the live NMEA plot is on
-    bool mapAreaShown = false;    // the scroll box with the map, hidden until something is shown
+    bool RealTimeRunning = false;      // the live NMEA plot is on
+    bool mapAreaShown = false;         // the scroll box with the map, hidden until something is shown
 
     // The first paint shows the information box and opens the command-line file once.
     bool showInfoAtStart = true;

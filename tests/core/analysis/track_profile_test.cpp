@@ -142,7 +142,7 @@ TEST_F(TrackProfileTest, DraggingOverTheGraphMarksThatStretchOnTheMap) {
     Profile().MouseMove({XAt(0.5), 100});
     EXPECT_TRUE(Profile().MouseRelease({XAt(0.62), 100}));
     // Points 3 to 6 lie between 25 % and 62 % of the way.
-    EXPECT_EQ(haupt_->State().MarkedCount, 4);
+    EXPECT_EQ(haupt_->Model().MarkedCount, 4);
     std::vector<int> marked;
     int index = 0;
     for (const TGpsPoint& point : haupt_->Model().PointList()) {
@@ -162,10 +162,10 @@ TEST_F(TrackProfileTest, DraggingOverTheGraphMarksThatStretchOnTheMap) {
     // A new drag marks its own stretch instead; a click marks nothing.
     Profile().MousePress({XAt(0.05), 100});
     EXPECT_TRUE(Profile().MouseRelease({XAt(0.15), 100}));
-    EXPECT_EQ(haupt_->State().MarkedCount, 1);
+    EXPECT_EQ(haupt_->Model().MarkedCount, 1);
     Profile().MousePress({XAt(0.5), 100});
     EXPECT_FALSE(Profile().MouseRelease({XAt(0.5) + 1, 100}));
-    EXPECT_EQ(haupt_->State().MarkedCount, 1);
+    EXPECT_EQ(haupt_->Model().MarkedCount, 1);
 }
 
 TEST_F(TrackProfileTest, TheProfileFollowsEditsUndoAndRecordedPoints) {

@@ -31,7 +31,7 @@ protected:
             point.Lat = place->lat;
             ++place;
         }
-        haupt.State().MarkedCount = testing::CountMarked(model);
+        haupt.Model().MarkedCount = testing::CountMarked(model);
         return haupt;
     }
 

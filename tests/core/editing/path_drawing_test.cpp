@@ -267,7 +267,7 @@ TEST_F(PathDrawingTest, APathEndsOnlyWhenTheCloseOrTheObjectChangeGoesAhead) {
     EXPECT_EQ(haupt.PathTool().PathPointCount(), 3);
     EXPECT_EQ(Points(haupt).back().ObjectTag, drawnIn.ObjectId);
 
-    ToggleMark(*model.PointList().Get(0), haupt.State().MarkedCount);
+    ToggleMark(*model.PointList().Get(0), haupt.Model().MarkedCount);
     dialogs_.Expect(kMsgChangeObjectUnmarks, kButtonNo);
     haupt.ObjectComboPicked(0);
     dialogs_.Verify();

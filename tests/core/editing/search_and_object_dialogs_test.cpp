@@ -3,10 +3,10 @@
 
 #include "core/base/command_numbers.h"
 #include "core/calibration/point_dialog_model.h"
+#include "core/editing/object_dialog_model.h"
 #include "core/messages/message_box.h"
 #include "core/messages/message_codes.h"
 #include "support/haupt_fixture.h"
-#include "core/editing/object_dialog_model.h"
 #include "support/point_notation.h"
 #include "support/recording_canvas.h"
 
@@ -29,7 +29,8 @@ protected:
         return haupt;
     }
 
-    TGpsPoint& Add(Haupt& haupt, char kind, std::string_view ident, double lon, const TMapObject* object = nullptr) {
+    TGpsPoint& Add(Haupt& haupt, char kind, std::string_view ident, double lon,
+                   const TMapObject* object = nullptr) {
         if (object == nullptr) {
             object = haupt.Model().ObjectList.CurrentObject();
         }
@@ -65,7 +66,7 @@ TEST_F(SearchAndObjectDialogsTest, EqualIdentifiersOpenTheWaypointOfTheSameRank)
     EXPECT_NEAR(second.Lon, 1.3, 1e-9);
     EXPECT_EQ(second.Alt, 55);
     EXPECT_EQ(second.Marked, 1);
-    EXPECT_EQ(haupt.State().MarkedCount, 1);
+    EXPECT_EQ(haupt.Model().MarkedCount, 1);
     EXPECT_TRUE(haupt.Model().ObjectList.CurrentObject()->Modified);
     // Only the chosen one was touched.
     EXPECT_EQ(haupt.Model().PointList().Get(2)->Alt, 0);
@@ -78,7 +79,7 @@ TEST_F(SearchAndObjectDialogsTest, EqualIdentifiersOpenTheWaypointOfTheSameRank)
     haupt.ExecuteCommand(kCmdSearch);
     EXPECT_EQ(haupt.Model().PointList().Get(1)->Marked, 1);
     EXPECT_EQ(haupt.Model().PointList().Get(1)->Alt, 0);
-    EXPECT_EQ(haupt.State().MarkedCount, 2);
+    EXPECT_EQ(haupt.Model().MarkedCount, 2);
     EXPECT_FALSE(haupt.Model().ObjectList.CurrentObject()->Modified);
 }
 
@@ -126,7 +127,7 @@ TEST_F(SearchAndObjectDialogsTest, OkWithoutAnEditLeavesTheWaypointAsItWas) {
 TEST_F(SearchAndObjectDialogsTest, LoeschenDeletesUndoablyAndClosesWithTheLastEntry) {
     Haupt& haupt = WithObjects(1);
     Add(haupt, kWaypointKind, "B", 1.0).Marked = 1;
-    haupt.State().MarkedCount = 1;
+    haupt.Model().MarkedCount = 1;
     Add(haupt, kWaypointKind, "A", 1.1);
 
     // "B" goes; the dialog stays open with the first entry selected until it is cancelled.
@@ -135,7 +136,7 @@ TEST_F(SearchAndObjectDialogsTest, LoeschenDeletesUndoablyAndClosesWithTheLastEn
     haupt.ExecuteCommand(kCmdSearch);
     ASSERT_EQ(haupt.Model().PointCount(), 1);
     EXPECT_EQ(haupt.Model().PointList().Get(0)->Ident.view(), "A");
-    EXPECT_EQ(haupt.State().MarkedCount, 0);
+    EXPECT_EQ(haupt.Model().MarkedCount, 0);
     EXPECT_TRUE(haupt.Model().ObjectList.CurrentObject()->Modified);
 
     // Deleting the last entry closes the dialog.
@@ -189,7 +190,7 @@ TEST_F(SearchAndObjectDialogsTest, TheChosenObjectBecomesCurrentThroughTheComboB
 
     // With marks the combo box asks first; No keeps the object.
     Add(haupt, kTrackPointKind, "", 1.0).Marked = 1;
-    haupt.State().MarkedCount = 1;
+    haupt.Model().MarkedCount = 1;
     dialogs_.ExpectObjectDialog({DialogStep::DoubleClick(1)});
     dialogs_.Expect(kMsgChangeObjectUnmarks, kButtonNo);
     haupt.ExecuteCommand(kCmdSelectObject);
@@ -201,7 +202,7 @@ TEST_F(SearchAndObjectDialogsTest, TheChosenObjectBecomesCurrentThroughTheComboB
     dialogs_.ExpectObjectDialog({DialogStep::Click(1), DialogStep::Cancel()});
     haupt.ExecuteCommand(kCmdSelectObject);
     EXPECT_EQ(objects.CurrentObject(), objects.At(0));
-    EXPECT_EQ(haupt.State().MarkedCount, 1);
+    EXPECT_EQ(haupt.Model().MarkedCount, 1);
 }
 
 TEST(ObjectDialogModelTest, EntriesAndTheNameFieldTakeTheColoursOfTheirObjects) {

@@ -33,7 +33,7 @@ public:
 // Records what the commands ask of the main window and answers from its settings.
 class RecordingHost : public ObjectCommandHost {
 public:
-    explicit RecordingHost(DocumentModel& model) : model_(model) {}
+    explicit RecordingHost(DocumentModel& model) : markedCount(model.MarkedCount), model_(model) {}
 
     void SwitchToMarkingTool() override { calls.push_back("SwitchToMarkingTool"); }
     void RefreshEditState() override { calls.push_back("RefreshEditState"); }
@@ -44,7 +44,6 @@ public:
     void FitViewToData() override { calls.push_back("FitViewToData"); }
     bool BitmapNamed() const override { return bitmapNamed; }
     bool BitmapOpen() const override { return bitmapOpen; }
-    int MarkedCount() const override { return markedCount; }
     void UnmarkAll() override {
         calls.push_back("UnmarkAll");
         for (TGpsPoint& point : model_.PointList()) {
@@ -73,7 +72,7 @@ public:
     bool bitmapNamed = false;
     bool saveSucceeds = true;
     bool bitmapOpen = false;
-    int markedCount = 0;
+    std::int32_t& markedCount;
     bool searchItemEnabled = true;
     std::set<std::string> existingFiles;
 

@@ -50,7 +50,7 @@ protected:
     static constexpr const char* kStart = "a:1 b:0 c:0 d:1 e:0 wx:11 wy:11";
 
     void ExpectMarkedCount(Haupt& haupt, int count) {
-        EXPECT_EQ(haupt.State().MarkedCount, count);
+        EXPECT_EQ(haupt.Model().MarkedCount, count);
         EXPECT_EQ(CountMarked(haupt.Model()), count);
         EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), std::to_string(count));
     }
@@ -61,7 +61,7 @@ protected:
         for (TGpsPoint& point : haupt.Model().PointList()) {
             for (const std::string_view ident : idents) {
                 if (point.Ident.view() == ident && point.Marked == 0) {
-                    ToggleMark(point, haupt.State().MarkedCount);
+                    ToggleMark(point, haupt.Model().MarkedCount);
                 }
             }
         }
@@ -295,7 +295,7 @@ TEST_F(EditingCommandsTest, UndoFlagsTheObjectItChangedWhenAnotherIsCurrent) {
     dialogs_.Verify();
 
     haupt.ObjectComboPicked(0);
-    ToggleMark(*haupt.Model().PointList().Get(0), haupt.State().MarkedCount);
+    ToggleMark(*haupt.Model().PointList().Get(0), haupt.Model().MarkedCount);
     haupt.ExecuteCommand(kCmdCut);
     haupt.ExecuteCommand(kCmdSave);
     EXPECT_EQ(testing::ReadFileBytes(pathA).find("N47.6543000"), std::string::npos);
@@ -332,7 +332,7 @@ TEST_F(EditingCommandsTest, UndoingPasteJoinAndSplitFlagsTheirObject) {
             haupt.ExecuteCommand(command);
         }
         haupt.Model().ObjectList.At(0)->Modified = false; // as after saving it
-        if (haupt.State().MarkedCount > 0) {
+        if (haupt.Model().MarkedCount > 0) {
             dialogs_.Expect(221, kButtonYes);
         }
         haupt.ObjectComboPicked(1);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core/base/command_numbers.h"
 #include "core/shell/main_menu.h"
 
@@ -264,9 +263,8 @@ TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
 
 TEST_F(HauptTest, EveryMenuCommandIsDispatchedAndOtherNumbersAreIgnored) {
     Haupt& haupt = Started();
-    ForEachMenuCommand([&](const MenuEntry& item) {
-        EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command;
-    });
+    ForEachMenuCommand(
+        [&](const MenuEntry& item) { EXPECT_TRUE(haupt.HandlesCommand(item.command)) << item.command; });
     for (int command = kCmdRecentFileFirst; command <= kCmdRecentFileLast; ++command) {
         EXPECT_TRUE(haupt.HandlesCommand(command));
     }
@@ -447,7 +445,7 @@ TEST_F(HauptTest, ThePointToolMakesAnObjectWhenThereIsNoneAndShowsTracksAndWaypo
 
 TEST_F(HauptTest, ThePanelsShowTheMarkedCountOnlyOnAScaledMap) {
     Haupt& haupt = Started();
-    haupt.State().MarkedCount = 3;
+    haupt.Model().MarkedCount = 3;
     haupt.RefreshEditState();
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "");
     haupt.View().ScaleState = kMapScaled;

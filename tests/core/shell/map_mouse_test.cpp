@@ -17,7 +17,7 @@ TEST_F(MapMouseTest, ARectangleTogglesTheCurrentObjectsPointsStrictlyInside) {
     // b lies on the rectangle's left edge, the waypoint wx of the other object inside it.
     Drag(haupt, {120, 90}, {310, 210});
     EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0 c:0* d:1* e:0 wx:11 wy:11");
-    EXPECT_EQ(haupt.State().MarkedCount, 2);
+    EXPECT_EQ(haupt.Model().MarkedCount, 2);
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "2");
     EXPECT_TRUE(haupt.Menu().Enabled(kCmdJoinTracks));
     EXPECT_EQ(haupt.View().ZoomArea, ZoomRectangle{}) << "all 0 outside a drag";
@@ -27,7 +27,7 @@ TEST_F(MapMouseTest, ARectangleTogglesTheCurrentObjectsPointsStrictlyInside) {
     // Dragged the other way round over c and a's neighbour b: c unmarked, b marked.
     Drag(haupt, {150, 110}, {115, 95});
     EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0* c:0 d:1* e:0 wx:11 wy:11");
-    EXPECT_EQ(haupt.State().MarkedCount, CountMarked(haupt.Model()));
+    EXPECT_EQ(haupt.Model().MarkedCount, CountMarked(haupt.Model()));
 }
 
 TEST_F(MapMouseTest, TheRubberRectangleIsDrawnInNotXorAndTakenOffAgain) {
@@ -86,13 +86,13 @@ TEST_F(MapMouseTest, WithTheCrosshairOnlyTheLeftAndTopEdgesAreDrawnAndMarkingLif
 TEST_F(MapMouseTest, AClickTogglesTheFirstHitOfTheCurrentObjectOnly) {
     Haupt& haupt = StartedWithObjects();
     Click(haupt, {112, 101}); // a is 12 pixels away, b 8, the waypoint wx (other object) 2
-    EXPECT_EQ(haupt.State().MarkedCount, 0);
+    EXPECT_EQ(haupt.Model().MarkedCount, 0);
     Click(haupt, {118, 98}); // b, 2 pixels away on both axes
     EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0* c:0 d:1 e:0 wx:11 wy:11");
     Click(haupt, {123, 100}); // 3 pixels away: no hit
-    EXPECT_EQ(haupt.State().MarkedCount, 1);
+    EXPECT_EQ(haupt.Model().MarkedCount, 1);
     Click(haupt, {121, 100});
-    EXPECT_EQ(haupt.State().MarkedCount, 0);
+    EXPECT_EQ(haupt.Model().MarkedCount, 0);
     EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "0");
 }
 
@@ -104,13 +104,13 @@ TEST_F(MapMouseTest, TheRightButtonDropsTheRectangleAndOpensThePopupEvenUnscaled
     EXPECT_FALSE(haupt.Band().Dragging());
     EXPECT_EQ(window_.popups, (std::vector<PixelPoint>{{200, 250}}));
     haupt.MapMouseUp(MouseButton::Left, {200, 250});
-    EXPECT_EQ(haupt.State().MarkedCount, 0) << "a dropped rectangle marks nothing";
+    EXPECT_EQ(haupt.Model().MarkedCount, 0) << "a dropped rectangle marks nothing";
 
     haupt.View().ScaleState = kMapNotScaled;
     window_.drawn.Clear();
     Drag(haupt, {90, 90}, {200, 200});
     Click(haupt, {100, 100});
-    EXPECT_EQ(haupt.State().MarkedCount, 0);
+    EXPECT_EQ(haupt.Model().MarkedCount, 0);
     EXPECT_TRUE(window_.drawn.Records().empty());
     Click(haupt, {5, 5}, MouseButton::Right);
     EXPECT_EQ(window_.popups.size(), 2U);
@@ -226,7 +226,7 @@ TEST_F(MapMouseTest, TheZoomToolsZoomByAClickAndBringThePointToTheCentre) {
     Click(haupt, {300, 200});
     EXPECT_DOUBLE_EQ(haupt.View().ZoomFactor, smallest);
     EXPECT_EQ(window_.viewport.scroll, scroll);
-    EXPECT_EQ(haupt.State().MarkedCount, 0) << "no tool but marking marks";
+    EXPECT_EQ(haupt.Model().MarkedCount, 0) << "no tool but marking marks";
 }
 
 } // namespace
