@@ -126,8 +126,8 @@ std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& 
 
 } // namespace
 
-int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
-    TerminalDialogs dialogs(out);
+int RunInfo(const std::vector<std::string>& paths, std::FILE* out, std::FILE* errors) {
+    TerminalDialogs dialogs(out, errors);
     int status = kExitOk;
     for (const std::string& path : paths) {
         PrintLine(out, "Datei", path);
@@ -153,8 +153,9 @@ int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
     return status;
 }
 
-int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out) {
-    TerminalDialogs dialogs(out);
+int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out,
+               std::FILE* errors) {
+    TerminalDialogs dialogs(out, errors);
     DocumentModel model;
     const std::optional<FileRead> read = ReadByExtension(inPath, model, dialogs);
     if (!read) {
@@ -177,7 +178,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordF
     PointFileContext context{model, datum, dialogs, progress};
     DirectFileOperationRunner runner(context);
     const bool written = SaveByExtension(outPath, PointSelection{}, form,
-                                         static_cast<PointFileKind>(object.ObjectKind), runner);
+                                         static_cast<PointFileKind>(object.ObjectKind), runner, {inPath});
     // What was read before a stop is written all the same, as the message said.
     return written && read->complete ? kExitOk : kExitFailed;
 }

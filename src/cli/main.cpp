@@ -66,7 +66,7 @@ int Convert(const std::vector<std::string>& arguments) {
                               " (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)");
         }
     }
-    return RunConvert(paths[0], paths[1], form, stdout);
+    return RunConvert(paths[0], paths[1], form, stdout, stderr);
 }
 
 std::optional<TransferKind> TransferKindOfName(std::string_view name) {
@@ -128,7 +128,7 @@ int main(int argc, char* argv[]) {
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "info" && !rest.empty()) {
-        return RunInfo(rest, stdout);
+        return RunInfo(rest, stdout, stderr);
     }
     if (arguments[0] == "convert") {
         return Convert(rest);

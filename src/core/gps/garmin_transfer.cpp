@@ -39,11 +39,12 @@ void WriteRecord(DownloadFile& file, TransferKind kind, const GarminPacket& pack
     }
 }
 
-// The records after the count, each acknowledged; false when one did not come.
+// The records after the count, each acknowledged; false when one did not come. `received`
+// counts those that did.
 bool ReceiveRecords(GarminLink& link, DownloadFile& file, TransferKind kind, std::uint16_t count,
-                    ProgressWindowControl& window) {
+                    ProgressWindowControl& window, std::uint16_t& received) {
     GarminPacket packet;
-    for (std::uint16_t received = 0; received < count;) {
+    for (received = 0; received < count;) {
         if (link.ReceivePacket(packet) != LinkStatus::Ok) {
             return false;
         }
@@ -63,39 +64,48 @@ std::string RecordCountText(std::size_t count) {
     return text + " Punkte";
 }
 
-DownloadResult DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
-                               ProgressWindowControl& window) {
+DownloadOutcome DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
+                                ProgressWindowControl& window) {
     const std::uint16_t command = FactsOfKind(kind).command;
     GarminPacket packet;
     if (link.SendPacket(WordPacket(kPidCommand, command)) != LinkStatus::Ok ||
         link.ReceiveAnswer(packet) != LinkStatus::Ok || !IsAckOf(packet, kPidCommand) ||
         link.ReceivePacket(packet) != LinkStatus::Ok || packet.id != kPidRecords) {
-        return DownloadResult::LinkError;
+        return {DownloadResult::LinkError};
     }
     const std::uint16_t count = packet.Word(0);
 
     DownloadFile file(path);
-    if (file.Create() != 0) {
-        return DownloadResult::CannotCreate;
+    if (FileWriteResult problem = file.Create()) {
+        return {DownloadResult::CannotCreate, std::move(problem)};
     }
     file.WriteHead();
     if (file.Error() != 0) {
-        return DownloadResult::WriteError;
+        return {DownloadResult::WriteError, FileWriteError{FileWriteStep::kWrite, file.Error(), path}};
     }
     link.SendPacket(AckPacket(kPidRecords));
     window.SetLabelText(kTransferCountLabel, RecordCountText(count));
 
-    const bool received = ReceiveRecords(link, file, kind, count, window);
-    // What came is kept, also when the rest did not.
-    if (file.Commit() != 0) {
-        return DownloadResult::WriteError;
-    }
-    if (!received || link.ReceivePacket(packet) != LinkStatus::Ok || packet.id != kPidTransferComplete) {
-        return DownloadResult::LinkError;
+    std::uint16_t received = 0;
+    const bool complete = ReceiveRecords(link, file, kind, count, window, received) &&
+                          link.ReceivePacket(packet) == LinkStatus::Ok && packet.id == kPidTransferComplete;
+    if (!complete) {
+        // The file meant stays as it was; what came is kept beside it.
+        if (received == 0) {
+            return {DownloadResult::LinkError};
+        }
+        std::string partialPath;
+        if (FileWriteResult problem = file.CommitPartial(partialPath)) {
+            return {DownloadResult::WriteError, std::move(problem)};
+        }
+        return {DownloadResult::LinkError, std::nullopt, partialPath};
     }
     link.SendPacket(AckPacket(kPidTransferComplete));
+    if (FileWriteResult problem = file.Commit()) {
+        return {DownloadResult::WriteError, std::move(problem)};
+    }
     link.WaitWithMessages(GarminLink::kPauseMs);
-    return DownloadResult::Ok;
+    return {DownloadResult::Ok};
 }
 
 LinkStatus UploadRecords(GarminLink& link, const std::vector<GarminPacket>& records, TransferKind kind,

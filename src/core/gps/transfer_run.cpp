@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/file_error_text.h"
 #include "core/base/path_parts.h"
 #include "core/gps/garmin_transfer.h"
 #include "core/gps/upload_file_parser.h"
@@ -79,13 +80,20 @@ private:
     std::unique_ptr<GarminLink> link_;
 };
 
+// Where the records of a download cut short are, and that the file meant is as it was.
+std::string PartialDownloadText(const std::string& partialPath, const std::string& path) {
+    return "Die bis zum Fehler empfangenen Datensätze stehen in der Datei " + partialPath + ".\r\n" +
+           std::string(PathFileName(path)) + " wurde nicht verändert.";
+}
+
 bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes& messages,
               ProgressWindowControl& window) {
     if (!session.Connect(messages, std::string(kCountLabel))) {
         return false;
     }
     const std::string name(PathFileName(request.path));
-    switch (DownloadRecords(session.Link(), request.path, request.kind, window)) {
+    const DownloadOutcome outcome = DownloadRecords(session.Link(), request.path, request.kind, window);
+    switch (outcome.result) {
     case DownloadResult::Ok:
         // «name» " wurde empfangen."
         ShowMessageCode(messages, kMsgReceived, name);
@@ -93,6 +101,9 @@ bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes
     case DownloadResult::LinkError:
         // "Es ist ein Datenübertragungsfehler aufgetreten. Bitte starten Sie die Übertragung erneut!"
         ShowMessageCode(messages, kMsgTransferError);
+        if (!outcome.partialPath.empty()) {
+            messages.ShowWarningText(PartialDownloadText(outcome.partialPath, request.path));
+        }
         break;
     case DownloadResult::CannotCreate:
         // "Datei konnte nicht geöffnet werden!"
@@ -102,6 +113,10 @@ bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes
         // "Fehler beim Speichern der Datei!"
         ShowMessageCode(messages, kMsgSaveFailed);
         break;
+    }
+    // Why the file could not be made, in the system's words.
+    if (outcome.fileError) {
+        messages.ShowErrorText(FileWriteErrorText(*outcome.fileError));
     }
     return false;
 }

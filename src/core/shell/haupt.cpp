@@ -65,6 +65,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                  state_, state_.RealTimeRunning},
                 *this) {
     markers_.SetLiveMarker(&realtime_.Marker());
+    settings_.ReportFailuresTo(dialogs_);
     RegisterCommands();
 }
 
@@ -584,7 +585,7 @@ std::optional<PixelSize> Haupt::BitmapSize() const {
 void Haupt::ScaleDialog() {
     const double oldScale = view_.ScaleNumber;
     double scale = oldScale;
-    const bool changed = RunScaleDialog(dialogs_, settings_.Path(), locale_, scale);
+    const bool changed = RunScaleDialog(dialogs_, settings_, locale_, scale);
     if (changed && view_.ScaleState == kMapScaled) {
         const MapViewport viewport = window_.Viewport();
         ShowZoom(ZoomToScale(view_, oldScale, scale, viewport.scroll, viewport.client, BitmapNamed()));

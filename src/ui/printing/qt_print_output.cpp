@@ -1,38 +1,91 @@
 #include "ui/printing/qt_print_output.h"
 
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <utility>
+
+#include "core/base/atomic_file.h"
+#include "core/base/file_error_text.h"
 #include "ui/base/qt_text.h"
 #include "ui/view/qt_canvas.h"
 
 namespace korvane {
 
+namespace {
+
+// Draws the one page on a device whose painter has begun.
+void DrawSheet(QPainter& painter, const QPagedPaintDevice& device, int resolution,
+               const std::function<void(Canvas&, const PageDevice&)>& drawPage) {
+    const QRect sheet = device.pageLayout().fullRectPixels(resolution);
+    const PageDevice page{{sheet.width(), sheet.height()},
+                          static_cast<double>(device.logicalDpiX()),
+                          static_cast<double>(device.logicalDpiY())};
+    QtCanvas canvas(painter);
+    drawPage(canvas, page);
+}
+
+} // namespace
+
 bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
                                     std::string& error) {
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        return PrintToPdfFile(drawPage, error);
+    }
     printer_.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        error =
-            printer_.outputFormat() == QPrinter::PdfFormat
-                ? "Die PDF-Datei " + ToOsPath(printer_.outputFileName()) + " kann nicht geschrieben werden."
-                : "Der Drucker " + printer_.printerName().toStdString() + " kann nicht drucken.";
+        error = "Der Drucker " + printer_.printerName().toStdString() + " kann nicht drucken.";
         return false;
     }
-    const QRect sheet = printer_.pageLayout().fullRectPixels(printer_.resolution());
-    const PageDevice device{{sheet.width(), sheet.height()},
-                            static_cast<double>(printer_.logicalDpiX()),
-                            static_cast<double>(printer_.logicalDpiY())};
-    {
-        QtCanvas canvas(painter);
-        drawPage(canvas, device);
-    }
+    DrawSheet(painter, printer_, printer_.resolution(), drawPage);
     if (!painter.end()) {
         error = "Der Druck konnte nicht abgeschlossen werden.";
+        return false;
+    }
+    return true;
+}
+
+std::string QtPrinterOutput::PdfPath() const {
+    return ToOsPath(printer_.outputFileName());
+}
+
+bool QtPrinterOutput::PrintToPdfFile(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
+                                     std::string& error) {
+    const std::string path = PdfPath();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(printer_.creator());
+        pdf.setTitle(printer_.docName());
+        pdf.setResolution(printer_.resolution());
+        QPageLayout page = printer_.pageLayout();
+        page.setMode(QPageLayout::FullPageMode);
+        pdf.setPageLayout(page);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
+            return false;
+        }
+        DrawSheet(painter, pdf, pdf.resolution(), drawPage);
+        if (!painter.end()) {
+            error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
+            return false;
+        }
+    }
+    const FileWriteResult problem =
+        ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    {.inputs = InputFiles()});
+    if (problem) {
+        error = FileWriteErrorText(*problem);
         return false;
     }
     return true;
@@ -67,9 +120,10 @@ bool SystemPrinters::ChoosePrinter(PrinterChoice& choice) {
     return true;
 }
 
-PdfFileOutput::PdfFileOutput(const QString& path) : QtPrinterOutput(QPrinter::ScreenResolution) {
+PdfFileOutput::PdfFileOutput(std::string path, std::vector<std::string> inputs)
+    : QtPrinterOutput(QPrinter::ScreenResolution), path_(std::move(path)), inputs_(std::move(inputs)) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(path);
+    printer_.setOutputFileName(FromOsPath(path_));
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setResolution(600);
 }
