@@ -114,7 +114,8 @@ void TimeTransfers(benchmark::State& state, int baud, TransferDirection directio
         bool ok = false;
         const Timed timed = TimeRecords(link, [&] {
             ok = direction == TransferDirection::Download
-                     ? DownloadRecords(link.Link(), path, TransferKind::Track, window) == DownloadResult::Ok
+                     ? DownloadRecords(link.Link(), path, TransferKind::Track, window).result ==
+                           DownloadResult::Ok
                      : UploadRecords(link.Link(), track, TransferKind::Track, window) == LinkStatus::Ok;
         });
         if (!ok) {

@@ -14,6 +14,7 @@
 #include "core/printing/print_page.h"
 #include "core/view/screen_measures.h"
 #include "core/view/view_transform.h"
+#include "ui/base/qt_text.h"
 #include "ui/printing/qt_print_output.h"
 
 #include "hiking_map.h"
@@ -59,7 +60,7 @@ void BM_PrintPageToPdf(benchmark::State& state) {
         .thousandsSeparator = ".",
     };
     QTemporaryDir directory;
-    PdfFileOutput output(directory.filePath(QStringLiteral("seite.pdf")));
+    PdfFileOutput output(ToOsPath(directory.filePath(QStringLiteral("seite.pdf"))));
     std::string error;
     for (auto _ : state) {
         const bool printed = output.PrintDocument(

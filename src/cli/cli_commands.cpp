@@ -117,8 +117,8 @@ std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& 
     return ReadPointFile(*kind, path, context) ? std::optional<FileRead>({*kind, true}) : std::nullopt;
 }
 
-int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
-    TerminalDialogs dialogs(out);
+int RunInfo(const std::vector<std::string>& paths, std::FILE* out, std::FILE* errors) {
+    TerminalDialogs dialogs(out, errors);
     int status = kExitOk;
     for (const std::string& path : paths) {
         PrintLine(out, "Datei", path);
@@ -144,8 +144,9 @@ int RunInfo(const std::vector<std::string>& paths, std::FILE* out) {
     return status;
 }
 
-int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out) {
-    TerminalDialogs dialogs(out);
+int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out,
+               std::FILE* errors) {
+    TerminalDialogs dialogs(out, errors);
     DocumentModel model;
     const std::optional<FileRead> read = ReadByExtension(inPath, model, dialogs);
     if (!read) {
@@ -168,7 +169,7 @@ int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordF
     PointFileContext context{model, datum, dialogs, progress};
     DirectFileOperationRunner runner(context);
     const bool written = SaveByExtension(outPath, PointSelection{}, form,
-                                         static_cast<PointFileKind>(object.ObjectKind), runner);
+                                         static_cast<PointFileKind>(object.ObjectKind), runner, {inPath});
     // What was read before a stop is written all the same, as the message said.
     return written && read->complete ? kExitOk : kExitFailed;
 }

@@ -29,14 +29,16 @@ struct FileRead {
 std::optional<FileRead> ReadByExtension(const std::string& path, DocumentModel& model, Dialogs& dialogs);
 
 // "info FILE...": per file its kind (for a GPX file what it holds), the counts of track points,
-// segments, waypoints and routes, the extent, and every message the reader raised, in German
-// on `out`.
-int RunInfo(const std::vector<std::string>& paths, std::FILE* out);
+// segments, waypoints and routes and the extent, in German on `out`; every message the reader
+// raised on `errors` (TerminalDialogs).
+int RunInfo(const std::vector<std::string>& paths, std::FILE* out, std::FILE* errors);
 
 // "convert IN OUT": reads IN by its extension and writes its points to OUT by OUT's extension
 // in the given coordinate form, keeping an existing OUT as its backup. A GPX file is written
 // with what IN holds. When IN could be read only up to an error, what came before it is
-// written and the status is kExitFailed.
-int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out);
+// written and the status is kExitFailed. An OUT that is IN itself (under whatever name) is
+// refused. Messages go to `out` and `errors` as TerminalDialogs sorts them.
+int RunConvert(const std::string& inPath, const std::string& outPath, FileCoordForm form, std::FILE* out,
+               std::FILE* errors);
 
 } // namespace korvane

@@ -115,7 +115,7 @@ std::vector<NamedFigures> FiguresOfFile(const std::string& path, const DocumentM
 
 int RunStats(const std::vector<std::string>& paths, StatsOptions options, std::FILE* out,
              std::FILE* messages) {
-    TerminalDialogs dialogs(options.json ? messages : out);
+    TerminalDialogs dialogs(options.json ? messages : out, messages);
     int status = kExitOk;
     std::vector<std::string> objects;
     for (const std::string& path : paths) {

@@ -101,8 +101,8 @@ private:
 } // namespace
 
 int RunCliTransfer(const TransferRequest& request, const std::string& device, const std::string& tracePath,
-                   std::FILE* out, std::FILE* progress) {
-    TerminalDialogs dialogs(out);
+                   std::FILE* out, std::FILE* errors) {
+    TerminalDialogs dialogs(out, errors);
     if (IsNetworkSource(device)) {
         // "Schnittstelle konnte nicht geöffnet werden!"
         ShowMessageCode(dialogs, kMsgPortNotOpened);
@@ -132,7 +132,7 @@ int RunCliTransfer(const TransferRequest& request, const std::string& device, co
     const ProgressWindowSetup setup = TransferWindowSetup(request.kind, request.direction);
     bool ok = false;
     {
-        TransferProgressLine line(setup, progress);
+        TransferProgressLine line(setup, errors);
         TransferMessages messages(dialogs, line);
         ok = RunTransfer(request, serial, platform, messages, line);
     }

@@ -72,7 +72,7 @@ int Convert(const std::vector<std::string>& arguments) {
                               " (erwartet .TRK, .WPT, .GRM, .RTE oder .GPX)");
         }
     }
-    return RunConvert(paths[0], paths[1], form, stdout);
+    return RunConvert(paths[0], paths[1], form, stdout, stderr);
 }
 
 // "stats FILE... [--json] [--segments]", the options anywhere among the files.
@@ -163,7 +163,7 @@ int main(int argc, char* argv[]) {
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "info" && !rest.empty()) {
-        return RunInfo(rest, stdout);
+        return RunInfo(rest, stdout, stderr);
     }
     if (arguments[0] == "convert") {
         return Convert(rest);

@@ -23,7 +23,12 @@ int TerminalDialogs::ShowMessageBox(const MessageBoxRequest& request) {
         }
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out_);
+    std::FILE* stream = out_;
+    if (request.icon != MessageIcon::Information) {
+        std::fflush(out_);
+        stream = errors_;
+    }
+    std::fwrite(line.data(), 1, line.size(), stream);
     return UnattendedAnswer(request.buttons);
 }
 

@@ -71,10 +71,50 @@ expect "convert keeps an existing file as its backup" 0 "" \
 cmp -s "$data/combined_dms.grm" "$work/copy.gr" || { echo "FAIL convert: no backup"; failures=$((failures + 1)); }
 
 mkdir "$work/folder.trk"
-expect "convert onto a directory changes nothing" 1 "213: Datei kann nicht geöffnet werden!" \
+expect "convert onto a directory changes nothing" 1 "213: Datei kann nicht geöffnet werden!
+Fehler: Fehler beim Schreiben der Datei $work/folder.trk: Ist ein Verzeichnis" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/folder.trk"
 [ -d "$work/folder.trk" ] && [ ! -e "$work/folder.tr" ] ||
     { echo "FAIL convert: the directory was moved aside"; failures=$((failures + 1)); }
+
+# Messages that are errors go to standard error; standard output keeps what a script reads.
+"$cli" info "$data/two_segments_deg.trk" "$work/missing.trk" >"$work/out" 2>"$work/err"
+[ "$(cat "$work/err")" = "213: Datei kann nicht geöffnet werden!" ] && ! grep -q "^213" "$work/out" &&
+    grep -qx "Ergebnis: nicht gelesen" "$work/out" ||
+    { echo "FAIL info: messages not on standard error"; cat "$work/out" "$work/err"; failures=$((failures + 1)); }
+
+# The input file is never the output, under any name; nothing is written.
+cp "$data/two_segments_deg.trk" "$work/self.trk"
+ln -s self.trk "$work/alias.trk"
+expect "convert onto its own input is refused" 1 \
+    "Fehler: Die Datei $work/alias.trk ist die Eingabedatei und wird nicht überschrieben." \
+    -- "$cli" convert "$work/self.trk" "$work/alias.trk" --coords dm
+cmp -s "$data/two_segments_deg.trk" "$work/self.trk" && [ ! -e "$work/self.tr" ] ||
+    { echo "FAIL convert: the input was overwritten"; failures=$((failures + 1)); }
+
+# A backup that cannot be made stops the save before anything changes.
+printf 'alt' >"$work/t.GPX"
+mkdir "$work/t.GP"
+expect "convert where no backup can be made" 1 \
+    "Fehler: Die Sicherungskopie $work/t.GP kann nicht angelegt werden: Ist ein Verzeichnis Es wurde nichts gespeichert; die Datei ist unverändert." \
+    -- "$cli" convert "$data/two_segments_deg.trk" "$work/t.GPX"
+[ "$(cat "$work/t.GPX")" = alt ] || { echo "FAIL convert: written without a backup"; failures=$((failures + 1)); }
+
+# A full disk: the old file keeps its name and content, and nothing else is left there.
+disk="$work/disk"
+mkdir "$disk"
+if mount -t tmpfs -o size=64k tmpfs "$disk" 2>/dev/null; then
+    printf 'alt' >"$disk/OLD.GRM"
+    head -c 1M /dev/zero >"$disk/filler" 2>/dev/null
+    expect "convert onto a full disk" 1 \
+        "Fehler: Fehler beim Schreiben der Datei $disk/OLD.GRM: Auf dem Gerät ist kein Speicherplatz mehr verfügbar" \
+        -- "$cli" convert "$data/combined_dms.grm" "$disk/OLD.GRM"
+    [ "$(cat "$disk/OLD.GRM")" = alt ] && [ "$(LC_ALL=C ls -A "$disk" | tr '\n' ' ')" = "OLD.GRM filler " ] ||
+        { echo "FAIL convert: the full disk lost the old file"; ls -la "$disk"; failures=$((failures + 1)); }
+    umount "$disk"
+else
+    echo "SKIP convert onto a full disk: no tmpfs can be mounted here"
+fi
 
 expect "a track converted to a waypoint file becomes numbered waypoints" 0 "" \
     -- "$cli" convert "$data/two_segments_deg.trk" "$work/numbered.wpt"

@@ -47,6 +47,20 @@ expect() { # expect NAME EXPECTED_STATUS EXPECTED_OUTPUT -- COMMAND...: standard
     fi
 }
 
+expect_error() { # expect_error NAME EXPECTED_STATUS EXPECTED_LINE -- COMMAND...: the line on standard error only
+    local name=$1 status=$2 line=$3
+    shift 4
+    local output actual
+    output=$("$@" 2>"$work/stderr")
+    actual=$?
+    if [ "$actual" != "$status" ] || [ -n "$output" ] || ! grep -qxF -- "$line" "$work/stderr"; then
+        echo "FAIL $name: status $actual (expected $status), standard output: $output"
+        echo "expected on standard error: $line"
+        cat "$work/stderr"
+        failures=$((failures + 1))
+    fi
+}
+
 same_file() { # same_file NAME EXPECTED ACTUAL
     if ! cmp -s "$2" "$3"; then
         echo "FAIL $1: $3 differs from $2"
@@ -80,7 +94,7 @@ for kind in track waypoints routes; do
 done
 
 start_receiver
-expect "upload of a file of another kind" 1 "260: TOUR.TRK kann nicht übertragen werden!" \
+expect_error "upload of a file of another kind" 1 "260: TOUR.TRK kann nicht übertragen werden!" \
     -- "$cli" upload waypoints --port "$device" "$work/TOUR.TRK"
 
 # The trace: every byte both ways, with time and direction.
@@ -93,23 +107,40 @@ head -n 2 "$work/trace.txt" | tr '\n' '|' | grep -Eq \
 # A device held by another program: the reason, then the link check fails.
 exec 4<>"$device"
 flock -n 4
-expect "download from a busy device" 1 "251: Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!" \
+expect_error "download from a busy device" 1 "251: Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!" \
     -- "$cli" download track --port "$device" "$work/BUSY.TRK"
 grep -qx "$device: belegt (ein anderes Programm verwendet das Gerät)" "$work/stderr" ||
     { echo "FAIL busy: no reason"; cat "$work/stderr"; failures=$((failures + 1)); }
 exec 4>&-
 
 start_receiver --silent
-expect "download from a silent receiver" 1 "251: Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!" \
+expect_error "download from a silent receiver" 1 "251: Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!" \
     -- "$cli" download track --port "$device" "$work/STILL.TRK"
 stop_receiver
 
-expect "download from a missing device" 1 "251: Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!" \
+expect_error "download from a missing device" 1 "251: Kommunikationsfehler! Überprüfen Sie Anschluß und Protokoll!" \
     -- "$cli" download track --port "$work/nothing" "$work/NONE.TRK"
 grep -qx "$work/nothing: nicht vorhanden" "$work/stderr" ||
     { echo "FAIL missing: no reason"; cat "$work/stderr"; failures=$((failures + 1)); }
-expect "download from a network source" 1 "259: Schnittstelle konnte nicht geöffnet werden!" \
+expect_error "download from a network source" 1 "259: Schnittstelle konnte nicht geöffnet werden!" \
     -- "$cli" download track --port "gpsd://localhost:2947" "$work/NET.TRK"
+
+# A download onto a file that exists keeps it as the backup, as a save does; one that fails
+# half way leaves the file as it was and keeps what came beside it, and says where.
+printf 'meine Tour\r\n' >"$work/MINE.TRK"
+start_receiver
+expect "download onto a file" 0 "258: MINE.TRK wurde empfangen." -- "$cli" download track --port "$device" "$work/MINE.TRK"
+same_file "download onto a file" "$golden/download.trk" "$work/MINE.TRK"
+[ "$(cat "$work/MINE.TR")" = "$(printf 'meine Tour\r\n')" ] || { echo "FAIL: no backup of the old file"; failures=$((failures + 1)); }
+start_receiver --bad-checksum 3
+expect_error "download that fails half way" 1 \
+    "Warnung: Die bis zum Fehler empfangenen Datensätze stehen in der Datei $work/MINE-teilweise.TRK. MINE.TRK wurde nicht verändert." \
+    -- "$cli" download track --port "$device" "$work/MINE.TRK"
+grep -qxF "252: Es ist ein Datenübertragungsfehler aufgetreten. Bitte starten Sie die Übertragung erneut!" "$work/stderr" ||
+    { echo "FAIL: no message 252"; failures=$((failures + 1)); }
+same_file "the file stays" "$golden/download.trk" "$work/MINE.TRK"
+[ "$(grep -c '^T  ' "$work/MINE-teilweise.TRK")" = 3 ] || { echo "FAIL: the three records before the error are not kept"; failures=$((failures + 1)); }
+stop_receiver
 
 for arguments in "download tracks --port /dev/null $work/X.TRK" "download track $work/X.TRK" \
     "download track --port /dev/null $work/X.TXT" "upload routes --port /dev/null"; do

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <new>
 
 #include "core/base/atomic_file.h"
+#include "core/base/file_error_text.h"
 #include "core/base/number_format.h"
 #include "core/base/path_parts.h"
 #include "core/base/real48.h"
@@ -203,12 +205,16 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
 }
 
 bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
-                          std::string_view datumName, const TObjectList& objects) {
+                          std::string_view datumName, const TObjectList& objects, MessageBoxes& messages) {
     if (calibration.BaseDegX == 0.0 && calibration.BaseDegY == 0.0) {
         return false;
     }
-    return ReplaceFileAtomically(CalibrationFileName(bitmapPath),
-                                 CalibrationFileText(calibration, datumName, objects));
+    const FileWriteResult problem =
+        ReplaceFile(CalibrationFileName(bitmapPath), CalibrationFileText(calibration, datumName, objects));
+    if (problem) {
+        messages.ShowErrorText(FileWriteErrorText(*problem));
+    }
+    return !problem;
 }
 
 } // namespace korvane

@@ -74,10 +74,11 @@ CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxe
 std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
                                 const TObjectList& objects);
 
-// Writes the calibration file of the bitmap at `bitmapPath`, only when a scale is not 0, and
-// atomically: the old file stays whole when writing fails. A file that cannot be written is
-// skipped without a word. True when it was written.
+// Writes the calibration file of the bitmap at `bitmapPath`, only when a scale is not 0,
+// through AtomicFileWriter: the old file stays whole when writing fails, and the failure is told
+// in an error box naming the file and why (the scaling would otherwise be lost without a word).
+// True when it was written.
 bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
-                          std::string_view datumName, const TObjectList& objects);
+                          std::string_view datumName, const TObjectList& objects, MessageBoxes& messages);
 
 } // namespace korvane

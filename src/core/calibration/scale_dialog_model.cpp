@@ -59,13 +59,13 @@ void ScaleDialogModel::FillList() {
     }
 }
 
-bool RunScaleDialog(CalibrationDialogs& dialogs, const std::filesystem::path& settingsPath,
-                    const LocaleInfo& locale, double& scaleNumber) {
-    TScaleIO scales(settingsPath, locale);
+bool RunScaleDialog(CalibrationDialogs& dialogs, const SettingsFile& settings, const LocaleInfo& locale,
+                    double& scaleNumber) {
+    TScaleIO scales(settings.Path(), locale);
     ScaleDialogModel model(scales, locale);
     model.Activate(scaleNumber);
     dialogs.RunScaleDialog(model);
-    scales.Save();
+    scales.Save(settings);
     const auto chosen = model.ChosenScale();
     if (!chosen) {
         return false;

@@ -58,10 +58,10 @@ private:
 };
 
 // Lets the user choose a scale number to zoom to, starting from `scaleNumber`, with the
-// recent scales kept in the settings file at `settingsPath` (written back however the dialog
-// closes). A chosen scale replaces `scaleNumber`; true only when it differs from the old one
-// after rounding both to whole numbers.
-bool RunScaleDialog(CalibrationDialogs& dialogs, const std::filesystem::path& settingsPath,
-                    const LocaleInfo& locale, double& scaleNumber);
+// recent scales kept in the settings file (written back however the dialog closes). A chosen
+// scale replaces `scaleNumber`; true only when it differs from the old one after rounding both
+// to whole numbers.
+bool RunScaleDialog(CalibrationDialogs& dialogs, const SettingsFile& settings, const LocaleInfo& locale,
+                    double& scaleNumber);
 
 } // namespace korvane

@@ -68,16 +68,16 @@ void TScaleIO::Load() {
     SortList(SortKey::Value);
 }
 
-void TScaleIO::Save() {
-    IniFile ini = IniFile::Load(settingsPath_);
-    ini.WriteInteger(kSection, kLengthKey, listLength_);
+bool TScaleIO::Save(const SettingsFile& settings) {
     SortList(SortKey::Rank);
-    const std::size_t count = std::min(entries_.size(), static_cast<std::size_t>(listLength_));
-    for (std::size_t i = 0; i < count; ++i) {
-        ini.WriteString(kSection, EntryKey(static_cast<int>(i) + 1),
-                        std::to_string(TruncateTowardZero(entries_[i].Value)));
-    }
-    ini.Save(settingsPath_);
+    return settings.Update([this](IniFile& ini) {
+        ini.WriteInteger(kSection, kLengthKey, listLength_);
+        const std::size_t count = std::min(entries_.size(), static_cast<std::size_t>(listLength_));
+        for (std::size_t i = 0; i < count; ++i) {
+            ini.WriteString(kSection, EntryKey(static_cast<int>(i) + 1),
+                            std::to_string(TruncateTowardZero(entries_[i].Value)));
+        }
+    });
 }
 
 void TScaleIO::UseScale(std::int32_t scale) {

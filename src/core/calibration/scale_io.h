@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/locale_info.h"
+#include "core/settings/settings_file.h"
 
 namespace korvane {
 
@@ -33,9 +34,10 @@ public:
     // at the first entry that is missing or not a valid scale; entry i gets rank i. The list is
     // then sorted by value.
     void Load();
-    // Writes the length, then the first `ListLength` entries by rank as "M1", "M2", … Entries
-    // beyond the list stay in the file as they were.
-    void Save();
+    // Writes the length, then the first `ListLength` entries by rank as "M1", "M2", … into the
+    // settings file (whose path this list was loaded from). Entries beyond the list stay in the
+    // file as they were. False when the file could not be written.
+    bool Save(const SettingsFile& settings);
     // `scale` becomes rank 1 and every other entry moves one rank down; a new scale is appended.
     void UseScale(std::int32_t scale);
     // A stable sort: entries that compare equal keep their order.

@@ -1,7 +1,8 @@
 #include "core/files/file_operation.h"
 
+#include <utility>
+
 #include "core/base/path_parts.h"
-#include "core/files/file_backup.h"
 #include "core/files/gpx_reader.h"
 #include "core/files/gpx_writer.h"
 #include "core/files/pcx5_reader.h"
@@ -29,11 +30,12 @@ bool RunFileOperation(const FileOperation& operation, PointFileContext& context)
         return read.ok;
     }
     if (operation.code == FileOperationCode::kWriteGpx) {
-        return WriteGpxFile(operation.content, operation.path, operation.selection, context);
+        return WriteGpxFile(operation.content, operation.path, operation.selection, context, operation.write);
     }
     const auto kind = static_cast<PointFileKind>(static_cast<int>(operation.code) / 2);
     if (IsWriteOperation(operation.code)) {
-        return WritePointFile(kind, operation.path, operation.selection, operation.form, context);
+        return WritePointFile(kind, operation.path, operation.selection, operation.form, context,
+                              operation.write);
     }
     return ReadPointFile(kind, operation.path, context);
 }
@@ -64,16 +66,16 @@ FileCoordForm WritableCoordForm(TCoordSystem system) {
 }
 
 bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
-                     PointFileKind content, FileOperationRunner& runner) {
-    MakeBackup(path);
+                     PointFileKind content, FileOperationRunner& runner, std::vector<std::string> inputs) {
+    const FileWriteOptions write{.keepBackup = true, .inputs = std::move(inputs)};
     if (IsGpxPath(path)) {
-        return runner.Run({path, FileOperationCode::kWriteGpx, selection, form, content});
+        return runner.Run({path, FileOperationCode::kWriteGpx, selection, form, content, nullptr, write});
     }
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     if (!kind) {
         return false;
     }
-    return runner.Run({path, WriteOperationOf(*kind), selection, form});
+    return runner.Run({path, WriteOperationOf(*kind), selection, form, content, nullptr, write});
 }
 
 } // namespace korvane

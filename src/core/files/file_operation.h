@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/files/pcx5_writer.h"
 #include "core/files/point_file_context.h"
@@ -43,6 +44,8 @@ struct FileOperation {
     // a read tells the kind its content gives (when it is not nil).
     PointFileKind content = PointFileKind::kCombined;
     PointFileKind* contentRead = nullptr;
+    // Writes only: how the file is replaced (its backup, the files it must not be).
+    FileWriteOptions write{};
 };
 
 // Runs the reader or writer of the operation's code. The result is the reader's or writer's:
@@ -98,11 +101,14 @@ private:
 // Deg for the grid systems, which a point file cannot hold.
 FileCoordForm WritableCoordForm(TCoordSystem system);
 
-// Saves the points of objects A and B (all points when A is kEveryObjectId) under `path`: keeps
-// an existing file as a backup (MakeBackup), then runs the writer that the extension names
-// (compared in upper case: .TRK, .WPT, .GRM, .RTE, and .GPX, which holds what a file of kind
-// `content` holds). Another extension writes nothing and gives false.
+// Saves the points of objects A and B (all points when A is kEveryObjectId) under `path` with
+// the writer that the extension names (compared in upper case: .TRK, .WPT, .GRM, .RTE, and .GPX,
+// which holds what a file of kind `content` holds). An existing file is kept as its backup
+// (TOUR.TRK as TOUR.TR) once the new content is safely written, and stays as it is when the
+// save fails; a file that is one of `inputs` is not replaced. Another extension writes nothing,
+// keeps the file as it is and gives false.
 bool SaveByExtension(const std::string& path, PointSelection selection, FileCoordForm form,
-                     PointFileKind content, FileOperationRunner& runner);
+                     PointFileKind content, FileOperationRunner& runner,
+                     std::vector<std::string> inputs = {});
 
 } // namespace korvane

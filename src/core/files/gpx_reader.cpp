@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/base/cp1252.h"
+#include "core/base/file_error_text.h"
 #include "core/base/path_parts.h"
 #include "core/base/real_text.h"
 #include "core/base/regular_file_reader.h"
 #include "core/base/rounding.h"
-#include "core/files/file_error_text.h"
 #include "core/files/gpx_namespaces.h"
 #include "core/files/gpx_read_report.h"
 #include "core/files/gpx_time.h"

@@ -8,11 +8,9 @@
 #include "core/base/cp1252.h"
 #include "core/base/number_format.h"
 #include "core/base/program_info.h"
-#include "core/files/file_error_text.h"
 #include "core/files/gpx_namespaces.h"
 #include "core/files/gpx_time.h"
-#include "core/messages/message_catalogue.h"
-#include "core/messages/message_codes.h"
+#include "core/files/save_failure.h"
 
 namespace korvane {
 
@@ -279,10 +277,10 @@ private:
 } // namespace
 
 bool WriteGpxFile(PointFileKind content, const std::string& path, PointSelection selection,
-                  PointFileContext& context) {
-    AtomicFileWriter file(path);
-    if (file.Create() != 0) {
-        ShowMessageCode(context.dialogs, kMsgCannotOpenFile);
+                  PointFileContext& context, const FileWriteOptions& options) {
+    AtomicFileWriter file(path, options);
+    if (const FileWriteResult problem = file.Create()) {
+        ShowSaveFailure(context.dialogs, *problem);
         return false;
     }
     GpxFileWriter writer(file, selection, context);
@@ -292,8 +290,8 @@ bool WriteGpxFile(PointFileKind content, const std::string& path, PointSelection
         writer.WritePass(passes[pass], static_cast<int>(pass), static_cast<int>(passes.size()));
     }
     writer.WriteTail();
-    if (const int error = file.Commit(); error != 0) {
-        context.dialogs.ShowErrorText(WriteErrorText(path, error));
+    if (const FileWriteResult problem = file.Commit()) {
+        ShowSaveFailure(context.dialogs, *problem);
         return false;
     }
     return true;

@@ -22,9 +22,9 @@ namespace korvane {
 // (gpxx:WaypointExtension/gpxx:Proximity), where receivers and GPSBabel keep it. Progress is reported after
 // every entry of every pass over the point list.
 //
-// The file is written as the PCX5 writers write theirs: complete or not at all, message 213
-// when it cannot be created, an error box naming the system's reason on a write error.
+// The file is written as the PCX5 writers write theirs: through AtomicFileWriter with
+// `options`, complete or not at all, a failure told by ShowSaveFailure.
 bool WriteGpxFile(PointFileKind content, const std::string& path, PointSelection selection,
-                  PointFileContext& context);
+                  PointFileContext& context, const FileWriteOptions& options = {});
 
 } // namespace korvane

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/files/file_error_text.h"
+#include "core/base/file_error_text.h"
 #include "core/files/pcx5_layout.h"
 #include "core/files/pcx5_line_parser.h"
 #include "core/files/text_line_reader.h"

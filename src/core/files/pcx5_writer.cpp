@@ -1,11 +1,9 @@
 #include "core/files/pcx5_writer.h"
 
 #include "core/base/atomic_file.h"
-#include "core/files/file_error_text.h"
 #include "core/files/pcx5_layout.h"
 #include "core/files/pcx5_line_builder.h"
-#include "core/messages/message_catalogue.h"
-#include "core/messages/message_codes.h"
+#include "core/files/save_failure.h"
 
 namespace korvane {
 
@@ -133,10 +131,10 @@ private:
 } // namespace
 
 bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection selection, FileCoordForm form,
-                    PointFileContext& context) {
-    AtomicFileWriter file(path);
-    if (file.Create() != 0) {
-        ShowMessageCode(context.dialogs, kMsgCannotOpenFile);
+                    PointFileContext& context, const FileWriteOptions& options) {
+    AtomicFileWriter file(path, options);
+    if (const FileWriteResult problem = file.Create()) {
+        ShowSaveFailure(context.dialogs, *problem);
         return false;
     }
     PointFileWriter writer(file, selection, form, context);
@@ -145,8 +143,8 @@ bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection 
     for (int pass = 0; pass < rules.passCount; ++pass) {
         writer.WritePass(rules.passes[pass], pass, rules.passCount, rules.trackHeaderFirst);
     }
-    if (const int error = file.Commit(); error != 0) {
-        context.dialogs.ShowErrorText(WriteErrorText(path, error));
+    if (const FileWriteResult problem = file.Commit()) {
+        ShowSaveFailure(context.dialogs, *problem);
         return false;
     }
     return true;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/atomic_file.h"
+
 #include "core/files/point_file_context.h"
 #include "core/files/point_file_kind.h"
 #include "core/geodesy/file_coordinates.h"
@@ -34,11 +36,9 @@ struct PointSelection {
 // every entry of the point list, index / count (the combined writer walks the list twice and
 // reports each pass as one half).
 //
-// The file is written under a temporary name and takes the target's name only when it is
-// complete, so a failure never leaves a truncated file there. When the file cannot be
-// created, message 213; a write error shows an error box naming the system's reason. Both
-// give false and leave no file behind.
+// The file is written through AtomicFileWriter with `options` (a backup, the files it must not
+// replace): complete or not at all. A failure is told by ShowSaveFailure and gives false.
 bool WritePointFile(PointFileKind kind, const std::string& path, PointSelection selection, FileCoordForm form,
-                    PointFileContext& context);
+                    PointFileContext& context, const FileWriteOptions& options = {});
 
 } // namespace korvane

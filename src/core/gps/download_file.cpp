@@ -1,5 +1,6 @@
 #include "core/gps/download_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/number_format.h"
@@ -33,6 +34,32 @@ void AppendSignedDegrees(std::string& line, double degrees, int integerDigits) {
 }
 
 } // namespace
+
+std::string PartialDownloadPath(std::string_view path) {
+    constexpr std::string_view kPartial = "-teilweise";
+    constexpr std::size_t kLongestName = 255;
+    const std::size_t nameStart = path.rfind('/') + 1; // 0 without a directory
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || dot < nameStart) {
+        dot = path.size();
+    }
+    std::string_view stem = path.substr(nameStart, dot - nameStart);
+    const std::string_view extension = path.substr(dot);
+    const std::size_t room = kLongestName - std::min(kLongestName, kPartial.size() + extension.size());
+    if (stem.size() > room) {
+        stem = stem.substr(0, room);
+        // Not in the middle of a UTF-8 character.
+        while (!stem.empty() &&
+               (static_cast<unsigned char>(path[nameStart + stem.size()]) & 0xC0U) == 0x80U) {
+            stem.remove_suffix(1);
+        }
+    }
+    std::string partial(path.substr(0, nameStart));
+    partial += stem;
+    partial += kPartial;
+    partial += extension;
+    return partial;
+}
 
 void DownloadFile::WriteLine(std::string_view line) {
     writer_.Write(line);

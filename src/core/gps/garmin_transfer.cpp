@@ -40,10 +40,11 @@ void WriteRecord(DownloadFile& file, TransferKind kind, const GarminPacket& pack
 }
 
 // The records after the count, each acknowledged; how the first one that did not come failed.
+// `received` counts those that did.
 LinkStatus ReceiveRecords(GarminLink& link, DownloadFile& file, TransferKind kind, std::uint16_t count,
-                          ProgressWindowControl& window) {
+                          ProgressWindowControl& window, std::uint16_t& received) {
     GarminPacket packet;
-    for (std::uint16_t received = 0; received < count;) {
+    for (received = 0; received < count;) {
         if (const LinkStatus status = link.ReceivePacket(packet); status != LinkStatus::Ok) {
             return status;
         }
@@ -67,8 +68,8 @@ std::string RecordCountText(std::size_t count) {
     return text + " Punkte";
 }
 
-DownloadResult DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
-                               ProgressWindowControl& window) {
+DownloadOutcome DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
+                                ProgressWindowControl& window) {
     const std::uint16_t command = FactsOfKind(kind).command;
     GarminPacket packet;
     LinkStatus status = link.SendPacket(WordPacket(kPidCommand, command));
@@ -85,35 +86,44 @@ DownloadResult DownloadRecords(GarminLink& link, const std::string& path, Transf
         status = LinkStatus::Protocol;
     }
     if (status != LinkStatus::Ok) {
-        return LinkFailure(status);
+        return {LinkFailure(status)};
     }
     const std::uint16_t count = packet.Word(0);
 
     DownloadFile file(path);
-    if (file.Create() != 0) {
-        return DownloadResult::CannotCreate;
+    if (FileWriteResult problem = file.Create()) {
+        return {DownloadResult::CannotCreate, std::move(problem)};
     }
     file.WriteHead();
     if (file.Error() != 0) {
-        return DownloadResult::WriteError;
+        return {DownloadResult::WriteError, FileWriteError{FileWriteStep::kWrite, file.Error(), path}};
     }
     link.SendPacket(AckPacket(kPidRecords));
     window.SetLabelText(kTransferCountLabel, RecordCountText(count));
 
-    status = ReceiveRecords(link, file, kind, count, window);
-    // What came is kept, also when the rest did not.
-    if (file.Commit() != 0) {
-        return DownloadResult::WriteError;
-    }
+    std::uint16_t received = 0;
+    status = ReceiveRecords(link, file, kind, count, window, received);
     if (status == LinkStatus::Ok) {
         status = link.ReceivePacket(packet);
     }
     if (status != LinkStatus::Ok || packet.id != kPidTransferComplete) {
-        return LinkFailure(status);
+        // The file meant stays as it was; what came is kept beside it, also when the user
+        // stopped the transfer.
+        if (received == 0) {
+            return {LinkFailure(status)};
+        }
+        std::string partialPath;
+        if (FileWriteResult problem = file.CommitPartial(partialPath)) {
+            return {DownloadResult::WriteError, std::move(problem)};
+        }
+        return {LinkFailure(status), std::nullopt, partialPath};
     }
     link.SendPacket(AckPacket(kPidTransferComplete));
+    if (FileWriteResult problem = file.Commit()) {
+        return {DownloadResult::WriteError, std::move(problem)};
+    }
     link.WaitWithMessages(GarminLink::kPauseMs);
-    return DownloadResult::Ok;
+    return {DownloadResult::Ok};
 }
 
 LinkStatus UploadRecords(GarminLink& link, const std::vector<GarminPacket>& records, TransferKind kind,

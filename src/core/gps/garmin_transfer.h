@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/base/atomic_file.h"
 
 #include "core/base/progress_window.h"
 #include "core/gps/garmin_link.h"
@@ -22,15 +25,25 @@ enum class DownloadResult : std::uint8_t {
 inline constexpr int kTransferFileLabel = 0;
 inline constexpr int kTransferCountLabel = 1;
 
-// Asks the receiver for all its records of the kind and writes them into a new file at
-// `path`: the command, its acknowledgement (a packet 253 before it is passed over) and the
-// record count; then each record, acknowledged with its own id; then the end of the transfer.
-// The window shows the count and the share of records received. A record whose position is
-// beyond the poles or the date line is acknowledged but not written. The file keeps whatever
-// was received, also when the link fails or the user cancels on the way; it is complete and in
-// place only once everything was written.
-DownloadResult DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
-                               ProgressWindowControl& window);
+// How a download ended, and what became of its file.
+struct DownloadOutcome {
+    DownloadResult result = DownloadResult::Ok;
+    // CannotCreate and WriteError: the step that failed and why.
+    std::optional<FileWriteError> fileError{};
+    // LinkError or Cancelled after records had come: the file that keeps them (PartialDownloadPath).
+    std::string partialPath{};
+};
+
+// Asks the receiver for all its records of the kind and writes them into a file at `path`:
+// the command, its acknowledgement (a packet 253 before it is passed over) and the record
+// count; then each record, acknowledged with its own id; then the end of the transfer. The
+// window shows the count and the share of records received. A record whose position is beyond
+// the poles or the date line is acknowledged but not written. The file takes its name only
+// once the transfer is complete, an older file of that name then becoming its backup; when the
+// link fails or the user cancels on the way, that file stays as it was and the records received are kept beside it
+// under PartialDownloadPath.
+DownloadOutcome DownloadRecords(GarminLink& link, const std::string& path, TransferKind kind,
+                                ProgressWindowControl& window);
 
 // Sends records to the receiver: their count, which it must acknowledge, then each record
 // until it is acknowledged (a record refused with a NAK is sent again, up to the tenth NAK),

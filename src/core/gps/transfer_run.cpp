@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/file_error_text.h"
 #include "core/base/path_parts.h"
 #include "core/gps/garmin_transfer.h"
 #include "core/gps/upload_file_parser.h"
@@ -89,13 +90,22 @@ private:
     std::unique_ptr<GarminLink> link_;
 };
 
+// Where the records of a download cut short by a fault or by the user are, and that the file
+// meant is as it was.
+std::string PartialDownloadText(const DownloadOutcome& outcome, const std::string& path) {
+    const char* const cutBy = outcome.result == DownloadResult::Cancelled ? "zum Abbruch" : "zum Fehler";
+    return std::string("Die bis ") + cutBy + " empfangenen Datensätze stehen in der Datei " +
+           outcome.partialPath + ".\r\n" + std::string(PathFileName(path)) + " wurde nicht verändert.";
+}
+
 bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes& messages,
               ProgressWindowControl& window) {
     if (!session.Connect(messages, std::string(kCountLabel))) {
         return false;
     }
     const std::string name(PathFileName(request.path));
-    switch (DownloadRecords(session.Link(), request.path, request.kind, window)) {
+    const DownloadOutcome outcome = DownloadRecords(session.Link(), request.path, request.kind, window);
+    switch (outcome.result) {
     case DownloadResult::Ok:
         // «name» " wurde empfangen."
         ShowMessageCode(messages, kMsgReceived, name);
@@ -114,6 +124,13 @@ bool Download(const TransferRequest& request, LinkSession& session, MessageBoxes
         break;
     case DownloadResult::Cancelled:
         break; // the user knows
+    }
+    if (!outcome.partialPath.empty()) {
+        messages.ShowWarningText(PartialDownloadText(outcome, request.path));
+    }
+    // Why the file could not be made, in the system's words.
+    if (outcome.fileError) {
+        messages.ShowErrorText(FileWriteErrorText(*outcome.fileError));
     }
     return false;
 }

@@ -181,7 +181,7 @@ PrintChoices ShowPrintSettings(PrintingDialogs& dialogs, const SettingsFile& set
     stored.color = choices.color;
     stored.output = static_cast<int>(choices.mode);
     settings.SavePrintOptions(stored, lineWidths);
-    scales.Save();
+    scales.Save(settings);
     return choices;
 }
 

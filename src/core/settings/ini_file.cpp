@@ -1,14 +1,12 @@
 #include "core/settings/ini_file.h"
 
-#include "core/base/atomic_file.h"
-
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <exception>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+
+#include "core/base/regular_file_reader.h"
 
 namespace korvane {
 
@@ -46,28 +44,21 @@ std::string_view UpToLineBreak(std::string_view text) {
 } // namespace
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
-    IniFile unreadable;
-    unreadable.unreadable_ = true;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return {};
-    }
+    RegularFileReader file;
     // Only a regular file is ours to replace: never a directory or a device named by mistake.
-    if (error || status.type() != std::filesystem::file_type::regular) {
+    if (const int error = file.Open(path.string()); error != 0) {
+        IniFile unreadable;
+        unreadable.unreadable_ = error == ENOENT ? 0 : error;
         return unreadable;
     }
     std::string bytes;
-    try {
-        std::ifstream stream(path, std::ios::binary);
-        if (!stream.is_open()) {
-            return unreadable;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        if (stream.bad()) {
-            return unreadable;
-        }
-    } catch (const std::exception&) { // the stream reports a failed read by throwing
+    std::array<char, 64 * 1024> block{};
+    while (const std::size_t count = file.Read(block.data(), block.size())) {
+        bytes.append(block.data(), count);
+    }
+    if (file.Error() != 0) {
+        IniFile unreadable;
+        unreadable.unreadable_ = file.Error();
         return unreadable;
     }
     return Parse(bytes);
@@ -220,6 +211,10 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     InsertLine(static_cast<std::size_t>(point), entry);
 }
 
+bool IniFile::CanHold(std::string_view value) {
+    return value.find_first_of("\r\n") == std::string_view::npos && Trim(value).size() == value.size();
+}
+
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
     WriteString(section, key, std::to_string(value));
 }
@@ -258,8 +253,11 @@ std::string IniFile::Text() const {
     return text;
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const {
-    return !unreadable_ && ReplaceFileAtomically(path, Text());
+FileWriteResult IniFile::Save(const std::filesystem::path& path) const {
+    if (unreadable_ != 0) {
+        return FileWriteError{FileWriteStep::kResolve, unreadable_, path.string()};
+    }
+    return ReplaceFile(path.string(), Text());
 }
 
 } // namespace korvane

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/atomic_file.h"
+
 namespace korvane {
 
 // A settings file in the INI format, held in memory from one Load to one Save.
@@ -42,15 +44,18 @@ public:
     // no value can ever add lines of its own.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
+    // Whether a value comes back exactly as written: one without a line break and without
+    // blanks or tabs at its ends, which reading trims.
+    static bool CanHold(std::string_view value);
     void DeleteKey(std::string_view section, std::string_view key);
 
     // The file's bytes as Save would write them.
     std::string Text() const;
 
-    // Writes a temporary file beside the target and renames it over the target, so the file is
-    // either the old one or the complete new one, never a truncated mix. A symbolic link is
-    // followed and stays a link. False when nothing was written.
-    bool Save(const std::filesystem::path& path) const;
+    // Replaces the file through AtomicFileWriter: it is either the old one or the complete new
+    // one, a link stays a link, a file with other names keeps them. Nothing when all went well;
+    // a file that could not be read is not written (the error names why it was not read).
+    FileWriteResult Save(const std::filesystem::path& path) const;
 
 private:
     // An unterminated header is a section whose entries nobody can reach.
@@ -74,7 +79,7 @@ private:
     std::string NewLine() const;
 
     std::vector<Line> lines_;
-    bool unreadable_ = false;
+    int unreadable_ = 0; // the errno value of a file that exists but could not be read
 };
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/base/file_error_text.h"
 #include "core/base/whole_number.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/style_values.h"
@@ -47,7 +48,32 @@ int Flag(bool on) {
 
 } // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(std::filesystem::path path, SettingsAccess access)
+    : path_(std::move(path)), access_(access) {}
+
+bool SettingsFile::Store(const IniFile& ini) const {
+    if (access_ == SettingsAccess::ReadOnly) {
+        return true;
+    }
+    const FileWriteResult problem = ini.Save(path_);
+    if (!problem) {
+        lastReported_.reset();
+        return true;
+    }
+    const bool told = lastReported_ && lastReported_->step == problem->step &&
+                      lastReported_->number == problem->number && lastReported_->path == problem->path;
+    if (messages_ != nullptr && !told) {
+        messages_->ShowErrorText(FileWriteErrorText(*problem));
+        lastReported_ = problem;
+    }
+    return false;
+}
+
+bool SettingsFile::Update(const std::function<void(IniFile&)>& change) const {
+    IniFile ini = IniFile::Load(path_);
+    change(ini);
+    return Store(ini);
+}
 
 InterfaceSettings SettingsFile::LoadInterfaceSettings() const {
     const IniFile ini = IniFile::Load(path_);
@@ -102,7 +128,7 @@ SystemSettings SettingsFile::LoadSystemSettings(const ScreenSizeMM& measuredScre
     system.PlotOn = ini.ReadInteger(kSystem, "PLOTT", 10) == 1;
     system.RecordInterval =
         ParseWholeNumber<int>(ini.ReadString(kSystem, "RECORDTIME", "Error")).value_or(30);
-    ini.Save(path_);
+    Store(ini);
     return system;
 }
 
@@ -133,7 +159,7 @@ RecentFileSettings SettingsFile::LoadRecentFiles() const {
     return recent;
 }
 
-void SettingsFile::SaveSystemSettings(const SystemSettings& system, const ViewSettings& view) const {
+bool SettingsFile::SaveSystemSettings(const SystemSettings& system, const ViewSettings& view) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteString(kSystem, "MAPDIR", system.mapDirectory);
     ini.WriteInteger(kSystem, "DEFAULTEXT", system.defaultExtension);
@@ -148,53 +174,58 @@ void SettingsFile::SaveSystemSettings(const SystemSettings& system, const ViewSe
     ini.WriteInteger(kSystem, "CURSOR", Flag(system.ShowCrosshair));
     ini.WriteInteger(kSystem, "TRANSPARENT", Flag(view.OpaqueLabels));
     ini.WriteInteger(kPrinting, "ORIENTATION", Flag(view.printLandscape));
-    ini.Save(path_);
+    return Store(ini);
 }
 
-void SettingsFile::SaveRecentFiles(const RecentFileSettings& recent) const {
+bool SettingsFile::SaveRecentFiles(const RecentFileSettings& recent) const {
     const std::vector<std::string>& paths = recent.RecentFiles;
     IniFile ini = IniFile::Load(path_);
     ini.WriteInteger(kRecentFiles, "FILELISTLENGTH", recent.recentFileLength);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        ini.WriteString(kRecentFiles, RecentFileKey(i + 1), paths[i]);
+    // A name the file cannot hold as it is (a line break, blanks at its ends) would come back
+    // as another name; it is left out.
+    std::size_t stored = 0;
+    for (const std::string& path : paths) {
+        if (IniFile::CanHold(path)) {
+            ini.WriteString(kRecentFiles, RecentFileKey(++stored), path);
+        }
     }
     for (const IniFile::Entry& entry : ini.SectionEntries(kRecentFiles)) {
         const auto number = RecentFileKeyNumber(entry.key);
-        if (number && static_cast<std::size_t>(*number) > paths.size()) {
+        if (number && static_cast<std::size_t>(*number) > stored) {
             ini.DeleteKey(kRecentFiles, entry.key);
         }
     }
-    ini.Save(path_);
+    return Store(ini);
 }
 
-void SettingsFile::SaveInterfaceSettings(const InterfaceSettings& settings) const {
+bool SettingsFile::SaveInterfaceSettings(const InterfaceSettings& settings) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteString(kSystem, "INTERFACE", PortName(settings.portIndex));
     ini.WriteString(kSystem, "Device", settings.deviceModel);
     for (int index = 1; index <= kPortCount; ++index) {
         ini.WriteString(kPorts, PortName(index), settings.portDevices[static_cast<std::size_t>(index - 1)]);
     }
-    ini.Save(path_);
+    return Store(ini);
 }
 
-void SettingsFile::SaveCoordinateSystem(int coordSystem, bool letterMode) const {
+bool SettingsFile::SaveCoordinateSystem(int coordSystem, bool letterMode) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteInteger(kSystem, "Coordsys", coordSystem);
     ini.WriteInteger(kSystem, "Sign", Flag(!letterMode));
-    ini.Save(path_);
+    return Store(ini);
 }
 
-void SettingsFile::SaveRecordingOptions(int recordInterval, bool plotOn) const {
+bool SettingsFile::SaveRecordingOptions(int recordInterval, bool plotOn) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteInteger(kSystem, "RECORDTIME", recordInterval);
     ini.WriteInteger(kSystem, "PLOTT", Flag(plotOn));
-    ini.Save(path_);
+    return Store(ini);
 }
 
-void SettingsFile::SaveLineWidthOption(bool showLineWidths) const {
+bool SettingsFile::SaveLineWidthOption(bool showLineWidths) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteInteger(kSystem, "LINEWIDTH", Flag(showLineWidths));
-    ini.Save(path_);
+    return Store(ini);
 }
 
 PrintOptions SettingsFile::LoadPrintOptions() const {
@@ -209,14 +240,14 @@ PrintOptions SettingsFile::LoadPrintOptions() const {
     return options;
 }
 
-void SettingsFile::SavePrintOptions(const PrintOptions& options, bool showLineWidths) const {
+bool SettingsFile::SavePrintOptions(const PrintOptions& options, bool showLineWidths) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteInteger(kPrinting, "Grid", Flag(options.grid));
     ini.WriteInteger(kPrinting, "Legend", Flag(options.legend));
     ini.WriteInteger(kPrinting, "Color", Flag(options.color));
     ini.WriteInteger(kSystem, "LINEWIDTH", Flag(showLineWidths));
     ini.WriteInteger(kPrinting, "OutPut", options.output);
-    ini.Save(path_);
+    return Store(ini);
 }
 
 TrackStyle SettingsFile::ReadTrackStyle(int styleNumber) const {
@@ -231,16 +262,16 @@ WaypointStyle SettingsFile::ReadWaypointStyle(int styleNumber) const {
     return value.empty() ? WaypointStyle{} : ParseWaypointStyleValue(value);
 }
 
-void SettingsFile::WriteTrackStyle(int styleNumber, const TrackStyle& style) const {
+bool SettingsFile::WriteTrackStyle(int styleNumber, const TrackStyle& style) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteString(kLineStyles, std::to_string(styleNumber), FormatLineStyleValue(style));
-    ini.Save(path_);
+    return Store(ini);
 }
 
-void SettingsFile::WriteWaypointStyle(int styleNumber, const WaypointStyle& style) const {
+bool SettingsFile::WriteWaypointStyle(int styleNumber, const WaypointStyle& style) const {
     IniFile ini = IniFile::Load(path_);
     ini.WriteString(kWaypointStyles, std::to_string(styleNumber), FormatWaypointStyleValue(style));
-    ini.Save(path_);
+    return Store(ini);
 }
 
 } // namespace korvane

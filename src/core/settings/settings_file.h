@@ -2,10 +2,15 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/base/atomic_file.h"
+#include "core/messages/message_box.h"
 #include "core/model/map_styles.h"
+#include "core/settings/ini_file.h"
 #include "core/settings/port_names.h"
 #include "core/settings/recent_files.h"
 #include "core/settings/screen_size_value.h"
@@ -60,13 +65,21 @@ struct PrintOptions {
     std::string scale;
 };
 
+// Whether a run may change the settings file. A run that only prints leaves it as it was.
+enum class SettingsAccess { ReadWrite, ReadOnly };
+
 // Korvane.INI. Nothing is cached: every group below opens the file, reads or writes its keys
 // and closes it again, so whatever another group or the user changed in between is seen.
-// Write failures are not reported; the program goes on with the values it holds.
+// Every write replaces the file through AtomicFileWriter and gives false when it could not;
+// the program goes on with the values it holds, and the failure is told in an error box (to
+// the messages set with ReportFailuresTo) naming the file and why, once for each new reason.
 class SettingsFile final : public StyleSource {
 public:
-    explicit SettingsFile(std::filesystem::path path);
+    explicit SettingsFile(std::filesystem::path path, SettingsAccess access = SettingsAccess::ReadWrite);
     const std::filesystem::path& Path() const { return path_; }
+
+    // Where a write that failed is told; nowhere until this is set.
+    void ReportFailuresTo(MessageBoxes& messages) { messages_ = &messages; }
 
     // Start-up, in this order.
     InterfaceSettings LoadInterfaceSettings() const;
@@ -79,26 +92,36 @@ public:
 
     // Shutdown, in this order: the first as soon as closing is asked for, before any question;
     // the other two when the window really closes.
-    void SaveSystemSettings(const SystemSettings& system, const ViewSettings& view) const;
+    bool SaveSystemSettings(const SystemSettings& system, const ViewSettings& view) const;
     // Writes the length and "F1", "F2", … and removes numbered entries beyond the list, which
-    // would otherwise come back as duplicates at the next start.
-    void SaveRecentFiles(const RecentFileSettings& recent) const;
-    void SaveInterfaceSettings(const InterfaceSettings& settings) const;
+    // would otherwise come back as duplicates at the next start. A name that the file cannot
+    // hold as it is (IniFile::CanHold) is left out.
+    bool SaveRecentFiles(const RecentFileSettings& recent) const;
+    bool SaveInterfaceSettings(const InterfaceSettings& settings) const;
 
     // Written when their dialogs are confirmed.
-    void SaveCoordinateSystem(int coordSystem, bool letterMode) const;
-    void SaveRecordingOptions(int recordInterval, bool plotOn) const;
-    void SaveLineWidthOption(bool showLineWidths) const;
+    bool SaveCoordinateSystem(int coordSystem, bool letterMode) const;
+    bool SaveRecordingOptions(int recordInterval, bool plotOn) const;
+    bool SaveLineWidthOption(bool showLineWidths) const;
     PrintOptions LoadPrintOptions() const;
-    void SavePrintOptions(const PrintOptions& options, bool showLineWidths) const;
+    bool SavePrintOptions(const PrintOptions& options, bool showLineWidths) const;
 
     TrackStyle ReadTrackStyle(int styleNumber) const override;
     WaypointStyle ReadWaypointStyle(int styleNumber) const override;
-    void WriteTrackStyle(int styleNumber, const TrackStyle& style) const;
-    void WriteWaypointStyle(int styleNumber, const WaypointStyle& style) const;
+    bool WriteTrackStyle(int styleNumber, const TrackStyle& style) const;
+    bool WriteWaypointStyle(int styleNumber, const WaypointStyle& style) const;
+
+    // Any other change of the file: loads it, lets `change` edit it and writes it back.
+    bool Update(const std::function<void(IniFile&)>& change) const;
 
 private:
+    bool Store(const IniFile& ini) const;
+
     std::filesystem::path path_;
+    SettingsAccess access_;
+    MessageBoxes* messages_ = nullptr;
+    // The failure told last, which is not told again until a write succeeds.
+    mutable std::optional<FileWriteError> lastReported_;
 };
 
 } // namespace korvane

@@ -616,7 +616,7 @@ void FileCommands::WriteCalibration() {
     }
     const Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
                                   view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
-    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList);
+    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList, dialogs_);
 }
 
 // A stored map directory that names no directory (the default "E" of old settings files)

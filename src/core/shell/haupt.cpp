@@ -60,6 +60,7 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                window_) {
     markers_.SetLiveMarker(&realtime_.Marker());
     markers_.SetProfileCursor(&profile_.Cursor());
+    settings_.ReportFailuresTo(dialogs_);
     RegisterCommands();
 }
 

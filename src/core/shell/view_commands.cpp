@@ -120,7 +120,7 @@ void ViewCommands::ToggleToolbar() {
 void ViewCommands::ScaleDialog() {
     const double oldScale = view_.ScaleNumber;
     double scale = oldScale;
-    const bool changed = RunScaleDialog(dialogs_, settings_.Path(), locale_, scale);
+    const bool changed = RunScaleDialog(dialogs_, settings_, locale_, scale);
     if (changed && view_.ScaleState == kMapScaled) {
         const MapViewport viewport = window_.Viewport();
         ShowZoomOutcome(

@@ -1,34 +1,48 @@
 #include "ui/printing/qt_print_output.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <utility>
+
+#include "core/base/atomic_file.h"
+#include "core/base/file_error_text.h"
 #include "ui/base/qt_text.h"
 #include "ui/base/standard_dialog_help.h"
 #include "ui/view/qt_canvas.h"
 
 namespace korvane {
 
-// The printer reports its paper and resolution before any painting begins.
-PageDevice QtPrinterOutput::Sheet() const {
-    const QRect sheet = printer_.pageLayout().fullRectPixels(printer_.resolution());
+namespace {
+
+// The paper and resolution of a paged device, known before any painting begins.
+PageDevice SheetOf(const QPagedPaintDevice& device, int resolution) {
+    const QRect sheet = device.pageLayout().fullRectPixels(resolution);
     return {{sheet.width(), sheet.height()},
-            static_cast<double>(printer_.logicalDpiX()),
-            static_cast<double>(printer_.logicalDpiY())};
+            static_cast<double>(device.logicalDpiX()),
+            static_cast<double>(device.logicalDpiY())};
+}
+
+} // namespace
+
+PageDevice QtPrinterOutput::Sheet() const {
+    return SheetOf(printer_, printer_.resolution());
 }
 
 bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
                                     std::string& error) {
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        return PrintToPdfFile(drawPage, error);
+    }
     printer_.setFullPage(true);
     const PageDevice device = Sheet();
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        error =
-            printer_.outputFormat() == QPrinter::PdfFormat
-                ? "Die PDF-Datei " + ToOsPath(printer_.outputFileName()) + " kann nicht geschrieben werden."
-                : "Der Drucker " + printer_.printerName().toStdString() + " kann nicht drucken.";
+        error = "Der Drucker " + printer_.printerName().toStdString() + " kann nicht drucken.";
         return false;
     }
     {
@@ -37,6 +51,46 @@ bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const Page
     }
     if (!painter.end()) {
         error = "Der Druck konnte nicht abgeschlossen werden.";
+        return false;
+    }
+    return true;
+}
+
+std::string QtPrinterOutput::PdfPath() const {
+    return ToOsPath(printer_.outputFileName());
+}
+
+bool QtPrinterOutput::PrintToPdfFile(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
+                                     std::string& error) {
+    const std::string path = PdfPath();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(printer_.creator());
+        pdf.setTitle(printer_.docName());
+        pdf.setResolution(printer_.resolution());
+        QPageLayout page = printer_.pageLayout();
+        page.setMode(QPageLayout::FullPageMode);
+        pdf.setPageLayout(page);
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
+            return false;
+        }
+        QtCanvas canvas(painter);
+        drawPage(canvas, SheetOf(pdf, pdf.resolution()));
+        if (!painter.end()) {
+            error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
+            return false;
+        }
+    }
+    const FileWriteResult problem =
+        ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                    {.inputs = InputFiles()});
+    if (problem) {
+        error = FileWriteErrorText(*problem);
         return false;
     }
     return true;
@@ -69,9 +123,10 @@ bool SystemPrinters::ChoosePrinter(PrinterChoice& choice) {
     return true;
 }
 
-PdfFileOutput::PdfFileOutput(const QString& path) : QtPrinterOutput(QPrinter::ScreenResolution) {
+PdfFileOutput::PdfFileOutput(std::string path, std::vector<std::string> inputs)
+    : QtPrinterOutput(QPrinter::ScreenResolution), path_(std::move(path)), inputs_(std::move(inputs)) {
     printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(path);
+    printer_.setOutputFileName(FromOsPath(path_));
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setResolution(600);
 }

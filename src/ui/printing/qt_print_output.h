@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/printing/print_output.h"
 
@@ -12,7 +14,9 @@ class QWidget;
 namespace korvane {
 
 // Printing on a QPrinter: the page is the whole sheet from its corner (full page), drawn
-// through a QtCanvas in the printer's device pixels.
+// through a QtCanvas in the printer's device pixels. A PDF file is drawn in memory with the
+// printer's page and resolution and then written through AtomicFileWriter, so that a full
+// disk is noticed and never leaves half a PDF file under its name.
 class QtPrinterOutput : public PrintOutput {
 public:
     PageDevice Sheet() const override;
@@ -21,7 +25,16 @@ public:
 
 protected:
     explicit QtPrinterOutput(QPrinter::PrinterMode mode) : printer_(mode) {}
+    // The PDF file to write (the operating system's bytes); the printer's own file name when
+    // empty.
+    virtual std::string PdfPath() const;
+    // The files a PDF file must not replace.
+    virtual std::vector<std::string> InputFiles() const { return {}; }
+
     QPrinter printer_;
+
+private:
+    bool PrintToPdfFile(const std::function<void(Canvas&, const PageDevice&)>& drawPage, std::string& error);
 };
 
 // The system's printers through its print dialog, which also offers printing to a PDF file;
@@ -39,10 +52,18 @@ private:
 };
 
 // A PDF file of A4 pages at 600 dpi, with no dialog: for printing from the command line.
+// `path` holds the operating system's bytes; a path that is one of `inputs` is refused.
 class PdfFileOutput final : public QtPrinterOutput {
 public:
-    explicit PdfFileOutput(const QString& path);
+    explicit PdfFileOutput(std::string path, std::vector<std::string> inputs = {});
     bool ChoosePrinter(PrinterChoice& choice) override;
+
+private:
+    std::string PdfPath() const override { return path_; }
+    std::vector<std::string> InputFiles() const override { return inputs_; }
+
+    std::string path_;
+    std::vector<std::string> inputs_;
 };
 
 } // namespace korvane

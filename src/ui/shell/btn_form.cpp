@@ -111,9 +111,11 @@ KeyPress CorePress(const QKeyEvent& event) {
 } // namespace
 
 TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-                   const std::string& commandLineFile, bool unattended, QWidget* parent)
+                   const std::string& commandLineFile, bool unattended, SettingsAccess settingsAccess,
+                   QWidget* parent)
     : QMainWindow(parent), dialogs_(this, unattended),
-      haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this, images_),
+      haupt_(SettingsFile(settingsPath, settingsAccess), MeasureDisplay(), locale, commandLineFile, dialogs_,
+             *this, images_),
       menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
       toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),
       ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)),

@@ -35,9 +35,11 @@ class TBtnForm : public QMainWindow, public MainWindowPort, public MapAreaPainte
     Q_OBJECT
 public:
     // `unattended`: nothing modal is ever shown (the information box is skipped, every message
-    // gets the unattended answer), for the screenshot mode and the tests.
+    // gets the unattended answer), for the screenshot mode and the tests. `settingsAccess`
+    // ReadOnly leaves the settings file as it was found (a run that only prints).
     TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
-             const std::string& commandLineFile, bool unattended = false, QWidget* parent = nullptr);
+             const std::string& commandLineFile, bool unattended = false,
+             SettingsAccess settingsAccess = SettingsAccess::ReadWrite, QWidget* parent = nullptr);
     ~TBtnForm() override;
 
     // Shows the window at its stored place (maximised when it was closed so), or centred on two

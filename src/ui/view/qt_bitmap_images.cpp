@@ -1,5 +1,6 @@
 #include "ui/view/qt_bitmap_images.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
@@ -8,13 +9,14 @@
 #include <QImageWriter>
 #include <QMimeData>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <new>
 
+#include "core/base/atomic_file.h"
 #include "core/view/bitmap_file_header.h"
-#include "ui/base/qt_text.h"
 
 namespace korvane {
 
@@ -65,8 +67,13 @@ BitmapView QtBitmapImage::View() const {
 QtBitmapImages::QtBitmapImages() : memoryLimit_(std::min(HalfTheMemory(), kMaxMapBytes)) {}
 
 std::unique_ptr<BitmapImage> QtBitmapImages::Load(const std::string& path) {
-    QFile file(FromOsPath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened by its bytes: a name that is not UTF-8 would not survive Qt's conversion.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return nullptr;
     }
     const QByteArray header = file.read(kBitmapHeaderBytes);
@@ -113,8 +120,13 @@ std::unique_ptr<BitmapImage> QtBitmapImages::SaveClipboardBitmap(const std::stri
     if (image.isNull() || !ScalableSize(image.width(), image.height())) {
         return nullptr;
     }
-    QImageWriter writer(FromOsPath(path), "bmp");
-    if (!writer.write(image)) {
+    // Encoded in memory first: the file is then written as every file of Korvane is, whole or
+    // not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "bmp").write(image) ||
+        ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         return nullptr;
     }
     return std::make_unique<QtBitmapImage>(std::move(image));

@@ -202,6 +202,7 @@ protected:
 
     TempDir dir;
     TObjectList objects;
+    ScriptedDialogs dialogs;
 };
 
 TEST_F(WriteCalibrationFileTest, WritesWhatItReadsByteForByte) {
@@ -209,19 +210,23 @@ TEST_F(WriteCalibrationFileTest, WritesWhatItReadsByteForByte) {
     const auto contents = ParseCalibrationFile(fixture);
     ASSERT_TRUE(contents);
     const std::string bitmap = (dir / "KARTE.BMP").string();
-    ASSERT_TRUE(WriteCalibrationFile(bitmap, contents->calibration, "WGS 84", objects));
+    ASSERT_TRUE(WriteCalibrationFile(bitmap, contents->calibration, "WGS 84", objects, dialogs));
     EXPECT_EQ(ReadFileBytes(dir / "KARTE.INF"), fixture) << "the unnamed object is left out";
 }
 
-TEST_F(WriteCalibrationFileTest, WritesNothingWithoutAScaleOrWhereNoFileCanBeMade) {
+// Without a scale there is nothing to keep; a file that cannot be made is told, with why.
+TEST_F(WriteCalibrationFileTest, WritesNothingWithoutAScaleAndTellsWhereNoFileCanBeMade) {
     const std::string bitmap = (dir / "KARTE.BMP").string();
-    EXPECT_FALSE(WriteCalibrationFile(bitmap, {0.0, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects));
+    EXPECT_FALSE(WriteCalibrationFile(bitmap, {0.0, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects, dialogs));
     EXPECT_FALSE(std::filesystem::exists(dir / "KARTE.INF"));
 
     // A plain file where the directory should be: nothing can be created there.
     WriteFileBytes(dir / "Karten", "");
     const std::string unreachable = (dir / "Karten" / "KARTE.BMP").string();
-    EXPECT_FALSE(WriteCalibrationFile(unreachable, {2.5e-4, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects));
+    dialogs.ExpectErrorText("Fehler beim Schreiben der Datei " + (dir / "Karten" / "KARTE.INF").string() +
+                            ":\r\nIst kein Verzeichnis");
+    EXPECT_FALSE(
+        WriteCalibrationFile(unreachable, {2.5e-4, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects, dialogs));
 }
 
 TEST(ApplyCalibrationTest, GivesTheViewAtZoomOne) {

@@ -93,7 +93,7 @@ TEST_F(ScaleListTest, UsingAScaleMakesItTheMostRecentAndSaveWritesByRank) {
     Settings("M1=50000\r\nM2=25000\r\n");
     TScaleIO scales(ini, kGerman);
     scales.UseScale(25000);
-    scales.Save();
+    EXPECT_TRUE(scales.Save(SettingsFile(ini)));
     EXPECT_EQ(ReadFileBytes(ini),
               "[SYSTEM]\r\nCoordsys=1\r\n[Scalings]\r\nM1=25000\r\nM2=50000\r\nScaleListLength=10\r\n");
 
@@ -101,7 +101,7 @@ TEST_F(ScaleListTest, UsingAScaleMakesItTheMostRecentAndSaveWritesByRank) {
     Settings("ScaleListLength=2\r\nM1=50000\r\nM2=25000\r\n");
     TScaleIO short_list(ini, kGerman);
     short_list.UseScale(100000);
-    short_list.Save();
+    EXPECT_TRUE(short_list.Save(SettingsFile(ini)));
     EXPECT_EQ(ReadFileBytes(ini),
               "[SYSTEM]\r\nCoordsys=1\r\n[Scalings]\r\nScaleListLength=2\r\nM1=100000\r\nM2=50000\r\n");
 }
@@ -126,7 +126,7 @@ TEST_F(ScaleListTest, TypingTheCurrentScaleAgainReportsNoChange) {
     Settings("M1=50000\r\nM2=25000\r\n");
     double scale = 25000.3;
     dialogs.ExpectScaleDialog({DialogStep::Ok()});
-    EXPECT_FALSE(RunScaleDialog(dialogs, ini, kGerman, scale));
+    EXPECT_FALSE(RunScaleDialog(dialogs, SettingsFile(ini), kGerman, scale));
     EXPECT_EQ(scale, 25000);
     EXPECT_EQ(Stored(), (std::vector<std::string>{"25000", "50000", "", "", ""}));
 }
@@ -136,7 +136,7 @@ TEST_F(ScaleListTest, ARefusedScaleBeepsAndTheDialogStaysOpen) {
     double scale = 25000;
     dialogs.ExpectScaleDialog({DialogStep::Type("25,5"), DialogStep::Ok(), DialogStep::Type("0"),
                                DialogStep::Ok(), DialogStep::Type("10.000"), DialogStep::Ok()});
-    EXPECT_TRUE(RunScaleDialog(dialogs, ini, kGerman, scale));
+    EXPECT_TRUE(RunScaleDialog(dialogs, SettingsFile(ini), kGerman, scale));
     EXPECT_EQ(dialogs.Beeps(), 2);
     EXPECT_EQ(scale, 10000);
     EXPECT_EQ(Stored(), (std::vector<std::string>{"10000", "50000", "25000", "", ""}));
@@ -146,11 +146,11 @@ TEST_F(ScaleListTest, ADoubleClickChoosesTheItemAndCancelChangesNothing) {
     Settings("M1=50000\r\nM2=25000\r\n");
     double scale = 25000;
     dialogs.ExpectScaleDialog({DialogStep::DoubleClick(1)});
-    EXPECT_TRUE(RunScaleDialog(dialogs, ini, kGerman, scale));
+    EXPECT_TRUE(RunScaleDialog(dialogs, SettingsFile(ini), kGerman, scale));
     EXPECT_EQ(scale, 50000);
 
     dialogs.ExpectScaleDialog({DialogStep::Type("10.000"), DialogStep::Help(), DialogStep::Cancel()});
-    EXPECT_FALSE(RunScaleDialog(dialogs, ini, kGerman, scale));
+    EXPECT_FALSE(RunScaleDialog(dialogs, SettingsFile(ini), kGerman, scale));
     EXPECT_EQ(scale, 50000);
     EXPECT_EQ(dialogs.HelpRequests(), std::vector<int>{310});
 }

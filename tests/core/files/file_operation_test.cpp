@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/files/file_backup.h"
 #include "files/point_file_test_support.h"
 
 namespace korvane {
@@ -60,15 +59,6 @@ TEST(FileOperationCodes, EvenReadsOddWrites) {
     EXPECT_TRUE(IsWriteOperation(FileOperationCode::kWriteTrack));
     EXPECT_EQ(WritableCoordForm(TCoordSystem::kDms), FileCoordForm::kDms);
     EXPECT_EQ(WritableCoordForm(TCoordSystem::kUtm), FileCoordForm::kDeg) << "a grid cannot be written";
-}
-
-TEST(FileBackup, DropsTheLastCharacter) {
-    EXPECT_EQ(BackupPath("/a/TOUR.TRK"), "/a/TOUR.TR");
-    EXPECT_EQ(BackupPath("tour.gr\xC3\xA4"), "tour.gr") << "a whole UTF-8 character";
-    EXPECT_EQ(BackupPath("tour.gr\xE2\x82\xAC"), "tour.gr");
-    EXPECT_EQ(BackupPath("tour.g\xE4"), "tour.g") << "a Windows-1252 byte is a character";
-    EXPECT_EQ(BackupPath("x\x80\x80"), "x\x80");
-    EXPECT_EQ(BackupPath(""), "");
 }
 
 TEST_F(FileOperations, RunsTheOperationOfItsCode) {
@@ -129,6 +119,8 @@ TEST_F(FileOperations, SaveAsGpxKeepsABackupAndWritesTheObjectsContent) {
     EXPECT_EQ(ReadFileBytes(dir / "Tour.gp"), "old contents");
 }
 
+// The backup is made only for a file that is written: another extension leaves the file as
+// it is.
 TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
     WriteFileBytes(dir / "TOUR.TXT", "text");
     AddWaypoint(47);
@@ -136,23 +128,18 @@ TEST_F(FileOperations, SaveUnderAnotherExtensionWritesNothing) {
     DirectFileOperationRunner runner(context);
     EXPECT_FALSE(
         SaveByExtension(PathOf("TOUR.TXT"), {}, FileCoordForm::kDeg, PointFileKind::kWaypoint, runner));
-    EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TXT"));
-    EXPECT_EQ(ReadFileBytes(dir / "TOUR.TX"), "text") << "the backup step has run";
+    EXPECT_EQ(ReadFileBytes(dir / "TOUR.TXT"), "text");
+    EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TX"));
 }
 
-// Only a regular file is kept aside; a directory of the name stays where it is, and saving
-// under that name then fails with a message instead of writing beside a moved directory.
-TEST_F(FileOperations, OnlyARegularFileIsBackedUp) {
+// Only a regular file is replaced; a directory of the name stays where it is, and saving under
+// that name fails with message 213 and the reason instead of writing beside it.
+TEST_F(FileOperations, ADirectoryIsNeverSavedOver) {
     std::filesystem::create_directory(dir / "TOUR.TRK");
-    EXPECT_FALSE(MakeBackup(PathOf("TOUR.TRK")));
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TRK"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TR"));
-    EXPECT_TRUE(MakeBackup(PathOf("NEW.TRK"))) << "nothing to keep";
-
     AddWaypoint(47);
     PointFileContext context = Context();
     DirectFileOperationRunner runner(context);
-    dialogs.Expect(213, kButtonOk);
+    dialogs.Expect(213, kButtonOk).ExpectErrorText(PathOf("TOUR.TRK") + ":\r\nIst ein Verzeichnis");
     EXPECT_FALSE(SaveByExtension(PathOf("TOUR.TRK"), {}, FileCoordForm::kDeg, PointFileKind::kTrack, runner));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "TOUR.TRK"));
     EXPECT_FALSE(std::filesystem::exists(dir / "TOUR.TR"));

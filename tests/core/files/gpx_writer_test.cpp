@@ -236,7 +236,8 @@ TEST_F(GpxWriter, Pcx5ThroughGpxGivesTheSamePcx5Bytes) {
 
 TEST_F(GpxWriter, NoPointsGiveAnEmptyGpxAndAFileThatCannotBeMadeMessage213) {
     EXPECT_EQ(Written(PointFileKind::kCombined), std::string(kHead) + "</gpx>\n");
-    dialogs.Expect(213);
+    dialogs.Expect(213).ExpectErrorText(PathOf("no/such/dir.gpx") +
+                                        ":\r\nDatei oder Verzeichnis nicht gefunden");
     PointFileContext context = Context();
     EXPECT_FALSE(WriteGpxFile(PointFileKind::kTrack, PathOf("no/such/dir.gpx"), {}, context));
 }

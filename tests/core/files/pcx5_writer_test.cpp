@@ -1,8 +1,5 @@
 #include "core/files/pcx5_writer.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +8,7 @@
 
 #include "core/base/date_time.h"
 #include "files/point_file_test_support.h"
+#include "support/file_situations.h"
 
 namespace korvane {
 namespace {
@@ -218,31 +216,12 @@ TEST_F(Pcx5Writer, ProgressPerListEntry) {
 
 TEST_F(Pcx5Writer, FileThatCannotBeCreated) {
     Add(Point('T', 1, 47));
-    dialogs.Expect(213);
+    dialogs.Expect(213).ExpectErrorText(PathOf("no/such/dir/T.TRK") +
+                                        ":\r\nDatei oder Verzeichnis nicht gefunden");
     PointFileContext context = Context();
     EXPECT_FALSE(
         WritePointFile(PointFileKind::kTrack, PathOf("no/such/dir/T.TRK"), {}, FileCoordForm::kDeg, context));
 }
-
-// Restores the file size limit and the signal it raises when a test is done with them.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*savedHandler_)(int);
-};
 
 // A write error part way through (here: the file may not grow beyond 100 kB) is reported with
 // the system's reason; neither a truncated file nor the temporary file stays behind, and an
@@ -253,7 +232,7 @@ TEST_F(Pcx5Writer, WriteErrorLeavesNoTruncatedFile) {
     }
     dialogs.ExpectErrorText("Fehler beim Schreiben der Datei " + PathOf("T.TRK") + ":\r\nDatei zu groß");
     {
-        const FileSizeLimit limit(100 * 1000);
+        const testing::FileSizeLimit limit(100 * 1000);
         PointFileContext context = Context();
         EXPECT_FALSE(
             WritePointFile(PointFileKind::kTrack, PathOf("T.TRK"), {}, FileCoordForm::kDeg, context));

@@ -141,9 +141,13 @@ TEST_F(GarminTransferTest, EveryFailureOfTheReceiverEndsWithItsMessage) {
         {"a wrong checksum",
          kCmdDownloadTrack,
          [](ReceiverBehaviour& r) { r.badChecksumRecord = 2; },
-         {252},
+         {252, kErrorTextCode}, // and where the records received are
          0},
-        {"a dropped record", kCmdDownloadRoute, [](ReceiverBehaviour& r) { r.droppedRecord = 1; }, {252}, 0},
+        {"a dropped record",
+         kCmdDownloadRoute,
+         [](ReceiverBehaviour& r) { r.droppedRecord = 1; },
+         {252, kErrorTextCode},
+         0},
         {"packets 253 without end in place of the answer",
          kCmdDownloadTrack,
          [](ReceiverBehaviour& r) { r.protocolArrayFlood = 20; },
@@ -197,17 +201,27 @@ TEST_F(GarminTransferTest, EveryFailureOfTheReceiverEndsWithItsMessage) {
     }
 }
 
+// What came before the link failed is kept beside the file meant, which stays as it was; the
+// messages say where.
 TEST_F(GarminTransferTest, AFailedDownloadKeepsWhatCameAndNothingWhenTheLinkNeverStood) {
     ReceiverBehaviour behaviour = StandardReceiver();
     behaviour.badChecksumRecord = 3;
     GarminReceiverSimulator receiver(behaviour);
     Haupt& haupt = StartedOn(receiver);
-    dialogs_.ExpectSaveDialog(PathOf("TEIL.TRK")).Expect(250).Expect(252);
+    testing::WriteFileBytes(dir_ / "TEIL.TRK", "meine Tour\r\n");
+    dialogs_.ExpectSaveDialog(PathOf("TEIL.TRK"))
+        .Expect(250)
+        .Expect(252)
+        .Expect(kErrorTextCode, kButtonOk,
+                "Die bis zum Fehler empfangenen Datensätze stehen in der Datei " +
+                    PathOf("TEIL-teilweise.TRK") + ".\r\nTEIL.TRK wurde nicht verändert.");
     haupt.ExecuteCommand(kCmdDownloadTrack);
     dialogs_.Verify();
     std::string expected = testing::ReadFileBytes(kGolden / "download.trk");
     expected.erase(expected.rfind("\r\n\r\nH  LATITUDE") + 2);
-    EXPECT_EQ(testing::ReadFileBytes(dir_ / "TEIL.TRK"), expected);
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "TEIL-teilweise.TRK"), expected);
+    EXPECT_EQ(testing::ReadFileBytes(dir_ / "TEIL.TRK"), "meine Tour\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "TEIL.TR"));
 
     ReceiverBehaviour silent = StandardReceiver();
     silent.silent = true;
@@ -352,7 +366,7 @@ public:
         link_.emplace(*port_, clock_);
         EXPECT_EQ(link_->CheckLink(), LinkStatus::Ok);
     }
-    DownloadResult Download(const std::string& path, TransferKind kind) {
+    DownloadOutcome Download(const std::string& path, TransferKind kind) {
         NullProgressWindowControl window;
         return DownloadRecords(*link_, path, kind, window);
     }
@@ -370,7 +384,7 @@ std::string Downloaded(TransferKind kind, std::vector<GarminPacket> records, Dow
     behaviour.track = behaviour.waypoints = behaviour.routes = std::move(records);
     LinkedReceiver receiver(std::move(behaviour));
     testing::TempDir dir;
-    EXPECT_EQ(receiver.Download((dir / "download").string(), kind), expected);
+    EXPECT_EQ(receiver.Download((dir / "download").string(), kind).result, expected);
     const std::string text = testing::ReadFileBytes(dir / "download");
     // Only what follows the head block.
     const std::size_t data = text.find("U  LAT LON DEG\r\n");
@@ -423,8 +437,10 @@ TEST(DownloadRecords, WritesWhatItCanAndPassesOverWhatIsNoPosition) {
 
 TEST(DownloadRecords, AFileThatCannotBeCreatedIsReportedBeforeAnyRecord) {
     LinkedReceiver receiver(StandardReceiver());
-    EXPECT_EQ(receiver.Download("/nicht/vorhanden/TOUR.TRK", TransferKind::Track),
-              DownloadResult::CannotCreate);
+    const DownloadOutcome outcome = receiver.Download("/nicht/vorhanden/TOUR.TRK", TransferKind::Track);
+    EXPECT_EQ(outcome.result, DownloadResult::CannotCreate);
+    ASSERT_TRUE(outcome.fileError);
+    EXPECT_EQ(outcome.fileError->number, ENOENT);
 }
 
 } // namespace

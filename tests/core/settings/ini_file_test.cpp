@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -142,7 +143,7 @@ TEST(IniFileTest, SaveReplacesTheFileWholeAndLeavesNothingBeside) {
                                            std::filesystem::perms::group_read);
     IniFile ini = IniFile::Load(path);
     ini.WriteInteger("SYSTEM", "GRID", 0);
-    ASSERT_TRUE(ini.Save(path));
+    ASSERT_EQ(ini.Save(path), std::nullopt);
     EXPECT_EQ(ReadFileBytes(path), "[SYSTEM]\r\nGRID=0\r\n");
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
@@ -153,7 +154,9 @@ TEST(IniFileTest, SaveReplacesTheFileWholeAndLeavesNothingBeside) {
     }
     EXPECT_EQ(files, 1);
 
-    EXPECT_FALSE(ini.Save(dir / "missing-directory" / "Korvane.INI"));
+    const FileWriteResult missing = ini.Save(dir / "missing-directory" / "Korvane.INI");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->number, ENOENT);
 }
 
 TEST(IniFileTest, SaveFollowsASymbolicLink) {
@@ -163,7 +166,7 @@ TEST(IniFileTest, SaveFollowsASymbolicLink) {
     std::filesystem::create_symlink(dir / "real" / "Korvane.INI", dir / "link.ini");
     IniFile ini = IniFile::Load(dir / "link.ini");
     ini.WriteInteger("SYSTEM", "GRID", 0);
-    ASSERT_TRUE(ini.Save(dir / "link.ini"));
+    ASSERT_EQ(ini.Save(dir / "link.ini"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
     EXPECT_EQ(ReadFileBytes(dir / "real" / "Korvane.INI"), "[SYSTEM]\nGRID=0\n");
 }
@@ -175,8 +178,10 @@ TEST(IniFileTest, AFileThatCannotBeReadIsNeverOverwritten) {
     IniFile ini = IniFile::Load(path);
     EXPECT_EQ(ini.ReadInteger("SYSTEM", "GRID", 5), 5);
     ini.WriteInteger("SYSTEM", "GRID", 0);
-    EXPECT_FALSE(ini.Save(path));
-    EXPECT_FALSE(IniFile().Save(path));
+    const FileWriteResult refused = ini.Save(path);
+    ASSERT_TRUE(refused) << "not written";
+    EXPECT_EQ(refused->number, EISDIR) << "why it was not read";
+    EXPECT_TRUE(IniFile().Save(path)) << "not written";
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings/ini_file.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace korvane {
@@ -185,6 +186,46 @@ TEST_F(SettingsFileTest, SavingRecentFilesRemovesNumbersBeyondTheList) {
     settings.SaveRecentFiles(recent);
     EXPECT_EQ(FileText(), "[RECENTFILELIST]\nFILELISTLENGTH=8\nF1=/a\nF2=/c\n");
     EXPECT_EQ(settings.LoadRecentFiles().RecentFiles, (std::vector<std::string>{"/a", "/c"}));
+}
+
+// A name the file cannot hold as it is (a line break would start a line of its own, blanks at
+// the ends would be trimmed) is not stored; the others keep their order.
+TEST_F(SettingsFileTest, RecentFilesTheFileCannotHoldAreNotStored) {
+    const SettingsFile settings = SettingsWith("");
+    RecentFileSettings recent;
+    recent.RecentFiles = {"/a", "/zwei\nZeilen.TRK", " /blank.TRK", "/tab.TRK\t", "/c"};
+    EXPECT_TRUE(settings.SaveRecentFiles(recent));
+    EXPECT_EQ(FileText(), "[RECENTFILELIST]\nFILELISTLENGTH=8\nF1=/a\nF2=/c\n");
+}
+
+// A change that cannot be written is told, naming the file and why, once for each new reason;
+// a run that may only read writes nothing at all.
+TEST_F(SettingsFileTest, AChangeThatCannotBeWrittenIsToldOnceAndReadOnlyWritesNothing) {
+    testing::ScriptedDialogs dialogs;
+    std::filesystem::create_directory(path_);
+    SettingsFile settings(path_);
+    settings.ReportFailuresTo(dialogs);
+    dialogs.ExpectErrorText("Fehler beim Schreiben der Datei " + path_.string() + ":\r\nIst ein Verzeichnis");
+    EXPECT_FALSE(settings.SaveCoordinateSystem(1, false));
+    EXPECT_FALSE(settings.SaveLineWidthOption(true)) << "told already";
+    dialogs.Verify();
+
+    std::filesystem::remove(path_);
+    EXPECT_TRUE(settings.SaveLineWidthOption(true));
+    std::filesystem::remove(path_);
+    std::filesystem::create_directory(path_);
+    dialogs.ExpectErrorText("Ist ein Verzeichnis");
+    EXPECT_FALSE(settings.SaveLineWidthOption(true)) << "failing again after a success is told again";
+    dialogs.Verify();
+
+    std::filesystem::remove(path_);
+    const std::string stored = "[SYSTEM]\nDatum=European 1950\nCOORDSYS=1\n";
+    WriteFileBytes(path_, stored);
+    const SettingsFile reading(path_, SettingsAccess::ReadOnly);
+    EXPECT_EQ(reading.LoadSystemSettings(kMeasuredScreen).CurrentCoordSystem, 1);
+    EXPECT_TRUE(reading.SaveSystemSettings(SystemSettings{}, ViewSettings{}));
+    EXPECT_TRUE(reading.SaveRecentFiles(RecentFileSettings{}));
+    EXPECT_EQ(FileText(), stored);
 }
 
 TEST_F(SettingsFileTest, TrackStylesComeFromTheFileOrThePalette) {

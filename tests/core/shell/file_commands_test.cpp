@@ -653,12 +653,12 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheObjectChangedAndAsItWas) {
     std::filesystem::remove_all(dir_ / "daten");
     const std::string unwritable = UnwritableDirectory(dir_ / "daten");
 
-    // "Datei kann nicht geöffnet werden!"
-    dialogs_.Expect(213);
+    // "Datei kann nicht geöffnet werden!", and why.
+    dialogs_.Expect(213).ExpectErrorText("Fehler beim Schreiben der Datei " + unwritable);
     haupt.ExecuteCommand(kCmdSave);
     EXPECT_TRUE(object.Modified);
 
-    dialogs_.Expect(213);
+    dialogs_.Expect(213).ExpectErrorText("Fehler beim Schreiben der Datei " + unwritable + "/T.WPT");
     SaveAs(unwritable + "/T.WPT");
     EXPECT_TRUE(object.Modified);
     EXPECT_EQ(object.FileName, track);

@@ -256,7 +256,9 @@ TEST_F(HauptTest, ASaveThatFailsKeepsTheWindowOpen) {
     Haupt& haupt = Started();
     AddLoadedObject("/nirgends/A.TRK", true);
     // "Datei kann nicht geöffnet werden!": the directory does not exist.
-    dialogs_.Expect(204, kButtonYes, "A.TRK").Expect(213);
+    dialogs_.Expect(204, kButtonYes, "A.TRK")
+        .Expect(213)
+        .ExpectErrorText("/nirgends/A.TRK:\r\nDatei oder Verzeichnis nicht gefunden");
     EXPECT_FALSE(haupt.FormCloseQuery());
     EXPECT_TRUE(haupt.Model().ObjectList.CurrentObject()->Modified);
 }
@@ -471,7 +473,7 @@ TEST_F(HauptTest, ClosingEverythingStopsWhenASaveLeavesTheObjectModified) {
     Haupt& haupt = Started();
     AddLoadedObject("/nirgends/A.TRK", true);
     haupt.RefreshViewState();
-    dialogs_.Expect(204, kButtonYes, "A.TRK").Expect(213);
+    dialogs_.Expect(204, kButtonYes, "A.TRK").Expect(213).ExpectErrorText("/nirgends/A.TRK");
     haupt.ExecuteCommand(kCmdCloseAll);
     EXPECT_EQ(haupt.Model().ObjectList.Count(), 1);
     EXPECT_EQ(haupt.View().ScaleState, kMapScaled);

@@ -1,4 +1,4 @@
-#include "core/files/file_error_text.h"
+#include "core/base/file_error_text.h"
 
 #include "core/base/system_error_text.h"
 
@@ -24,6 +24,18 @@ std::string ReadErrorText(std::string_view path, int errorNumber) {
 
 std::string WriteErrorText(std::string_view path, int errorNumber) {
     return FileErrorText("Schreiben", path, errorNumber);
+}
+
+std::string FileWriteErrorText(const FileWriteError& error) {
+    switch (error.step) {
+    case FileWriteStep::kInputFile:
+        return "Die Datei " + error.path + " ist die Eingabedatei und wird nicht überschrieben.";
+    case FileWriteStep::kBackup:
+        return "Die Sicherungskopie " + error.path + " kann nicht angelegt werden:\r\n" +
+               SystemErrorText(error.number) + "\r\nEs wurde nichts gespeichert; die Datei ist unverändert.";
+    default:
+        return WriteErrorText(error.path, error.number);
+    }
 }
 
 } // namespace korvane
