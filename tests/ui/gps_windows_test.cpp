@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/base/system_clock.h"
+#include "core/gps/download_file.h"
 #include "core/gps/interface_dialog_model.h"
 #include "core/gps/posix_serial_port.h"
 #include "core/gps/transfer_run.h"
@@ -238,10 +239,11 @@ private slots:
         QVERIFY(sinceCancel.isValid());
         QVERIFY(!window.Ok());
         QVERIFY(window.isHidden());
-        QVERIFY(messages.codes.empty());
-        // The port is closed, and the file holds the records that came before the cancel.
+        // Only where the records that came before the cancel are: the file named stays as it was.
+        QCOMPARE(messages.codes, std::vector<int>{korvane::kErrorTextCode});
         QVERIFY(ports.Open(receiver.DevicePath()).port != nullptr);
-        QFile file(path);
+        QVERIFY(!QFile::exists(path));
+        QFile file(QString::fromStdString(korvane::PartialDownloadPath(path.toStdString())));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const qsizetype points = file.readAll().count("\nT  ");
         QVERIFY2(points > 0 && points < static_cast<qsizetype>(kPoints), qPrintable(QString::number(points)));

@@ -1,5 +1,7 @@
 #include "core/files/pcx5_line_builder.h"
 
+#include <cmath>
+
 #include "core/base/number_format.h"
 #include "core/geodesy/file_date_time.h"
 
@@ -20,11 +22,25 @@ void AppendPadded(std::string& line, std::string_view text, std::size_t columns)
     }
 }
 
+// "+" for zero and above, "-" below, then the degrees with 7 decimals and at least
+// `integerDigits` whole digits.
+void AppendSignedDegrees(std::string& line, double degrees, int integerDigits) {
+    line += degrees < 0 ? '-' : '+';
+    AppendFixed(line, std::fabs(degrees), 7, integerDigits);
+}
+
 // Position, date and time and altitude, as both point lines carry them.
-void AppendPointFields(std::string& line, const TGpsPoint& point, FileCoordForm form) {
-    AppendFileLatText(line, point.Lat, form);
-    line += ' ';
-    AppendFileLonText(line, point.Lon, form);
+void AppendPointFields(std::string& line, const TGpsPoint& point, FileCoordForm form,
+                       const Pcx5Layout& layout) {
+    if (layout.signedPositions) {
+        AppendSignedDegrees(line, point.Lat, 2);
+        line += ' ';
+        AppendSignedDegrees(line, point.Lon, 3);
+    } else {
+        AppendFileLatText(line, point.Lat, form);
+        line += ' ';
+        AppendFileLonText(line, point.Lon, form);
+    }
     line += ' ';
     AppendFileDateTimeText(line, point.DateTime);
     line += ' ';
@@ -33,7 +49,7 @@ void AppendPointFields(std::string& line, const TGpsPoint& point, FileCoordForm 
 
 } // namespace
 
-void AppendDatumLine(std::string& line, const TDatumRecord& datum) {
+void AppendDatumLine(std::string& line, const TDatumRecord& datum, const Pcx5Layout& layout) {
     line += "M  G ";
     AppendPadded(line, datum.Name, kDatumNameColumns);
     line += ' ';
@@ -45,6 +61,9 @@ void AppendDatumLine(std::string& line, const TDatumRecord& datum) {
         }
         line += FormatPattern(value, "0.000000e+00");
         line += ' ';
+    }
+    if (!layout.blankAfterDatum) {
+        line.pop_back();
     }
 }
 
@@ -60,27 +79,36 @@ std::string_view CoordSystemLine(FileCoordForm form) {
     return "U  LAT LON DEG";
 }
 
-void AppendTrackLine(std::string& line, const TGpsPoint& point, FileCoordForm form) {
+void AppendTrackLine(std::string& line, const TGpsPoint& point, FileCoordForm form,
+                     const Pcx5Layout& layout) {
     line += "T  ";
-    AppendPointFields(line, point, form);
+    AppendPointFields(line, point, form, layout);
 }
 
-void AppendWaypointLine(std::string& line, const TGpsPoint& point, FileCoordForm form) {
+void AppendWaypointLine(std::string& line, const TGpsPoint& point, FileCoordForm form,
+                        const Pcx5Layout& layout, std::optional<std::uint8_t> symbol) {
     line += "W  ";
     AppendPadded(line, point.Ident, kIdentColumns);
     line += ' ';
-    AppendPointFields(line, point, form);
+    AppendPointFields(line, point, form, layout);
     line += ' ';
     AppendPadded(line, point.Comment.view().substr(0, kDescriptionColumns), kDescriptionColumns);
     line += ' ';
     line += FormatPattern(point.Proximity, "0.00000e+00");
+    if (symbol) {
+        line += "   ";
+        AppendInteger(line, *symbol);
+    }
 }
 
-void AppendRouteLine(std::string& line, int routeNumber, std::string_view routeName) {
+void AppendRouteLine(std::string& line, int routeNumber, std::string_view routeName,
+                     const Pcx5Layout& layout) {
     line += "R  ";
     AppendInteger(line, routeNumber, 2);
-    line += "  ";
-    line += routeName;
+    if (layout.routeNames) {
+        line += "  ";
+        line += routeName;
+    }
 }
 
 } // namespace korvane

@@ -7,6 +7,7 @@
 #include "core/base/rounding.h"
 #include "core/base/text_slice.h"
 #include "core/base/trim_blanks.h"
+#include "core/base/whole_number.h"
 #include "core/geodesy/file_date_time.h"
 
 namespace korvane {
@@ -42,6 +43,12 @@ public:
 private:
     std::string_view rest_;
 };
+
+// `length` characters from a column counted from 1; nothing from a column the header did not
+// name.
+std::string_view ColumnField(std::string_view line, std::size_t column, std::size_t length) {
+    return column == 0 ? std::string_view() : TextSlice(line, column - 1, length);
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -132,6 +139,37 @@ std::string_view RouteNameOfLine(std::string_view line) {
         return TextSlice(line, digitsEnd + 2, kRouteNameLength);
     }
     return TrimBlanks(TextSlice(line, 1));
+}
+
+std::optional<int> RouteNumberOfLine(std::string_view line) {
+    return ParseWholeNumber<int>(TrimBlanks(TextSlice(line, 3, 3)));
+}
+
+Pcx5Columns ColumnsOfHeader(std::string_view header) {
+    const auto columnOf = [header](std::string_view name) {
+        const std::size_t at = header.find(name);
+        return at == std::string_view::npos ? 0 : at + 1;
+    };
+    return {columnOf("LATITUDE"), columnOf("LONGITUDE"),   columnOf("DATE"),  columnOf("TIME"),
+            columnOf("IDNT"),     columnOf("DESCRIPTION"), columnOf("SYMBOL")};
+}
+
+TGpsPoint ParsePointColumns(std::string_view line, const Pcx5Columns& columns, FileCoordForm form) {
+    const std::size_t latitudeLength = columns.lon > columns.lat ? columns.lon - columns.lat : 0;
+    TGpsPoint point;
+    point.Lat = ParseFileLat(ColumnField(line, columns.lat, latitudeLength), form);
+    point.Lon = ParseFileLon(ColumnField(line, columns.lon, columns.date), form);
+    point.DateTime = ParseFileDateTime(ColumnField(line, columns.date, 9), ColumnField(line, columns.time, 8))
+                         .value_or(0.0);
+    point.Ident = ColumnField(line, columns.ident, kIdentColumns);
+    point.Comment = ColumnField(line, columns.description, kDescriptionColumns);
+    return point;
+}
+
+std::optional<std::uint8_t> SymbolOfColumns(std::string_view line, const Pcx5Columns& columns) {
+    std::string_view symbol = ColumnField(line, columns.symbol, std::string_view::npos);
+    symbol.remove_prefix(std::min(symbol.find_first_not_of(' '), symbol.size()));
+    return ParseWholeNumber<std::uint8_t>(symbol.substr(0, symbol.find(' ')));
 }
 
 std::int16_t ParseAltitude(std::string_view text) {

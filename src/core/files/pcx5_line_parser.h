@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,39 @@ std::optional<TGpsPoint> ParseWaypointLine(std::string_view line, FileCoordForm 
 // blanks, at most 20 characters, as it stands. A line without the route number there
 // ("R  NAME", as other programs write it) gives its whole text after the "R", blanks trimmed.
 std::string_view RouteNameOfLine(std::string_view line);
+
+// The route number of an "R" line: characters 4 to 6, blanks around it left out; nothing when
+// they hold no whole number.
+std::optional<int> RouteNumberOfLine(std::string_view line);
+
+// The columns (counted from 1) at which a header line names the fields of the point lines
+// below it, 0 for a field it does not name. Files of other programs put their fields at
+// columns of their own, which their header lines tell.
+struct Pcx5Columns {
+    std::size_t lat = 0;
+    std::size_t lon = 0;
+    std::size_t date = 0;
+    std::size_t time = 0;
+    std::size_t ident = 0;
+    std::size_t description = 0;
+    std::size_t symbol = 0;
+};
+
+// Where the header names "LATITUDE", "LONGITUDE", "DATE", "TIME", "IDNT", "DESCRIPTION" and
+// "SYMBOL".
+Pcx5Columns ColumnsOfHeader(std::string_view header);
+
+// A point line cut at the columns of its header: LATITUDE from its column up to the LONGITUDE
+// column, LONGITUDE from its column as many characters as the DATE column's number, DATE 9,
+// TIME 8, IDNT 6 and DESCRIPTION 40 characters; a field the header does not name is empty.
+// Position, date and time, Ident and Comment are filled in; the positions as they stand (not
+// made fit for saving again, see FileLatToStore), an empty or unreadable field as 0 and a date
+// that does not convert as day 0. Never fails.
+TGpsPoint ParsePointColumns(std::string_view line, const Pcx5Columns& columns, FileCoordForm form);
+
+// The SYMBOL field of a point line: the first word from its column on, as a whole number
+// 0-255; nothing when the header names no such column or the word is no such number.
+std::optional<std::uint8_t> SymbolOfColumns(std::string_view line, const Pcx5Columns& columns);
 
 // The altitude text of a point line as a whole number with optional sign, clamped to the
 // 16-bit range; 0 when it is anything else.

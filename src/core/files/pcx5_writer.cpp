@@ -7,6 +7,60 @@
 
 namespace korvane {
 
+Pcx5LineWriter::Pcx5LineWriter(AtomicFileWriter& file, const Pcx5Layout& layout, FileCoordForm form)
+    : file_(file), layout_(layout), form_(form) {
+    line_.reserve(512);
+}
+
+void Pcx5LineWriter::WriteLine(std::string_view line) {
+    file_.Write(line);
+    file_.Write("\r\n");
+}
+
+void Pcx5LineWriter::WriteHead(const TDatumRecord& datum) {
+    WriteLine("");
+    WriteLine(kPcx5SoftwareLine);
+    WriteLine(kPcx5VersionLine);
+    WriteLine("");
+    WriteLine(layout_.blankAfterDatum ? kPcx5DatumHeader
+                                      : kPcx5DatumHeader.substr(0, kPcx5DatumHeader.size() - 1));
+    line_.clear();
+    AppendDatumLine(line_, datum, layout_);
+    WriteLine(line_);
+    WriteLine("");
+    WriteLine(kPcx5CoordSystemHeader);
+    WriteLine(CoordSystemLine(form_));
+}
+
+void Pcx5LineWriter::WriteTrackHeader() {
+    WriteLine("");
+    WriteLine(layout_.trackHeader);
+}
+
+void Pcx5LineWriter::WriteWaypointHeader(bool withSymbols) {
+    WriteLine("");
+    WriteLine(withSymbols ? kPcx5SymbolWaypointHeader : kPcx5WaypointHeader);
+}
+
+void Pcx5LineWriter::WriteRouteLine(int routeNumber, std::string_view routeName) {
+    WriteLine("");
+    line_.clear();
+    AppendRouteLine(line_, routeNumber, routeName, layout_);
+    WriteLine(line_);
+}
+
+void Pcx5LineWriter::WriteTrackPoint(const TGpsPoint& point) {
+    line_.clear();
+    AppendTrackLine(line_, point, form_, layout_);
+    WriteLine(line_);
+}
+
+void Pcx5LineWriter::WriteWaypoint(const TGpsPoint& point, std::optional<std::uint8_t> symbol) {
+    line_.clear();
+    AppendWaypointLine(line_, point, form_, layout_, symbol);
+    WriteLine(line_);
+}
+
 namespace {
 
 // One walk over the point list, writing the points of one kind.
@@ -32,27 +86,14 @@ WriterRules RulesOf(PointFileKind kind) {
     return {{Pass::kTrack}, 1, false};
 }
 
+// The points of the document in the layout of saved files, pass by pass.
 class PointFileWriter {
 public:
     PointFileWriter(AtomicFileWriter& file, PointSelection selection, FileCoordForm form,
                     PointFileContext& context)
-        : file_(file), selection_(selection), form_(form), context_(context) {
-        line_.reserve(512);
-    }
+        : lines_(file, kPcx5SavedLayout, form), file_(file), selection_(selection), context_(context) {}
 
-    void WriteHead() {
-        WriteLine("");
-        WriteLine(kPcx5SoftwareLine);
-        WriteLine(kPcx5VersionLine);
-        WriteLine("");
-        WriteLine(kPcx5DatumHeader);
-        line_.clear();
-        AppendDatumLine(line_, context_.datum);
-        WriteLine(line_);
-        WriteLine("");
-        WriteLine(kPcx5CoordSystemHeader);
-        WriteLine(CoordSystemLine(form_));
-    }
+    void WriteHead() { lines_.WriteHead(context_.datum); }
 
     // Pass `passIndex` of `passCount` over the list; each reports its share of the progress.
     void WritePass(Pass pass, int passIndex, int passCount, bool trackHeaderFirst) {
@@ -74,16 +115,12 @@ public:
     }
 
 private:
-    // Every line of a PCX5 file ends with CR LF.
-    void WriteLine(std::string_view line) {
-        file_.Write(line);
-        file_.Write("\r\n");
-    }
-
     void BeginPass(Pass pass, bool trackHeaderFirst) {
-        if ((pass == Pass::kTrack && trackHeaderFirst) || pass == Pass::kWaypoints) {
-            WriteLine("");
-            WriteLine(pass == Pass::kTrack ? kPcx5TrackHeader : kPcx5WaypointHeader);
+        if (pass == Pass::kTrack && trackHeaderFirst) {
+            lines_.WriteTrackHeader();
+        }
+        if (pass == Pass::kWaypoints) {
+            lines_.WriteWaypointHeader(false);
         }
         // The header just written heads the first segment too.
         firstSegmentHeaded_ = pass == Pass::kTrack && trackHeaderFirst;
@@ -91,38 +128,26 @@ private:
 
     void WritePoint(Pass pass, const TGpsPoint& point) {
         if (pass == Pass::kTrack && BeginsSegment(point.ObjectTag) && !firstSegmentHeaded_) {
-            WriteLine("");
-            WriteLine(kPcx5TrackHeader);
+            lines_.WriteTrackHeader();
         }
         if (pass == Pass::kRoutes && point.RouteName.view() != routeName_.view()) {
-            WriteRouteHeader(point.RouteName);
+            lines_.WriteRouteLine(routeNumber_, point.RouteName);
+            lines_.WriteWaypointHeader(false);
+            routeName_ = point.RouteName;
+            ++routeNumber_;
         }
         firstSegmentHeaded_ = false;
-        line_.clear();
         if (pass == Pass::kTrack) {
-            AppendTrackLine(line_, point, form_);
+            lines_.WriteTrackPoint(point);
         } else {
-            AppendWaypointLine(line_, point, form_);
+            lines_.WriteWaypoint(point);
         }
-        WriteLine(line_);
     }
 
-    void WriteRouteHeader(const FixedString<20>& routeName) {
-        WriteLine("");
-        line_.clear();
-        AppendRouteLine(line_, routeNumber_, routeName);
-        WriteLine(line_);
-        WriteLine("");
-        WriteLine(kPcx5WaypointHeader);
-        routeName_ = routeName;
-        ++routeNumber_;
-    }
-
+    Pcx5LineWriter lines_;
     AtomicFileWriter& file_;
     const PointSelection selection_;
-    const FileCoordForm form_;
     PointFileContext& context_;
-    std::string line_;
     bool firstSegmentHeaded_ = false;
     FixedString<20> routeName_;
     int routeNumber_ = 0;

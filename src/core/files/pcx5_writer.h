@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/base/atomic_file.h"
-
+#include "core/files/pcx5_layout.h"
 #include "core/files/point_file_context.h"
 #include "core/files/point_file_kind.h"
+#include "core/geodesy/datum_record.h"
 #include "core/geodesy/file_coordinates.h"
 #include "core/model/map_object.h"
 
@@ -22,6 +25,33 @@ struct PointSelection {
         return objectA == kEveryObjectId || ObjectIdOfTag(point.ObjectTag) == objectA ||
                ObjectIdOfTag(point.ObjectTag) == objectB;
     }
+};
+
+// Writes the lines of a PCX5 file in a layout (Pcx5Layout), for a writer that decides their
+// order: the head block, section headers and point lines, each ended by CR LF. The saved
+// points' writer below uses it, and so does a download.
+class Pcx5LineWriter {
+public:
+    Pcx5LineWriter(AtomicFileWriter& file, const Pcx5Layout& layout, FileCoordForm form);
+
+    // The head block with `datum` and the "U" line of the form.
+    void WriteHead(const TDatumRecord& datum);
+    // An empty line and the track header, before a segment.
+    void WriteTrackHeader();
+    // An empty line and the waypoint header, the one with a SYMBOL column on request.
+    void WriteWaypointHeader(bool withSymbols);
+    // An empty line and the route line.
+    void WriteRouteLine(int routeNumber, std::string_view routeName);
+    void WriteTrackPoint(const TGpsPoint& point);
+    void WriteWaypoint(const TGpsPoint& point, std::optional<std::uint8_t> symbol = std::nullopt);
+
+private:
+    void WriteLine(std::string_view line);
+
+    AtomicFileWriter& file_;
+    const Pcx5Layout& layout_;
+    const FileCoordForm form_;
+    std::string line_;
 };
 
 // The writers of PCX5 point files. Each writes the head block (with the current datum and

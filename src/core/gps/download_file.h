@@ -6,6 +6,7 @@
 
 #include "core/base/atomic_file.h"
 #include "core/base/date_time.h"
+#include "core/files/pcx5_writer.h"
 #include "core/gps/garmin_records.h"
 
 namespace korvane {
@@ -15,9 +16,9 @@ namespace korvane {
 // would not fit the 255 bytes a file name may have.
 std::string PartialDownloadPath(std::string_view path);
 
-// The PCX5 file a download writes, in the layout of receivers' download programs: the WGS 84
-// head, positions in degrees with a sign instead of a hemisphere letter ("+07.1234567",
-// "-008.1234567"), no altitude (-9999), waypoints with their texts as received and, when the
+// The PCX5 file a download writes, in the download layout of the PCX5 writer
+// (kPcx5DownloadLayout): the WGS 84 head, positions in degrees with a sign instead of a
+// hemisphere letter, no altitude (-9999), waypoints with their texts as received and, when the
 // receiver sends them, their symbols:
 //
 //     T  +47.1234567 +008.1234567 25-DEC-96 14:03:07 -9999
@@ -30,7 +31,7 @@ std::string PartialDownloadPath(std::string_view path);
 // its own beside it.
 class DownloadFile {
 public:
-    explicit DownloadFile(const std::string& path) : writer_(path, {.keepBackup = true}) {}
+    explicit DownloadFile(const std::string& path);
 
     FileWriteResult Create() { return writer_.Create(); }
     void WriteHead();
@@ -53,11 +54,8 @@ public:
     }
 
 private:
-    void WriteLine(std::string_view line);
-    void AppendPosition(double latitude, double longitude);
-
     AtomicFileWriter writer_;
-    std::string line_;
+    Pcx5LineWriter lines_;
     bool waypointHeaderDue_ = true;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/base/command_numbers.h"
+#include "core/gps/download_file.h"
 #include "core/gps/garmin_transfer.h"
 #include "core/gps/posix_serial_port.h"
 #include "core/gps/transfer_run.h"
@@ -342,18 +343,26 @@ TEST(RunTransfer, ACancelledTransferStopsAndClosesThePortAndADownloadKeepsWhatCa
         serial.PortIndex = 1;
         PosixSerialPortOpener devices;
         testing::SkippingClock clock;
-        testing::ScriptedDialogs messages; // any message fails the test
+        // No message but, after a download, where the records that came are.
+        testing::ScriptedDialogs messages;
+        const std::string partialPath = PartialDownloadPath(path);
+        if (direction == TransferDirection::Download) {
+            messages.ExpectErrorText("Die bis zum Abbruch empfangenen Datensätze stehen in der Datei " +
+                                     partialPath + ".\r\nTOUR.TRK wurde nicht verändert.");
+        }
         CancellingWindow window(2);
         EXPECT_FALSE(
             RunTransfer({path, TransferKind::Track, direction}, serial, {devices, clock}, messages, window));
+        messages.Verify();
         EXPECT_NE(devices.Open(receiver.DevicePath()).port, nullptr) << "the port is closed";
         if (direction == TransferDirection::Upload) {
             EXPECT_EQ(receiver.Uploaded().size(), 2u);
             continue;
         }
+        EXPECT_FALSE(std::filesystem::exists(path));
         std::string expected = testing::ReadFileBytes(kGolden / "download.trk");
         expected.erase(expected.find("T  +07.1000000"));
-        EXPECT_EQ(testing::ReadFileBytes(path), expected);
+        EXPECT_EQ(testing::ReadFileBytes(partialPath), expected);
     }
 }
 
@@ -433,6 +442,18 @@ TEST(DownloadRecords, WritesWhatItCanAndPassesOverWhatIsNoPosition) {
               "                PROXIMITY     SYMBOL ;waypts\r\n"
               "W  ABC    -07.2500000 +000.0000000 25-DEC-96 14:03:07 -9999 " +
                   std::string(40, ' ') + " 0.00000e+00   0\r\n");
+}
+
+TEST(DownloadRecords, ADownloadCutShortIsKeptUnderANameThatSaysSo) {
+    EXPECT_EQ(PartialDownloadPath("/daten/MINE.TRK"), "/daten/MINE-teilweise.TRK");
+    EXPECT_EQ(PartialDownloadPath("tour.wpt"), "tour-teilweise.wpt");
+    EXPECT_EQ(PartialDownloadPath("/a.b/OHNE"), "/a.b/OHNE-teilweise");
+    // The longest name keeps its extension; the name before it is shortened, never in the
+    // middle of a UTF-8 character.
+    const std::string longest = std::string(250, 'L') + ".TRK";
+    EXPECT_EQ(PartialDownloadPath("/d/" + longest), "/d/" + std::string(241, 'L') + "-teilweise.TRK");
+    const std::string umlauts = std::string(238, 'L') + "\xC3\xA4\xC3\xA4.TRK";
+    EXPECT_EQ(PartialDownloadPath(umlauts), std::string(238, 'L') + "\xC3\xA4-teilweise.TRK");
 }
 
 TEST(DownloadRecords, AFileThatCannotBeCreatedIsReportedBeforeAnyRecord) {
