@@ -232,13 +232,7 @@ Pcx5Read ReadPcx5Lines(const std::string& path, Pcx5Fields fields, Pcx5LineSink&
         }
     }
     if (file.Error() != 0) {
-<<<<<<< HEAD
-        reader.ShowLineMessages();
-        context.dialogs.ShowErrorText(ReadErrorText(path, file.Error()));
-        return false;
-=======
         return {Pcx5ReadEnd::kReadError, file.Error()};
->>>>>>> safe-writes
     }
     return {};
 }
@@ -253,6 +247,7 @@ bool ReadPointFile(PointFileKind kind, const std::string& path, PointFileContext
         ShowMessageCode(context.dialogs, kMsgCannotOpenFile);
         return false;
     case Pcx5ReadEnd::kReadError:
+        reader.ShowLineMessages();
         context.dialogs.ShowErrorText(ReadErrorText(path, read.error));
         return false;
     case Pcx5ReadEnd::kStopped:
