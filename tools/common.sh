@@ -8,7 +8,7 @@ KORVANE_PACKAGES=(
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core
     gpsbabel gpsd gpsd-clients desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin groff-base
-    poppler-utils
+    poppler-utils libgdal-dev gdal-bin
 )
 
 korvane_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -34,7 +34,7 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 } // namespace
 
 Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-             Dialogs& dialogs, MainWindowPort& window, BitmapImages& images, GpsPlatform gps)
+             Dialogs& dialogs, MainWindowPort& window, MapImages& images, GpsPlatform gps)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)), gps_(gps),
       commandLineFile_(AbsolutePath(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/base/command_numbers.h"
 #include "core/calibration/calibration_file.h"
@@ -12,6 +13,7 @@
 #include "core/model/point_list.h"
 
 #include "files/point_file_test_support.h"
+#include "support/gdal_test_maps.h"
 #include "support/haupt_fixture.h"
 
 namespace korvane {
@@ -122,7 +124,9 @@ TEST_F(FileCommandsTest, OpeningATrackShowsItThroughTheProgressWindowAndRemember
                                                         {"Waypoint Dateien (*.wpt)", "*.wpt"},
                                                         {"Garmin Dateien (*.grm)", "*.grm"},
                                                         {"Alle Dateien (*.*)", "*.*"},
-                                                        {"GPX-Dateien (*.gpx)", "*.gpx"}}));
+                                                        {"GPX-Dateien (*.gpx)", "*.gpx"},
+                                                        {"Karten (*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff)",
+                                                         "*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff"}}));
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.initialDirectory, Dir());
     EXPECT_EQ(request.fileName, "");
@@ -541,6 +545,29 @@ TEST_F(FileCommandsTest, ABitmapWithoutCalibrationOpensUnscaledOrNotAtAll) {
     EXPECT_EQ(haupt.State().bitmapAwaitingCalibration, bitmap);
 }
 
+// PNG, JPEG and TIFF maps open as a bitmap map does, each remembered under the maps' filter;
+// their calibration file takes the bitmap's naming rule.
+TEST_F(FileCommandsTest, MapsOfEveryKindOpenAsABitmapMapDoes) {
+    Haupt& haupt = StartedInMapDirectory();
+    for (const auto& [name, driver] : {std::pair{"karte.png", "PNG"}, std::pair{"KARTE.JPEG", "JPEG"},
+                                       std::pair{"karte.tif", "GTiff"}, std::pair{"karte.bmp", "BMP"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(testing::WriteTestMap(dir_ / name, driver, {.width = 320, .height = 240}));
+        dialogs_.Expect(205, kButtonNo);
+        Open(PathOf(name));
+        EXPECT_TRUE(haupt.State().BitmapOpen);
+        EXPECT_EQ(haupt.State().BitmapFileName, PathOf(name));
+        EXPECT_EQ(haupt.View().BaseWidth, 320);
+        EXPECT_EQ(haupt.State().defaultExtension, std::string_view(name) == "karte.bmp" ? 1 : 7);
+    }
+    // A calibration file beside the PNG scales it as it opens.
+    WriteFileBytes(dir_ / "karte.INF", " 1.00000000000000E-0003\r\n-1.00000000000000E-0003\r\n0\r\n0\r\n"
+                                       " 9.00000000000000E+0000\r\n 4.80000000000000E+0001\r\nWGS 84\r\n");
+    Open(PathOf("karte.png"));
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_EQ(haupt.View().MapBox.west, 9.0);
+}
+
 TEST_F(FileCommandsTest, ABitmapThatIsNoBitmapOrIsCutShortChangesNothing) {
     Haupt& haupt = StartedInMapDirectory();
     Open(WriteTrack("TOUR.TRK"));
@@ -676,7 +703,7 @@ TEST_F(FileCommandsTest, TheClipboardsBitmapBecomesANewMapToScale) {
     EXPECT_EQ(request.defaultExtension, "BMP");
     EXPECT_EQ(request.initialDirectory, Dir());
 
-    EXPECT_TRUE(images_.Load(PathOf("bild.bmp")));
+    EXPECT_TRUE(images_.Open(PathOf("bild.bmp")));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "bild.INF"));
     EXPECT_TRUE(haupt.State().BitmapOpen);
     EXPECT_EQ(haupt.State().BitmapFileName, PathOf("bild.bmp"));
