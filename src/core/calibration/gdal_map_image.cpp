@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/calibration/gdal_georeference.h"
 #include "core/calibration/gdal_session.h"
 #include "core/calibration/map_kinds.h"
 #include "core/view/bitmap_file_header.h"
@@ -57,7 +58,8 @@ std::uint32_t OverWhite(std::uint32_t colour, std::uint8_t alpha) {
 
 class GdalMapImage final : public MapImage {
 public:
-    explicit GdalMapImage(DatasetPointer dataset) : dataset_(std::move(dataset)) {
+    GdalMapImage(DatasetPointer dataset, const std::string& path) : dataset_(std::move(dataset)) {
+        georeference_ = ReadGdalGeoreference(*dataset_, path);
         size_ = {dataset_->GetRasterXSize(), dataset_->GetRasterYSize()};
         const int bands = dataset_->GetRasterCount();
         GDALRasterBand* first = dataset_->GetRasterBand(1);
@@ -167,7 +169,7 @@ std::unique_ptr<MapImage> OpenGdalMapImage(const std::string& path) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return nullptr;
     }
-    return std::make_unique<GdalMapImage>(std::move(dataset));
+    return std::make_unique<GdalMapImage>(std::move(dataset), path);
 }
 
 } // namespace korvane

@@ -339,7 +339,8 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     if (path == state_.BitmapFileName) {
         WriteCalibration();
     }
-    const CalibrationFileRead read = ReadMapCalibration(path, *image, dialogs_, datum_);
+    const MapCalibrationRead calibration = ReadMapCalibration(path, *image, dialogs_, datum_);
+    const CalibrationFileRead& read = calibration.file;
     if (read.result == CalibrationReadResult::Cancelled || !CloseAll()) {
         return BitmapOpening::Cancelled;
     }
@@ -348,6 +349,7 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     if (read.result == CalibrationReadResult::Calibrated) {
         opening = BitmapOpening::Calibrated;
         ApplyCalibrationToView(read.calibration, view_);
+        state_.calibration = calibration.state;
         state_.BitmapFileName = path;
         LoadLinkedFiles(read.linkedFiles);
     } else if (read.result == CalibrationReadResult::ScaleNow) {
@@ -425,6 +427,7 @@ bool FileCommands::CloseAll() {
     state_.BitmapOpen = false;
     state_.mapAreaShown = false;
     view_ = ViewState{}; // not scaled, at zoom 1
+    state_.calibration = {};
     state_.BitmapFileName.clear();
     state_.LabelsShown = false;
     model_.DataExtent = MapExtent{};

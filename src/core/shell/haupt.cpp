@@ -57,9 +57,10 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
           AreaTool::Purpose::Print, view_, window_, dialogs_, band_, [this] { return BitmapNamed(); },
           [this] { PrintRegion(); }),
       messen_(view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this),
-      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock, *this),
-      toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_,
-                   *this),
+      pfad_(model_, view_, window_, dialogs_, datum_, state_.distanceUnit, coordinates_, *this, gps_.clock,
+            *this),
+      toolWindows_(model_, state_.MarkedCount, view_, window_, datum_, state_.distanceUnit, coordinates_,
+                   dialogs_, *this),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_),
       realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
                  state_, state_.RealTimeRunning},
@@ -171,6 +172,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmapNamed = BitmapNamed(),
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
+        .calibrationResidual = state_.calibration.largestResidual,
     };
     const PaintOutcome outcome = PaintMap(canvas, scene,
                                           MapOverlays{.livePath = &realtime_.Path(),
@@ -487,8 +489,9 @@ void Haupt::RestoreStatusPanels() {
     panels_.SetPanelsBusy(false);
     panels_.SetText(StatusPanel::Panel6, DatumText());
     const bool scaled = view_.ScaleState == kMapScaled;
-    panels_.SetText(StatusPanel::Panel7,
-                    scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator) : "");
+    panels_.SetText(StatusPanel::Panel7, scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator,
+                                                            state_.calibration.largestResidual)
+                                                : "");
     panels_.SetText(StatusPanel::Panel8, MarkedCountText());
 }
 

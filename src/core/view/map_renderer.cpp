@@ -203,8 +203,13 @@ PixelSize MapScene::PaintBox() const {
     return PaintBoxSize(view, client);
 }
 
-std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator) {
-    return "1:" + FormatPattern(scaleNumber, "#,###,###,###", thousandsSeparator);
+std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator,
+                      std::optional<double> residualMetres) {
+    std::string text = "1:" + FormatPattern(scaleNumber, "#,###,###,###", thousandsSeparator);
+    if (residualMetres) {
+        text += "  ±" + FormatFixed(*residualMetres, 1) + " m";
+    }
+    return text;
 }
 
 std::optional<std::int16_t> DrawPoints(Canvas& canvas, const MapScene& scene, std::uint16_t objectId,
@@ -290,7 +295,7 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& 
     }
     DrawObjects(canvas, scene, outcome);
     if (scene.ToolMode != kToolMeasuring && !scene.pathInProgress && view.ScaleState == kMapScaled) {
-        outcome.Panel7 = ScaleText(outcome.ScaleNumber, scene.thousandsSeparator);
+        outcome.Panel7 = ScaleText(outcome.ScaleNumber, scene.thousandsSeparator, scene.calibrationResidual);
     }
     if (scene.flags.ShowCrosshair) {
         DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/model/point_list.h"
+#include "core/view/view_transform.h"
 
 #include "files/point_file_test_support.h"
 #include "support/gdal_test_maps.h"
@@ -566,6 +568,39 @@ TEST_F(FileCommandsTest, MapsOfEveryKindOpenAsABitmapMapDoes) {
     Open(PathOf("karte.png"));
     EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
     EXPECT_EQ(haupt.View().MapBox.west, 9.0);
+}
+
+// A map with its own georeferencing opens scaled, without a click: pixel (0, 0), the centre
+// of the top left pixel, is where the GeoTIFF puts it, and the scale panel shows how far the
+// calibration is from the georeferencing at worst.
+TEST_F(FileCommandsTest, AGeoreferencedMapOpensScaledWithoutAClick) {
+    Haupt& haupt = StartedInMapDirectory();
+    ASSERT_TRUE(testing::WriteTestMap(dir_ / "karte.tif", "GTiff",
+                                      {.width = 400,
+                                       .height = 300,
+                                       .geoTransform = std::array{9.0, 0.0001, 0.0, 48.0, 0.0, -0.0001},
+                                       .srs = "EPSG:4326"}));
+    Open(PathOf("karte.tif"));
+    EXPECT_TRUE(dialogs_.ShownCodes().empty());
+    const ViewState& view = haupt.View();
+    EXPECT_EQ(view.ScaleState, kMapScaled);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+    EXPECT_EQ(haupt.State().calibration.source, CalibrationSource::GeoTiff);
+    EXPECT_NEAR(PixelToMap(view, 0, 0).lon, 9.00005, 1e-10);
+    EXPECT_NEAR(PixelToMap(view, 399, 299).lat, 48.0 - 299.5 * 0.0001, 1e-10);
+    ASSERT_TRUE(haupt.State().calibration.largestResidual);
+    EXPECT_LT(*haupt.State().calibration.largestResidual, 0.01);
+    testing::RecordingCanvas canvas;
+    haupt.PaintMapArea(canvas, {0, 0}, {600, 400});
+    EXPECT_NE(haupt.Panels().Text(StatusPanel::Panel7).find("  ±0.0 m"), std::string::npos);
+    EXPECT_EQ(haupt.State().RecentFiles, std::vector<std::string>{PathOf("karte.tif")});
+
+    // Closed, the map keeps its calibration in its calibration file, which then comes first.
+    haupt.ExecuteCommand(kCmdCloseAll);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "karte.INF"));
+    Open(PathOf("karte.tif"));
+    EXPECT_EQ(haupt.State().calibration.source, CalibrationSource::CalibrationFile);
+    EXPECT_NEAR(PixelToMap(haupt.View(), 0, 0).lon, 9.00005, 1e-10);
 }
 
 TEST_F(FileCommandsTest, ABitmapThatIsNoBitmapOrIsCutShortChangesNothing) {
