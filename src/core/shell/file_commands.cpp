@@ -348,8 +348,10 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     BitmapOpening opening = BitmapOpening::Uncalibrated;
     if (read.result == CalibrationReadResult::Calibrated) {
         opening = BitmapOpening::Calibrated;
-        ApplyCalibrationToView(read.calibration, view_);
+        ApplyMapCalibration(calibration, view_);
         state_.calibration = calibration.state;
+        state_.calibration.largestResidual =
+            LargestResidualOfView(state_.calibration.referencePoints, view_);
         state_.BitmapFileName = path;
         LoadLinkedFiles(read.linkedFiles);
     } else if (read.result == CalibrationReadResult::ScaleNow) {
