@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "core/calibration/gdal_map_image.h"
 #include "core/model/document_model.h"
 #include "core/view/map_renderer.h"
 #include "core/view/view_transform.h"
-#include "ui/view/qt_bitmap_images.h"
 #include "ui/view/qt_canvas.h"
 
 #include "qt_bench_main.h"
@@ -50,20 +50,20 @@ std::string BitmapPath() {
 }
 
 // Nothing when the bitmap could not be read.
-const BitmapImage* Bitmap() {
-    static const std::unique_ptr<BitmapImage> bitmap = QtBitmapImages().Load(BitmapPath());
+const MapImage* Bitmap() {
+    static const std::unique_ptr<MapImage> bitmap = OpenGdalMapImage(BitmapPath());
     return bitmap.get();
 }
 
 void BM_OpenBitmap(benchmark::State& state) {
     const std::string path = BitmapPath();
     for (auto _ : state) {
-        std::unique_ptr<BitmapImage> image = QtBitmapImages().Load(path);
+        std::unique_ptr<MapImage> image = OpenGdalMapImage(path);
         if (!image) {
             state.SkipWithError("the bitmap could not be read");
             return;
         }
-        benchmark::DoNotOptimize(image->View().pixels);
+        benchmark::DoNotOptimize(image->Size());
     }
 }
 BENCHMARK(BM_OpenBitmap)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@ KORVANE_PACKAGES=(
     poppler-utils
     dpkg-dev debhelper lintian appstream hicolor-icon-theme man-db
     libgeographiclib-dev python3-pyproj python3-gpxpy
+    libgdal-dev gdal-bin
 )
 
 korvane_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

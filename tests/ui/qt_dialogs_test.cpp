@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -37,6 +41,50 @@ void WhenShown(std::function<void(QMessageBox*)> act) {
 class QtDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A filter of several kinds of files lists each of them; Qt alone would take "*.bmp;*.png"
+    // for one pattern and list nothing.
+    void aFilterOfSeveralKindsListsEachOfThem() {
+        QTemporaryDir directory;
+        for (const char* name : {"karte.png", "KARTE2.TIF", "foto.jpeg", "tour.trk", "notiz.txt"}) {
+            QFile file(directory.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QtDialogs dialogs(nullptr);
+        QStringList listed;
+        auto* timer = new QTimer;
+        timer->setInterval(20);
+        int ticks = 0;
+        QObject::connect(timer, &QTimer::timeout, [&listed, &ticks, timer, &directory] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* files = dialog != nullptr ? dialog->findChild<QFileSystemModel*>() : nullptr;
+            if (files == nullptr) {
+                return;
+            }
+            // The directory is read in the background; an empty list stays empty after a while.
+            const QModelIndex root = files->index(directory.path());
+            if ((files->canFetchMore(root) || files->rowCount(root) == 0) && ++ticks < 100) {
+                return;
+            }
+            for (int row = 0; row < files->rowCount(root); ++row) {
+                listed.append(files->index(row, 0, root).data().toString());
+            }
+            timer->stop();
+            timer->deleteLater();
+            dialog->reject();
+        });
+        timer->start();
+        dialogs.ShowOpenDialog(
+            {"Datei Öffnen",
+             {{"Track Dateien (*.trk)", "*.trk"},
+              {"Karten (*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff)", "*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff"}},
+             2,
+             directory.path().toStdString(),
+             {},
+             {}});
+        listed.sort(Qt::CaseInsensitive);
+        QCOMPARE(listed, (QStringList{"foto.jpeg", "karte.png", "KARTE2.TIF"}));
+    }
+
     void showsCaptionTextIconAndButtons() {
         QtDialogs dialogs(nullptr);
         QString caption;

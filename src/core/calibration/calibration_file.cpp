@@ -106,17 +106,6 @@ std::optional<std::string> ReadFilePrefix(const std::string& path) {
     return bytes;
 }
 
-CalibrationReadResult AskWhatToDo(MessageBoxes& dialogs) {
-    switch (ShowMessageCode(dialogs, kMsgNotCalibrated)) {
-    case kButtonYes:
-        return CalibrationReadResult::ScaleNow;
-    case kButtonNo:
-        return CalibrationReadResult::Uncalibrated;
-    default:
-        return CalibrationReadResult::Cancelled;
-    }
-}
-
 void AppendLine(std::string& text, std::string_view line) {
     text += line;
     text += kLineEnd;
@@ -159,30 +148,50 @@ bool IsUsableCalibration(const Calibration& calibration) {
            std::fabs(calibration.MapBoxWest) <= 180.0 && std::fabs(calibration.MapBoxNorth) <= 90.0;
 }
 
-CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxes& dialogs,
-                                        TDatumRecord& currentDatum) {
+std::optional<CalibrationFileRead> ReadValidCalibrationFile(std::string_view bitmapPath,
+                                                            TDatumRecord& currentDatum) {
     std::optional<CalibrationFileContents> contents;
     try {
         if (const auto bytes = ReadFilePrefix(CalibrationFileName(bitmapPath))) {
             contents = ParseCalibrationFile(*bytes);
         }
     } catch (const std::bad_alloc&) {
-        return {CalibrationReadResult::OutOfMemory, {}, {}};
+        return CalibrationFileRead{CalibrationReadResult::OutOfMemory, {}, {}};
     }
-    if (contents) {
-        // The datum line names the datum the map was scaled in; Korvane knows only WGS 84.
-        SetWgs84Datum(contents->datumName, currentDatum);
-        if (IsUsableCalibration(contents->calibration)) {
-            // Links written by hand or by older versions may be relative to the map's folder.
-            const std::string bitmap = AbsolutePath(bitmapPath);
-            for (std::string& link : contents->linkedFiles) {
-                link = AbsolutePathFrom(PathDirectory(bitmap), link);
-            }
-            return {CalibrationReadResult::Calibrated, contents->calibration,
-                    std::move(contents->linkedFiles)};
-        }
+    if (!contents) {
+        return std::nullopt;
     }
-    return {AskWhatToDo(dialogs), {}, {}};
+    // The datum line names the datum the map was scaled in; Korvane knows only WGS 84.
+    SetWgs84Datum(contents->datumName, currentDatum);
+    if (!IsUsableCalibration(contents->calibration)) {
+        return std::nullopt;
+    }
+    // Links written by hand or by older versions may be relative to the map's folder.
+    const std::string bitmap = AbsolutePath(bitmapPath);
+    for (std::string& link : contents->linkedFiles) {
+        link = AbsolutePathFrom(PathDirectory(bitmap), link);
+    }
+    return CalibrationFileRead{CalibrationReadResult::Calibrated, contents->calibration,
+                               std::move(contents->linkedFiles)};
+}
+
+CalibrationReadResult AskWhatToDoWithoutCalibration(MessageBoxes& dialogs) {
+    switch (ShowMessageCode(dialogs, kMsgNotCalibrated)) {
+    case kButtonYes:
+        return CalibrationReadResult::ScaleNow;
+    case kButtonNo:
+        return CalibrationReadResult::Uncalibrated;
+    default:
+        return CalibrationReadResult::Cancelled;
+    }
+}
+
+CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxes& dialogs,
+                                        TDatumRecord& currentDatum) {
+    if (std::optional<CalibrationFileRead> read = ReadValidCalibrationFile(bitmapPath, currentDatum)) {
+        return std::move(*read);
+    }
+    return {AskWhatToDoWithoutCalibration(dialogs), {}, {}};
 }
 
 std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,

@@ -61,6 +61,15 @@ struct CalibrationFileRead {
     std::vector<std::string> linkedFiles; // with Calibrated only
 };
 
+// Reads the calibration file of the bitmap at `bitmapPath` without asking anything: Calibrated
+// or OutOfMemory as ReadCalibrationFile gives them, nothing when there is no valid file.
+std::optional<CalibrationFileRead> ReadValidCalibrationFile(std::string_view bitmapPath,
+                                                            TDatumRecord& currentDatum);
+
+// Message 205, for a map without a valid calibration: ScaleNow, Uncalibrated or Cancelled by
+// the user's answer.
+CalibrationReadResult AskWhatToDoWithoutCalibration(MessageBoxes& dialogs);
+
 // Reads the calibration file of the bitmap at `bitmapPath`. A file that is missing, not a
 // regular file, unreadable, or not valid (ParseCalibrationFile, IsUsableCalibration) is
 // reported with message 205, whose answer chooses the result. A file whose numbers read sets

@@ -90,6 +90,9 @@ void MapScaling::SecondClick(PixelPoint at) {
     }
     view_.BaseDegX = result->BaseDegX;
     view_.BaseDegY = result->BaseDegY;
+    // Two points scale each axis on its own: a turn of an earlier calibration goes.
+    view_.BaseLonPerY = view_.LonPerY = 0.0;
+    view_.BaseLatPerX = view_.LatPerX = 0.0;
     view_.DegX = result->DegX;
     view_.DegY = result->DegY;
     view_.ViewWidth = result->ViewWidth;

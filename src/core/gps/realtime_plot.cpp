@@ -224,7 +224,7 @@ void RealtimePlot::MoveMarker(PixelSize paintBox) {
     const LiveMarkerShape shape{
         ErrorRadius(parts_.view, paintBox,
                     ShownErrorEstimate(live_, parts_.options.addSelectiveAvailabilityError)),
-        live_.LiveCourse,
+        ScreenCourse(parts_.view, live_.LiveCourse, live_.LiveLat),
     };
     const MapPosition fix{live_.LiveLon, live_.LiveLat};
     if (firstFix_) {

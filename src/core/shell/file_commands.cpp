@@ -6,6 +6,8 @@
 #include "core/base/path_parts.h"
 #include "core/base/program_info.h"
 #include "core/calibration/calibration_file.h"
+#include "core/calibration/map_calibration.h"
+#include "core/calibration/map_kinds.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
 #include "core/model/delete_points.h"
@@ -19,23 +21,24 @@ namespace korvane {
 
 namespace {
 
-constexpr std::string_view kBitmapExtension = ".BMP";
-
 // The open dialog's filter index after a bitmap map was opened; a PCX5 file's is its kind + 2,
-// a GPX file's that of the GPX filter, the last.
+// a GPX file's that of the GPX filter, another map's that of the maps, the last.
 constexpr int kBitmapFilterIndex = 1;
 constexpr int kGpxOpenFilterIndex = 6;
+constexpr int kMapsOpenFilterIndex = 7;
 // The GPX filter is the fourth of the save-as dialog.
 constexpr int kGpxSaveFilterIndex = 4;
 
 const FileFilter kBitmapFilter{"Bitmap Dateien (*.bmp)", "*.bmp"};
 const FileFilter kAllFilesFilter{"Alle Dateien (*.*)", "*.*"};
 const FileFilter kGpxFilter{"GPX-Dateien (*.gpx)", "*.gpx"};
+const FileFilter kMapsFilter{"Karten (*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff)",
+                             "*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff"};
 
 // The open dialog's filter index after `path` was opened.
-int OpenFilterIndex(std::string_view path, bool bitmap) {
-    if (bitmap) {
-        return kBitmapFilterIndex;
+int OpenFilterIndex(std::string_view path, bool map) {
+    if (map) {
+        return IsBitmapPath(path) ? kBitmapFilterIndex : kMapsOpenFilterIndex;
     }
     const std::optional<PointFileKind> kind = PointFileKindOfPath(path);
     return kind ? static_cast<int>(*kind) + 2 : kGpxOpenFilterIndex;
@@ -95,7 +98,7 @@ void FileCommands::Open() {
     const std::optional<std::string> chosen =
         dialogs_.ShowOpenDialog({"Datei Öffnen",
                                  {kBitmapFilter, kTrackFileFilter, kWaypointFileFilter, kGarminFileFilter,
-                                  kAllFilesFilter, kGpxFilter},
+                                  kAllFilesFilter, kGpxFilter, kMapsFilter},
                                  state_.defaultExtension,
                                  MapDirectoryForDialogs(),
                                  {},
@@ -117,9 +120,9 @@ void FileCommands::OpenFromCommandLine(const std::string& path) {
     }
 }
 
-// A point file or a bitmap map; anything else is refused with message 201.
+// A point file or a scanned map; anything else is refused with message 201.
 bool FileCommands::ShowsOpenableFile(const std::string& path) {
-    if (IsPointFilePath(path) || HasExtension(path, kBitmapExtension)) {
+    if (IsPointFilePath(path) || IsMapPath(path)) {
         return true;
     }
     // "Datei hat kein gültiges Format!"
@@ -141,7 +144,7 @@ void FileCommands::OpenRecentFile(int command) {
 
 bool FileCommands::OpenFile(const std::string& givenPath) {
     const std::string path = AbsolutePath(givenPath);
-    const bool bitmap = HasExtension(path, kBitmapExtension);
+    const bool bitmap = IsMapPath(path);
     const std::optional<Opening> opening = PrepareOpening(path, bitmap);
     if (!opening) {
         return false;
@@ -325,7 +328,7 @@ void FileCommands::ShowContentOf(MapObjectKind kind) {
 // The picture is read first: a file that is no bitmap, or one too large to hold, changes
 // nothing. Then the calibration file decides, and what is loaded makes way for the map.
 FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path) {
-    std::unique_ptr<BitmapImage> image = images_.Load(path);
+    std::unique_ptr<MapImage> image = images_.Open(path);
     if (!image) {
         // "Datei kann nicht geöffnet werden!"
         ShowMessageCode(dialogs_, kMsgCannotOpenFile);
@@ -336,7 +339,8 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     if (path == state_.BitmapFileName) {
         WriteCalibration();
     }
-    const CalibrationFileRead read = ReadCalibrationFile(path, dialogs_, datum_);
+    const MapCalibrationRead calibration = ReadMapCalibration(path, *image, dialogs_, datum_);
+    const CalibrationFileRead& read = calibration.file;
     if (read.result == CalibrationReadResult::Cancelled || !CloseAll()) {
         return BitmapOpening::Cancelled;
     }
@@ -344,17 +348,10 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
     BitmapOpening opening = BitmapOpening::Uncalibrated;
     if (read.result == CalibrationReadResult::Calibrated) {
         opening = BitmapOpening::Calibrated;
-        const CalibratedView calibrated = ApplyCalibration(read.calibration);
-        view_.BaseDegX = calibrated.calibration.BaseDegX;
-        view_.BaseDegY = calibrated.calibration.BaseDegY;
-        view_.BaseOffsetX = calibrated.calibration.BaseOffsetX;
-        view_.BaseOffsetY = calibrated.calibration.BaseOffsetY;
-        view_.MapBox.west = calibrated.calibration.MapBoxWest;
-        view_.MapBox.north = calibrated.calibration.MapBoxNorth;
-        view_.DegX = calibrated.DegX;
-        view_.DegY = calibrated.DegY;
-        view_.OffsetX = calibrated.OffsetX;
-        view_.OffsetY = calibrated.OffsetY;
+        ApplyMapCalibration(calibration, view_);
+        state_.calibration = calibration.state;
+        state_.calibration.largestResidual =
+            LargestResidualOfView(state_.calibration.referencePoints, view_);
         state_.BitmapFileName = path;
         LoadLinkedFiles(read.linkedFiles);
     } else if (read.result == CalibrationReadResult::ScaleNow) {
@@ -404,7 +401,7 @@ void FileCommands::LoadLinkedFiles(const std::vector<std::string>& paths) {
 }
 
 // The picture becomes the map's.
-void FileCommands::HoldBitmap(std::unique_ptr<BitmapImage> image, const std::string& path) {
+void FileCommands::HoldBitmap(std::unique_ptr<MapImage> image, const std::string& path) {
     bitmap_ = std::move(image);
     state_.BitmapFileName = path;
     state_.BitmapOpen = true;
@@ -432,6 +429,7 @@ bool FileCommands::CloseAll() {
     state_.BitmapOpen = false;
     state_.mapAreaShown = false;
     view_ = ViewState{}; // not scaled, at zoom 1
+    state_.calibration = {};
     state_.BitmapFileName.clear();
     state_.LabelsShown = false;
     model_.DataExtent = MapExtent{};
@@ -581,9 +579,9 @@ void FileCommands::MapFromClipboard() {
             return;
         }
         path = AbsolutePath(*chosen);
-    } while (!HasExtension(path, kBitmapExtension) || !CloseAll());
+    } while (!IsBitmapPath(path) || !CloseAll());
 
-    std::unique_ptr<BitmapImage> image = images_.SaveClipboardBitmap(path);
+    std::unique_ptr<MapImage> image = images_.SaveClipboardBitmap(path) ? images_.Open(path) : nullptr;
     if (!image) {
         // "Datei kann nicht geöffnet werden!"
         ShowMessageCode(dialogs_, kMsgCannotOpenFile);

@@ -18,7 +18,7 @@
 #include "core/shell/main_window_state.h"
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
-#include "core/view/bitmap_images.h"
+#include "core/view/map_image.h"
 #include "core/view/screen_measures.h"
 #include "core/view/view_state.h"
 
@@ -37,7 +37,7 @@ struct FileCommandParts {
     MainWindowPort& window;
     TDatumRecord& datum;
     const StyleSource& styles;
-    BitmapImages& images;
+    MapImages& images;
 };
 
 // What the file commands ask the main window to do.
@@ -83,8 +83,8 @@ public:
     void OpenFromCommandLine(const std::string& path);
     // Commands 150-160: entry (command - 150) of the recent files, 150 the first as well.
     void OpenRecentFile(int command);
-    // Opens a point file as a new object, added to or replacing what is loaded, or a bitmap
-    // map with its calibration file and linked point files. True when the file was opened.
+    // Opens a point file as a new object, added to or replacing what is loaded, or a scanned
+    // map with its calibration and linked point files. True when the file was opened.
     bool OpenFile(const std::string& givenPath);
 
     // Commands 103 and 134: asks about every modified object, then closes all objects, points
@@ -107,7 +107,7 @@ public:
     std::string MapDirectoryForDialogs() const;
     void RebuildRecentFileMenu();
 
-    const BitmapImage* Bitmap() const { return bitmap_.get(); }
+    const MapImage* Bitmap() const { return bitmap_.get(); }
     const std::string& Caption() const { return caption_; }
 
 private:
@@ -127,7 +127,7 @@ private:
     bool LoadPointFile(const std::string& path);
     BitmapOpening OpenBitmapMap(const std::string& path);
     void LoadLinkedFiles(const std::vector<std::string>& paths);
-    void HoldBitmap(std::unique_ptr<BitmapImage> image, const std::string& path);
+    void HoldBitmap(std::unique_ptr<MapImage> image, const std::string& path);
     void SizeViewToBitmap();
     void ShowContentOf(MapObjectKind kind);
     void ShowOpenedMap(bool keepZoom, bool bitmap);
@@ -149,9 +149,9 @@ private:
     MainWindowPort& window_;
     TDatumRecord& datum_;
     const StyleSource& styles_;
-    BitmapImages& images_;
+    MapImages& images_;
     FileCommandHost& host_;
-    std::unique_ptr<BitmapImage> bitmap_;
+    std::unique_ptr<MapImage> bitmap_;
     std::string caption_;
     // True at start and after closing: the next bitmap map opened names itself in the caption.
     bool captionFollowsBitmap_ = true;

@@ -25,7 +25,7 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 } // namespace
 
 Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-             Dialogs& dialogs, MainWindowPort& window, BitmapImages& images, GpsPlatform gps)
+             Dialogs& dialogs, MainWindowPort& window, MapImages& images, GpsPlatform gps)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)), gps_(gps),
       commandLineFile_(AbsolutePath(commandLineFile)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
@@ -167,6 +167,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmapNamed = BitmapNamed(),
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
+        .calibrationResidual = state_.calibration.largestResidual,
     };
     const PaintOutcome outcome = PaintMap(canvas, scene,
                                           MapOverlays{.livePath = &realtime_.Path(),
@@ -457,8 +458,9 @@ void Haupt::RestoreStatusPanels() {
     panels_.SetPanelsBusy(false);
     panels_.SetText(StatusPanel::Panel6, DatumText());
     const bool scaled = view_.ScaleState == kMapScaled;
-    panels_.SetText(StatusPanel::Panel7,
-                    scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator) : "");
+    panels_.SetText(StatusPanel::Panel7, scaled ? ScaleText(view_.ScaleNumber, locale_.thousandsSeparator,
+                                                            state_.calibration.largestResidual)
+                                                : "");
     panels_.SetText(StatusPanel::Panel8, MarkedCountText());
 }
 

@@ -46,7 +46,7 @@
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
 #include "core/shell/view_commands.h"
-#include "core/view/bitmap_images.h"
+#include "core/view/map_image.h"
 #include "core/view/map_scene.h"
 #include "core/view/mouse_button.h"
 #include "core/view/ruler_values.h"
@@ -80,7 +80,7 @@ class Haupt final : public CommandRegistry,
                     public ViewCommandHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-          Dialogs& dialogs, MainWindowPort& window, BitmapImages& images,
+          Dialogs& dialogs, MainWindowPort& window, MapImages& images,
           GpsPlatform gps = SystemGpsPlatform());
     Haupt(const Haupt&) = delete;
     Haupt& operator=(const Haupt&) = delete;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calibration/map_calibration.h"
 #include "core/gps/serial_interface.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/window_value.h"
@@ -23,6 +24,8 @@ struct MainWindowState : ViewSettings, SystemSettings, RecentFileSettings {
     bool BitmapOpen = false;    // its image is held in memory
     // A bitmap map opened without a calibration: it joins the recent files once it is scaled.
     std::string bitmapAwaitingCalibration;
+    // Where the map's calibration came from and how well it meets its reference points.
+    MapCalibrationState calibration;
     bool TracksShown = false;
     bool WaypointsShown = false;
     bool LabelsShown = false;

@@ -85,14 +85,27 @@ struct LineSegment {
     PixelPoint to;
 };
 
+// A picture too large to hold whole, whose pixels are read a part at a time, at the size they
+// are shown: a scanned map of many megapixels is never in memory, only what a paint needs.
+class PixelSource {
+public:
+    virtual ~PixelSource() = default;
+    // The `source` part of the picture reduced (or not) to `size`, as 0xAARRGGBB words row
+    // after row into `out`, which holds size.width * size.height words. False when the pixels
+    // could not be read; `out` is then white.
+    virtual bool ReadPixels(const PixelRect& source, PixelSize size, std::span<std::uint32_t> out) const = 0;
+};
+
 // A read-only view of a bitmap's pixels, 0xAARRGGBB words (alpha ignored), row after row with
-// `wordsPerLine` words from one row to the next. Whoever holds the image keeps it alive while
-// a canvas draws from the view.
+// `wordsPerLine` words from one row to the next; or, without pixels, of a picture of
+// `width` x `height` pixels that `source` reads in parts. Whoever holds the image keeps it
+// alive while a canvas draws from the view.
 struct BitmapView {
     const std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     int wordsPerLine = 0;
+    const PixelSource* source = nullptr;
 };
 
 // The drawing surface of the map, the tools, the rulers and the printed page.
@@ -108,7 +121,8 @@ public:
     virtual ~Canvas() = default;
 
     virtual void FillRect(const PixelRect& box, TColor color) = 0;
-    // Draws the `source` part of the bitmap scaled into `target`.
+    // Draws the `source` part of the bitmap scaled into `target`. A bitmap read in parts is
+    // read for that part only, at no more pixels than `target` has.
     virtual void StretchBitmap(const PixelRect& target, const BitmapView& bitmap,
                                const PixelRect& source) = 0;
     virtual void Line(PixelPoint from, PixelPoint to, const Pen& pen) = 0;

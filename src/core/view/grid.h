@@ -10,8 +10,8 @@ namespace korvane {
 int GridStep(double degreesPer30MM);
 
 // The degree grid: meridians and parallels on whole multiples of the grid step, each over the
-// paint box's full height or width, black, 1 pixel, in copy mode. Only the part within
-// `visible` is drawn.
+// paint box's full height or width, black, 1 pixel, in copy mode; slanted on a turned map.
+// Only the part within `visible` is drawn.
 void DrawGrid(Canvas& canvas, const ViewState& view, PixelSize paintBox, const PixelRect& visible,
               int pixelsIn30MM);
 

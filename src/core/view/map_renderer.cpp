@@ -10,6 +10,7 @@
 #include "core/view/map_area_geometry.h"
 #include "core/view/map_scale.h"
 #include "core/view/tool_mode.h"
+#include "core/view/view_transform.h"
 #include "core/view/zeichnen.h"
 
 namespace korvane {
@@ -86,16 +87,8 @@ private:
         labelFont_.reset();
     }
 
-    double PixelX(const TGpsPoint& point) const {
-        return (point.Lon - view_.MapBox.west) / view_.DegX + view_.OffsetX;
-    }
-    double PixelY(const TGpsPoint& point) const {
-        return (point.Lat - view_.MapBox.north) / view_.DegY + view_.OffsetY;
-    }
-
     void DrawTrackPoint(const TGpsPoint& point) {
-        const double x = PixelX(point);
-        const double y = PixelY(point);
+        const auto [x, y] = MapToExactPixel(view_, point.Lon, point.Lat);
         if (!WithinPixelLimit(x, y)) {
             penDown_ = false;
             return;
@@ -117,8 +110,7 @@ private:
     }
 
     void DrawWaypoint(const TGpsPoint& point) {
-        const double x = PixelX(point);
-        const double y = PixelY(point);
+        const auto [x, y] = MapToExactPixel(view_, point.Lon, point.Lat);
         if (!WithinPixelLimit(x, y)) {
             return;
         }
@@ -203,8 +195,13 @@ PixelSize MapScene::PaintBox() const {
     return PaintBoxSize(view, client);
 }
 
-std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator) {
-    return "1:" + FormatPattern(scaleNumber, "#,###,###,###", thousandsSeparator);
+std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator,
+                      std::optional<double> residualMetres) {
+    std::string text = "1:" + FormatPattern(scaleNumber, "#,###,###,###", thousandsSeparator);
+    if (residualMetres) {
+        text += "  ±" + FormatFixed(*residualMetres, 1) + " m";
+    }
+    return text;
 }
 
 std::optional<std::int16_t> DrawPoints(Canvas& canvas, const MapScene& scene, std::uint16_t objectId,
@@ -290,7 +287,7 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& 
     }
     DrawObjects(canvas, scene, outcome);
     if (scene.ToolMode != kToolMeasuring && !scene.pathInProgress && view.ScaleState == kMapScaled) {
-        outcome.Panel7 = ScaleText(outcome.ScaleNumber, scene.thousandsSeparator);
+        outcome.Panel7 = ScaleText(outcome.ScaleNumber, scene.thousandsSeparator, scene.calibrationResidual);
     }
     if (scene.flags.ShowCrosshair) {
         DrawCrosshair(canvas, scene.CrossPos, scene.PaintBox(), scene.VisibleArea());

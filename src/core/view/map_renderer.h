@@ -34,7 +34,9 @@ std::optional<std::int16_t> DrawPoints(Canvas& canvas, const MapScene& scene, st
 // The font of the identifiers written beside an object's waypoints.
 FontSpec WaypointLabelFont(const TMapObject& object);
 
-// "1:" and the scale number with thousands separators, as the scale panel shows it.
-std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator);
+// "1:" and the scale number with thousands separators, as the scale panel shows it; with the
+// largest residual of a calibration to more points than it needs, "±" and those metres after it.
+std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator,
+                      std::optional<double> residualMetres = std::nullopt);
 
 } // namespace korvane

@@ -44,6 +44,9 @@ struct MapScene {
     std::string thousandsSeparator = ".";
     bool bitmapNamed = false;
     std::optional<BitmapView> bitmap; // the pixels of the bitmap map, while it is held
+    // The largest residual of the map's calibration in metres, when it has more points than
+    // it needs; the scale panel shows it.
+    std::optional<double> calibrationResidual = std::nullopt;
 
     PixelRect VisibleArea() const {
         return {scroll.x, scroll.y, scroll.x + client.width, scroll.y + client.height};

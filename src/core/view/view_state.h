@@ -32,9 +32,14 @@ struct MapPosition {
     double lat = 0.0;
 };
 
-// How map positions become paint-box pixels: one linear relation per axis, longitude to x and
-// latitude to y. The Base values hold at zoom 1; the others follow from them and ZoomFactor.
-// Only while ScaleState is kMapScaled does the view mean anything.
+// How map positions become paint-box pixels: one linear relation between pixels and positions,
+// anchored at pixel (OffsetX, OffsetY) = position (west, north) of MapBox. Going a pixel right
+// adds DegX degrees of longitude and LatPerX of latitude, a pixel down LonPerY of longitude and
+// DegY of latitude. For a plain map and a two-point scaling LonPerY and LatPerX are 0: one
+// relation per axis, longitude to x and latitude to y, which is worked out exactly as such; a
+// map whose grid is turned against the meridians or sheared has them. The Base values hold at
+// zoom 1; the others follow from them and ZoomFactor. Only while ScaleState is kMapScaled does
+// the view mean anything.
 struct ViewState {
     int ScaleState = kMapNotScaled;
     MapBoxEdges MapBox;
@@ -46,6 +51,10 @@ struct ViewState {
     double BaseDegY = 0.0; // degrees of latitude per pixel at zoom 1; negative, y grows downwards
     double DegX = 0.0;
     double DegY = 0.0;
+    double BaseLonPerY = 0.0; // degrees of longitude per pixel down at zoom 1: the map is turned
+    double BaseLatPerX = 0.0; // degrees of latitude per pixel right at zoom 1
+    double LonPerY = 0.0;
+    double LatPerX = 0.0;
     std::int32_t BaseWidth = 0; // the mapped area in pixels at zoom 1
     std::int32_t BaseHeight = 0;
     std::int32_t ViewWidth = 0;
@@ -55,6 +64,11 @@ struct ViewState {
     double ScaleNumber = 0.0;  // the same at the current zoom
     ZoomRectangle ZoomArea;
 };
+
+// The view relates longitude to x and latitude to y alone: its map is not turned.
+inline bool IsPerAxis(const ViewState& view) {
+    return view.LonPerY == 0.0 && view.LatPerX == 0.0;
+}
 
 // The scale number N of 1:N that the view shows now.
 inline double CurrentScaleNumber(const ViewState& view) {

@@ -46,16 +46,53 @@ Span CentredOn(double value, std::int32_t pixels, double degreesPerPixel, double
     return {std::max(value - half, -limit), std::min(value + half, limit)};
 }
 
+// The pixels from the anchor to a position: the per-axis quotients for a map not turned, else
+// the inverse of the turned relation.
+ExactPixel PixelsFromAnchor(const ViewState& view, double lon, double lat) {
+    const double east = lon - view.MapBox.west;
+    const double north = lat - view.MapBox.north;
+    if (IsPerAxis(view)) {
+        return {east / view.DegX, north / view.DegY};
+    }
+    const double determinant = view.DegX * view.DegY - view.LonPerY * view.LatPerX;
+    return {(view.DegY * east - view.LonPerY * north) / determinant,
+            (view.DegX * north - view.LatPerX * east) / determinant};
+}
+
 } // namespace
 
 PixelPoint MapToPixel(const ViewState& view, double lon, double lat) {
-    return {OffsetPixel(view.OffsetX, (lon - view.MapBox.west) / view.DegX),
-            OffsetPixel(view.OffsetY, (lat - view.MapBox.north) / view.DegY)};
+    const ExactPixel pixels = PixelsFromAnchor(view, lon, lat);
+    return {OffsetPixel(view.OffsetX, pixels.x), OffsetPixel(view.OffsetY, pixels.y)};
+}
+
+ExactPixel MapToExactPixel(const ViewState& view, double lon, double lat) {
+    const ExactPixel pixels = PixelsFromAnchor(view, lon, lat);
+    return {pixels.x + view.OffsetX, pixels.y + view.OffsetY};
 }
 
 MapPosition PixelToMap(const ViewState& view, double x, double y) {
-    return {view.MapBox.west + (x - view.OffsetX) * view.DegX,
-            view.MapBox.north + (y - view.OffsetY) * view.DegY};
+    if (IsPerAxis(view)) {
+        return {view.MapBox.west + (x - view.OffsetX) * view.DegX,
+                view.MapBox.north + (y - view.OffsetY) * view.DegY};
+    }
+    const double right = x - view.OffsetX;
+    const double down = y - view.OffsetY;
+    return {view.MapBox.west + right * view.DegX + down * view.LonPerY,
+            view.MapBox.north + right * view.LatPerX + down * view.DegY};
+}
+
+double ScreenCourse(const ViewState& view, double course, double lat) {
+    if (IsPerAxis(view)) {
+        return course;
+    }
+    // A short step along the course on the ground, in degrees, and where it goes on screen.
+    const double radians = course * std::numbers::pi / 180.0;
+    const double latitude = std::clamp(lat, -89.0, 89.0) * std::numbers::pi / 180.0;
+    const ExactPixel step = PixelsFromAnchor(view, view.MapBox.west + std::sin(radians) / std::cos(latitude),
+                                             view.MapBox.north + std::cos(radians));
+    const double degrees = std::atan2(step.x, -step.y) * 180.0 / std::numbers::pi;
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
 }
 
 void FitToData(ViewState& view, const MapExtent& extent, PixelSize scrollBoxSize,
@@ -86,6 +123,8 @@ void FitToData(ViewState& view, const MapExtent& extent, PixelSize scrollBoxSize
     std::int32_t right = widthRoom;
     std::int32_t bottom = 0;
     view.BaseOffsetX = 0;
+    view.BaseLonPerY = view.LonPerY = 0.0;
+    view.BaseLatPerX = view.LatPerX = 0.0;
     view.BaseOffsetY = 0;
     if (!alongMeridian) {
         view.BaseDegX = (box.east - box.west) / right;
@@ -135,13 +174,20 @@ bool ZoomBy(ViewState& view, double factor, bool bitmapNamed) {
         }
     }
     view.ZoomFactor = zoom;
+    DeriveZoomedValues(view);
+    return true;
+}
+
+void DeriveZoomedValues(ViewState& view) {
+    const double zoom = view.ZoomFactor;
     view.DegX = view.BaseDegX / zoom;
     view.DegY = view.BaseDegY / zoom;
     view.OffsetX = RoundToPixel(zoom * view.BaseOffsetX);
     view.OffsetY = RoundToPixel(zoom * view.BaseOffsetY);
+    view.LonPerY = view.BaseLonPerY / zoom;
+    view.LatPerX = view.BaseLatPerX / zoom;
     view.ViewWidth = RoundToPixel(zoom * view.BaseWidth);
     view.ViewHeight = RoundToPixel(zoom * view.BaseHeight);
-    return true;
 }
 
 } // namespace korvane

@@ -11,7 +11,7 @@
 #include "core/shell/haupt.h"
 #include "ui/shell/qt_dialogs.h"
 #include "ui/view/map_area.h"
-#include "ui/view/qt_bitmap_images.h"
+#include "ui/view/qt_map_images.h"
 
 class QSocketNotifier;
 
@@ -121,7 +121,7 @@ private:
     void RunRealtimeStep(const std::function<void()>& step);
 
     QtDialogs dialogs_;
-    QtBitmapImages images_;
+    QtMapImages images_;
     Haupt haupt_;
     MainMenuBar* menuBar_;
     PaintboxPopup* popup_;

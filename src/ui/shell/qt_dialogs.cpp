@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QThread>
@@ -286,9 +287,21 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
         filters.append(FromUtf8(filter.text));
     }
     dialog.setNameFilters(filters);
+    // Qt reads the patterns of a filter from its text, separated by blanks only; a filter of
+    // several kinds names them as "*.bmp;*.png", so the list gets the filter's own patterns.
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    const auto usePatterns = [&request, &filters, files](const QString& chosen) {
+        const qsizetype index = filters.indexOf(chosen);
+        if (files != nullptr && index >= 0) {
+            files->setNameFilters(FromUtf8(request.filters[static_cast<std::size_t>(index)].pattern)
+                                      .split(u';', Qt::SkipEmptyParts));
+        }
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, usePatterns);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     }
+    usePatterns(dialog.selectedNameFilter());
     if (!request.defaultExtension.empty()) {
         dialog.setDefaultSuffix(FromUtf8(request.defaultExtension));
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/view/bitmap_region.h"
 #include "core/view/ellipse_pixels.h"
 #include "core/view/line_pixels.h"
 #include "ui/base/qt_text.h"
@@ -159,7 +160,14 @@ void QtCanvas::FillRect(const PixelRect& box, TColor color) {
 }
 
 void QtCanvas::StretchBitmap(const PixelRect& target, const BitmapView& bitmap, const PixelRect& source) {
-    if (bitmap.pixels == nullptr || target.Empty() || source.Empty()) {
+    if (bitmap.pixels == nullptr) {
+        // A map read in parts: only the part drawn, at the size drawn.
+        if (const std::optional<BitmapRegion> region = ReadBitmapRegion(bitmap, target, source)) {
+            StretchBitmap(target, region->View(), {0, 0, region->size.width, region->size.height});
+        }
+        return;
+    }
+    if (target.Empty() || source.Empty()) {
         return;
     }
     // Wraps the pixels without copying them; the painter scales only what the clip leaves.

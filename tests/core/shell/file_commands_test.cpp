@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/base/command_numbers.h"
 #include "core/calibration/calibration_file.h"
 #include "core/calibration/scaling_dialog_model.h"
 #include "core/calibration/screen_size_dialog_model.h"
 #include "core/model/point_list.h"
+#include "core/view/view_transform.h"
 
 #include "files/point_file_test_support.h"
+#include "support/gdal_test_maps.h"
 #include "support/haupt_fixture.h"
 
 namespace korvane {
@@ -122,7 +126,9 @@ TEST_F(FileCommandsTest, OpeningATrackShowsItThroughTheProgressWindowAndRemember
                                                         {"Waypoint Dateien (*.wpt)", "*.wpt"},
                                                         {"Garmin Dateien (*.grm)", "*.grm"},
                                                         {"Alle Dateien (*.*)", "*.*"},
-                                                        {"GPX-Dateien (*.gpx)", "*.gpx"}}));
+                                                        {"GPX-Dateien (*.gpx)", "*.gpx"},
+                                                        {"Karten (*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff)",
+                                                         "*.bmp;*.png;*.jpg;*.jpeg;*.tif;*.tiff"}}));
     EXPECT_EQ(request.filterIndex, 3);
     EXPECT_EQ(request.initialDirectory, Dir());
     EXPECT_EQ(request.fileName, "");
@@ -570,6 +576,62 @@ TEST_F(FileCommandsTest, ABitmapWithoutCalibrationOpensUnscaledOrNotAtAll) {
     EXPECT_EQ(haupt.State().bitmapAwaitingCalibration, bitmap);
 }
 
+// PNG, JPEG and TIFF maps open as a bitmap map does, each remembered under the maps' filter;
+// their calibration file takes the bitmap's naming rule.
+TEST_F(FileCommandsTest, MapsOfEveryKindOpenAsABitmapMapDoes) {
+    Haupt& haupt = StartedInMapDirectory();
+    for (const auto& [name, driver] : {std::pair{"karte.png", "PNG"}, std::pair{"KARTE.JPEG", "JPEG"},
+                                       std::pair{"karte.tif", "GTiff"}, std::pair{"karte.bmp", "BMP"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(testing::WriteTestMap(dir_ / name, driver, {.width = 320, .height = 240}));
+        dialogs_.Expect(205, kButtonNo);
+        Open(PathOf(name));
+        EXPECT_TRUE(haupt.State().BitmapOpen);
+        EXPECT_EQ(haupt.State().BitmapFileName, PathOf(name));
+        EXPECT_EQ(haupt.View().BaseWidth, 320);
+        EXPECT_EQ(haupt.State().defaultExtension, std::string_view(name) == "karte.bmp" ? 1 : 7);
+    }
+    // A calibration file beside the PNG scales it as it opens.
+    WriteFileBytes(dir_ / "karte.INF", " 1.00000000000000E-0003\r\n-1.00000000000000E-0003\r\n0\r\n0\r\n"
+                                       " 9.00000000000000E+0000\r\n 4.80000000000000E+0001\r\nWGS 84\r\n");
+    Open(PathOf("karte.png"));
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    EXPECT_EQ(haupt.View().MapBox.west, 9.0);
+}
+
+// A map with its own georeferencing opens scaled, without a click: pixel (0, 0), the centre
+// of the top left pixel, is where the GeoTIFF puts it, and the scale panel shows how far the
+// calibration is from the georeferencing at worst.
+TEST_F(FileCommandsTest, AGeoreferencedMapOpensScaledWithoutAClick) {
+    Haupt& haupt = StartedInMapDirectory();
+    ASSERT_TRUE(testing::WriteTestMap(dir_ / "karte.tif", "GTiff",
+                                      {.width = 400,
+                                       .height = 300,
+                                       .geoTransform = std::array{9.0, 0.0001, 0.0, 48.0, 0.0, -0.0001},
+                                       .srs = "EPSG:4326"}));
+    Open(PathOf("karte.tif"));
+    EXPECT_TRUE(dialogs_.ShownCodes().empty());
+    const ViewState& view = haupt.View();
+    EXPECT_EQ(view.ScaleState, kMapScaled);
+    EXPECT_EQ(haupt.State().ToolMode, kToolMarking);
+    EXPECT_EQ(haupt.State().calibration.source, CalibrationSource::GeoTiff);
+    EXPECT_NEAR(PixelToMap(view, 0, 0).lon, 9.00005, 1e-10);
+    EXPECT_NEAR(PixelToMap(view, 399, 299).lat, 48.0 - 299.5 * 0.0001, 1e-10);
+    ASSERT_TRUE(haupt.State().calibration.largestResidual);
+    EXPECT_LT(*haupt.State().calibration.largestResidual, 0.01);
+    testing::RecordingCanvas canvas;
+    haupt.PaintMapArea(canvas, {0, 0}, {600, 400});
+    EXPECT_NE(haupt.Panels().Text(StatusPanel::Panel7).find("  ±0.0 m"), std::string::npos);
+    EXPECT_EQ(haupt.State().RecentFiles, std::vector<std::string>{PathOf("karte.tif")});
+
+    // Closed, the map keeps its calibration in its calibration file, which then comes first.
+    haupt.ExecuteCommand(kCmdCloseAll);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "karte.INF"));
+    Open(PathOf("karte.tif"));
+    EXPECT_EQ(haupt.State().calibration.source, CalibrationSource::CalibrationFile);
+    EXPECT_NEAR(PixelToMap(haupt.View(), 0, 0).lon, 9.00005, 1e-10);
+}
+
 TEST_F(FileCommandsTest, ABitmapThatIsNoBitmapOrIsCutShortChangesNothing) {
     Haupt& haupt = StartedInMapDirectory();
     Open(WriteTrack("TOUR.TRK"));
@@ -705,7 +767,7 @@ TEST_F(FileCommandsTest, TheClipboardsBitmapBecomesANewMapToScale) {
     EXPECT_EQ(request.defaultExtension, "BMP");
     EXPECT_EQ(request.initialDirectory, Dir());
 
-    EXPECT_TRUE(images_.Load(PathOf("bild.bmp")));
+    EXPECT_TRUE(images_.Open(PathOf("bild.bmp")));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "bild.INF"));
     EXPECT_TRUE(haupt.State().BitmapOpen);
     EXPECT_EQ(haupt.State().BitmapFileName, PathOf("bild.bmp"));

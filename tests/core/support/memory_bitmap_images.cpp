@@ -1,8 +1,11 @@
 #include "support/memory_bitmap_images.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "core/calibration/gdal_map_image.h"
+#include "core/calibration/map_kinds.h"
 #include "core/view/bitmap_file_header.h"
 
 namespace korvane::testing {
@@ -11,15 +14,20 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 54;
 
-class WhiteImage final : public BitmapImage {
+class WhiteImage final : public MapImage {
 public:
-    explicit WhiteImage(PixelSize size)
-        : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height, 0xFFFFFFFFu) {}
-    BitmapView View() const override { return {pixels_.data(), size_.width, size_.height, size_.width}; }
+    explicit WhiteImage(PixelSize size) : size_(size) {}
+    PixelSize Size() const override { return size_; }
+    const Georeference& Georeferencing() const override { return none_; }
+    bool ReadPixels(const PixelRect& /*source*/, PixelSize /*size*/,
+                    std::span<std::uint32_t> out) const override {
+        std::fill(out.begin(), out.end(), 0xFFFFFFFFu);
+        return true;
+    }
 
 private:
     PixelSize size_;
-    std::vector<std::uint32_t> pixels_;
+    Georeference none_;
 };
 
 std::size_t RowBytes(int width) {
@@ -51,19 +59,22 @@ void WriteBitmapFile(const std::filesystem::path& path, PixelSize size) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::unique_ptr<BitmapImage> MemoryBitmapImages::Load(const std::string& path) {
+std::unique_ptr<MapImage> MemoryBitmapImages::Open(const std::string& path) {
+    if (!IsBitmapPath(path)) {
+        return OpenGdalMapImage(path);
+    }
     std::ifstream stream(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     const std::optional<PixelSize> size = WholeBitmapFileSize(bytes, bytes.size());
     return size ? std::make_unique<WhiteImage>(*size) : nullptr;
 }
 
-std::unique_ptr<BitmapImage> MemoryBitmapImages::SaveClipboardBitmap(const std::string& path) {
+bool MemoryBitmapImages::SaveClipboardBitmap(const std::string& path) {
     if (!clipboard_) {
-        return nullptr;
+        return false;
     }
     WriteBitmapFile(path, *clipboard_);
-    return Load(path);
+    return std::filesystem::exists(path);
 }
 
 } // namespace korvane::testing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/view/bitmap_images.h"
+#include "core/view/map_image.h"
 
 namespace korvane::testing {
 
@@ -14,13 +14,13 @@ namespace korvane::testing {
 void WriteBitmapFile(const std::filesystem::path& path, PixelSize size);
 
 // Bitmap files for tests without an image library: a file is a bitmap when its header says so
-// and it is whole (WholeBitmapFileSize); its picture is white. The clipboard holds
-// what the test puts there.
-class MemoryBitmapImages : public BitmapImages {
+// and it is whole (WholeBitmapFileSize); its picture is white. Maps of the other kinds are
+// read by GDAL as the program reads them. The clipboard holds what the test puts there.
+class MemoryBitmapImages : public MapImages {
 public:
-    std::unique_ptr<BitmapImage> Load(const std::string& path) override;
+    std::unique_ptr<MapImage> Open(const std::string& path) override;
     bool ClipboardHasBitmap() const override { return clipboard_.has_value(); }
-    std::unique_ptr<BitmapImage> SaveClipboardBitmap(const std::string& path) override;
+    bool SaveClipboardBitmap(const std::string& path) override;
 
     void PutOnClipboard(PixelSize size) { clipboard_ = size; }
 

@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/shell/btn_form.h"
-#include "ui/view/qt_bitmap_images.h"
+#include "ui/view/qt_map_images.h"
 
-using korvane::QtBitmapImages;
+using korvane::QtMapImages;
 
 namespace {
 
@@ -31,7 +34,7 @@ QByteArray ReadBytes(const std::string& path) {
 
 } // namespace
 
-class QtBitmapImagesTest : public QObject {
+class QtMapImagesTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
@@ -40,33 +43,50 @@ private slots:
         picture_.setPixel(299, 199, qRgb(1, 2, 3));
     }
 
-    void aBitmapIsHeldAsThirtyTwoBitPixels() {
+    // Every kind of map reads the same picture, a part at a time, at its own size or reduced.
+    void everyKindOfMapIsReadInPartsAtTheSizeShown() {
         QTemporaryDir directory;
-        QtBitmapImages images;
-        const auto image = images.Load(Saved(directory, "karte.bmp", picture_, "BMP"));
-        QVERIFY(image);
-        const korvane::BitmapView view = image->View();
-        QCOMPARE(view.width, 300);
-        QCOMPARE(view.height, 200);
-        QCOMPARE(view.pixels[0] & 0xFFFFFFu, qRgb(200, 30, 40) & 0xFFFFFFu);
-        QCOMPARE(view.pixels[199 * view.wordsPerLine + 299] & 0xFFFFFFu, qRgb(1, 2, 3) & 0xFFFFFFu);
+        QtMapImages images;
+        for (const auto& [name, format] : {std::pair{"karte.bmp", "BMP"}, std::pair{"KARTE.PNG", "PNG"}}) {
+            const auto image = images.Open(Saved(directory, name, picture_, format));
+            QVERIFY2(image, name);
+            QCOMPARE(image->Size(), (korvane::PixelSize{300, 200}));
+            std::vector<std::uint32_t> corner(4);
+            QVERIFY(image->ReadPixels({298, 198, 300, 200}, {2, 2}, corner));
+            QCOMPARE(corner[0], qRgb(200, 30, 40));
+            QCOMPARE(corner[3], qRgb(1, 2, 3));
+            // The whole map in 3 x 2 pixels: the bottom right one samples the last 100 x 100.
+            std::vector<std::uint32_t> reduced(6);
+            QVERIFY(image->ReadPixels({0, 0, 300, 200}, {3, 2}, reduced));
+            QCOMPARE(reduced[0], qRgb(200, 30, 40));
+            // A part beyond the map's edge is not read.
+            std::vector<std::uint32_t> beyond(51 * 50);
+            QVERIFY(!image->ReadPixels({250, 150, 301, 200}, {51, 50}, beyond));
+        }
+        // A JPEG's colours are near what was saved.
+        const auto jpeg = images.Open(Saved(directory, "karte.jpg", picture_, "JPEG"));
+        QVERIFY(jpeg);
+        std::vector<std::uint32_t> pixel(1);
+        QVERIFY(jpeg->ReadPixels({10, 10, 11, 11}, {1, 1}, pixel));
+        QVERIFY(std::abs(qRed(pixel[0]) - 200) < 8 && std::abs(qGreen(pixel[0]) - 30) < 8);
     }
 
-    void whatIsNoWholeBitmapOrTooLargeIsRefused() {
+    void whatIsNoWholeMapOrTooLargeIsRefused() {
         QTemporaryDir directory;
-        QtBitmapImages images;
+        QtMapImages images;
         const std::string whole = Saved(directory, "karte.bmp", picture_, "BMP");
         const std::string cut = directory.filePath(QStringLiteral("halb.bmp")).toStdString();
         WriteBytes(cut, ReadBytes(whole).left(ReadBytes(whole).size() - 1));
         const std::string text = directory.filePath(QStringLiteral("text.bmp")).toStdString();
         WriteBytes(text, "Das ist kein Bild");
-        QVERIFY(!images.Load(cut));
-        QVERIFY(!images.Load(text));
-        QVERIFY(!images.Load(Saved(directory, "png.bmp", picture_, "PNG")));
-        QVERIFY(!images.Load(directory.filePath(QStringLiteral("fehlt.bmp")).toStdString()));
-        // 300 × 200 pixels of 4 bytes do not fit 200 000 bytes.
-        QVERIFY(!QtBitmapImages(200000).Load(whole));
-        QVERIFY(QtBitmapImages(240000).Load(whole));
+        const std::string textPng = directory.filePath(QStringLiteral("text.png")).toStdString();
+        WriteBytes(textPng, "Das ist kein Bild");
+        QVERIFY(!images.Open(cut));
+        QVERIFY(!images.Open(text));
+        QVERIFY(!images.Open(textPng));
+        QVERIFY(!images.Open(Saved(directory, "png.bmp", picture_, "PNG")));
+        QVERIFY(!images.Open(Saved(directory, "karte.gif", picture_, "PNG")));
+        QVERIFY(!images.Open(directory.filePath(QStringLiteral("fehlt.bmp")).toStdString()));
         // A run-length encoded header claiming 40 000 pixels a side: too wide to scale.
         QByteArray huge = ReadBytes(whole).left(54);
         const auto put = [&huge](int at, quint32 value) {
@@ -81,20 +101,19 @@ private slots:
         huge.append(64, '\0');
         const std::string hugePath = directory.filePath(QStringLiteral("riesig.bmp")).toStdString();
         WriteBytes(hugePath, huge);
-        QVERIFY(!images.Load(hugePath));
+        QVERIFY(!images.Open(hugePath));
     }
 
     void theClipboardsBitmapIsWrittenAsABitmapFile() {
         QTemporaryDir directory;
-        QtBitmapImages images;
+        QtMapImages images;
         QGuiApplication::clipboard()->clear();
         QVERIFY(!images.ClipboardHasBitmap());
         QGuiApplication::clipboard()->setImage(picture_);
         QVERIFY(images.ClipboardHasBitmap());
         const std::string path = directory.filePath(QStringLiteral("bild.bmp")).toStdString();
-        const auto held = images.SaveClipboardBitmap(path);
-        QVERIFY(held);
-        QCOMPARE(held->Size(), (korvane::PixelSize{300, 200}));
+        QVERIFY(images.SaveClipboardBitmap(path));
+        QCOMPARE(images.Open(path)->Size(), (korvane::PixelSize{300, 200}));
         QCOMPARE(QImage(QString::fromStdString(path), "BMP").pixel(299, 199), qRgb(1, 2, 3));
         QVERIFY(
             !images.SaveClipboardBitmap(directory.filePath(QStringLiteral("fehlt/bild.bmp")).toStdString()));
@@ -123,5 +142,5 @@ private:
     QImage picture_;
 };
 
-QTEST_MAIN(QtBitmapImagesTest)
-#include "qt_bitmap_images_test.moc"
+QTEST_MAIN(QtMapImagesTest)
+#include "qt_map_images_test.moc"
