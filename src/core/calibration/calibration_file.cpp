@@ -84,6 +84,33 @@ std::optional<std::int16_t> ReadOffsetLine(LineReader& lines) {
     return ParseWholeNumber<std::int16_t>(word);
 }
 
+// A line of a reference point: nothing when the line is none, an empty point when its numbers
+// do not read.
+std::optional<std::optional<ControlPoint>> ReferencePointLine(std::string_view line) {
+    if (FirstWord(line) != kReferencePointKeyword) {
+        return std::nullopt;
+    }
+    std::string_view rest = line.substr(line.find(kReferencePointKeyword) + kReferencePointKeyword.size());
+    std::optional<double> values[4];
+    for (std::optional<double>& value : values) {
+        const std::string_view word = FirstWord(rest);
+        value = ParseRealText(word);
+        rest = rest.substr(rest.find(word) + word.size());
+        if (!value || !std::isfinite(*value)) {
+            return std::optional<ControlPoint>{};
+        }
+    }
+    if (std::fabs(*values[2]) > 180.0 || std::fabs(*values[3]) > 90.0) {
+        return std::optional<ControlPoint>{};
+    }
+    return std::optional<ControlPoint>{ControlPoint{*values[0], *values[1], *values[2], *values[3]}};
+}
+
+std::string ReferencePointText(const ControlPoint& point) {
+    return std::string(kReferencePointKeyword) + " " + FormatFixed(point.x, 3) + " " +
+           FormatFixed(point.y, 3) + " " + FormatFixed(point.lon, 10) + " " + FormatFixed(point.lat, 10);
+}
+
 std::optional<std::string> ReadFilePrefix(const std::string& path) {
     std::error_code error;
     // Anything but a regular file (a directory, a pipe, a device) could block or never end.
@@ -134,7 +161,15 @@ std::optional<CalibrationFileContents> ParseCalibrationFile(std::string_view byt
         contents.datumName = lines.Next();
     }
     while (!lines.AtEnd() && contents.linkedFiles.size() < kMaxLinkedFiles) {
-        contents.linkedFiles.emplace_back(lines.Next());
+        const std::string_view line = lines.Next();
+        if (const std::optional<std::optional<ControlPoint>> point = ReferencePointLine(line)) {
+            if (!*point) {
+                return std::nullopt;
+            }
+            contents.referencePoints.push_back(**point);
+        } else {
+            contents.linkedFiles.emplace_back(line);
+        }
     }
     return contents;
 }
@@ -170,7 +205,7 @@ std::optional<CalibrationFileRead> ReadValidCalibrationFile(std::string_view bit
         link = AbsolutePathFrom(PathDirectory(bitmap), link);
     }
     return CalibrationFileRead{CalibrationReadResult::Calibrated, contents->calibration,
-                               std::move(contents->linkedFiles)};
+                               std::move(contents->linkedFiles), std::move(contents->referencePoints)};
 }
 
 CalibrationReadResult AskWhatToDoWithoutCalibration(MessageBoxes& dialogs) {
@@ -193,7 +228,7 @@ CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxe
 }
 
 std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
-                                const TObjectList& objects) {
+                                const TObjectList& objects, std::span<const ControlPoint> referencePoints) {
     std::string text;
     AppendLine(text, FormatRealField23(calibration.BaseDegX));
     AppendLine(text, FormatRealField23(calibration.BaseDegY));
@@ -208,16 +243,20 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
             AppendLine(text, object.FileName);
         }
     }
+    for (const ControlPoint& point : referencePoints) {
+        AppendLine(text, ReferencePointText(point));
+    }
     return text;
 }
 
 bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
-                          std::string_view datumName, const TObjectList& objects) {
+                          std::string_view datumName, const TObjectList& objects,
+                          std::span<const ControlPoint> referencePoints) {
     if (calibration.BaseDegX == 0.0 && calibration.BaseDegY == 0.0) {
         return false;
     }
     return ReplaceFileAtomically(CalibrationFileName(bitmapPath),
-                                 CalibrationFileText(calibration, datumName, objects));
+                                 CalibrationFileText(calibration, datumName, objects, referencePoints));
 }
 
 } // namespace korvane

@@ -46,7 +46,8 @@ std::optional<MapCalibrationRead> FromGeoreference(const Georeference& georefere
 MapCalibrationRead ReadMapCalibration(std::string_view mapPath, const MapImage& image, MessageBoxes& dialogs,
                                       TDatumRecord& currentDatum) {
     if (std::optional<CalibrationFileRead> file = ReadValidCalibrationFile(mapPath, currentDatum)) {
-        return {std::move(*file), {CalibrationSource::CalibrationFile, {}, std::nullopt}};
+        MapCalibrationState state{CalibrationSource::CalibrationFile, file->referencePoints, std::nullopt};
+        return {std::move(*file), std::move(state)};
     }
     if (const std::optional<MapCalibrationRead> georeferenced = FromGeoreference(image.Georeferencing())) {
         return *georeferenced;

@@ -350,8 +350,7 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
         opening = BitmapOpening::Calibrated;
         ApplyMapCalibration(calibration, view_);
         state_.calibration = calibration.state;
-        state_.calibration.largestResidual =
-            LargestResidualOfView(state_.calibration.referencePoints, view_);
+        state_.calibration.largestResidual = LargestResidualOfView(state_.calibration.referencePoints, view_);
         state_.BitmapFileName = path;
         LoadLinkedFiles(read.linkedFiles);
     } else if (read.result == CalibrationReadResult::ScaleNow) {
@@ -612,9 +611,19 @@ void FileCommands::WriteCalibration() {
     if (!BitmapNamed() || !state_.BitmapOpen || view_.ScaleState != kMapScaled) {
         return;
     }
-    const Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
-                                  view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
-    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList);
+    Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
+                            view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
+    // More than two points: every reader finds the values per axis nearest to their fit, and
+    // Korvane the points themselves.
+    std::span<const ControlPoint> points = state_.calibration.referencePoints;
+    const std::optional<Calibration> nearest =
+        points.size() > 2 ? NearestPerAxisCalibration(points) : std::nullopt;
+    if (nearest) {
+        calibration = *nearest;
+    } else {
+        points = {};
+    }
+    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList, points);
 }
 
 // A stored map directory that names no directory (the default "E" of old settings files)

@@ -298,6 +298,9 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
         messen_.Finish();
         RestoreStatusPanels();
     }
+    if (tool != kToolScaling) {
+        scaling_.EndCheckPoints();
+    }
     state_.ToolMode = tool;
     UpdateCursor();
     for (std::size_t mode = 0; mode < kToolCommands.size(); ++mode) {
@@ -393,6 +396,7 @@ void Haupt::RegisterCommands() {
     transfers_.RegisterCommands(*this);
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
+    On(kCmdCheckPoints, [this] { scaling_.StartCheckPoints(); });
     On(kCmdScaleDialog, [this] { ScaleDialog(); });
     On(kCmdScreenSizeDialog, [this] { ScreenSizeDialog(); });
     geodesy_.RegisterCommands(*this);
@@ -721,6 +725,13 @@ void Haupt::ApplyCoordinateSystem(int coordSystem, bool letterMode) {
     coordinates_.SelectCoordSystem(coordSystem);
     coordinates_.SetSignMode(letterMode);
     panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
+}
+
+void Haupt::CalibrationChanged() {
+    view_.ScaleAtZoom1 = ComputeMapScale(view_, Screen(), datum_) * view_.ZoomFactor;
+    RefreshEditState();
+    RefreshViewState();
+    RepaintMap();
 }
 
 void Haupt::MapScaled() {

@@ -76,8 +76,7 @@ class Haupt final : public CommandRegistry,
                     public PrintHost {
 public:
     Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-          Dialogs& dialogs, MainWindowPort& window, MapImages& images,
-          GpsPlatform gps = SystemGpsPlatform());
+          Dialogs& dialogs, MainWindowPort& window, MapImages& images, GpsPlatform gps = SystemGpsPlatform());
     Haupt(const Haupt&) = delete;
     Haupt& operator=(const Haupt&) = delete;
 
@@ -230,6 +229,8 @@ public:
     void ShowScalingStarted() override;
     std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
+    MapCalibrationState& Calibration() override { return state_.calibration; }
+    void CalibrationChanged() override;
 
     // GeodesyHost.
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
