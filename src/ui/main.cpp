@@ -43,7 +43,7 @@ void SaveScreenshotAndClose(korvane::TBtnForm& window, const QString& path) {
     QCoreApplication::exit(saved && closed ? 0 : 1);
 }
 
-// Opens the file in a window that is never shown, at its stored size (or 1280 by 960 pixels,
+// Opens the files in a window that is never shown, at its stored size (or 1280 by 960 pixels,
 // which the "screen" print area then covers), prints its map into the PDF file and says on the
 // terminal what went wrong, if anything did. The settings file is left as it was found.
 int PrintToPdf(korvane::TBtnForm& window, const korvane::StartOptions& options) {
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
 
     const bool printing = !options.printPdfPath.empty();
     korvane::TBtnForm window(korvane::SettingsFilePathFromEnvironment(options.iniPath),
-                             korvane::LocaleInfoFrom(QLocale::system()), options.filePath,
+                             korvane::LocaleInfoFrom(QLocale::system()), options.filePaths,
                              !options.screenshotPath.empty() || printing);
     if (printing) {
         return PrintToPdf(window, options);

@@ -111,6 +111,18 @@ std::string ReferencePointText(const ControlPoint& point) {
            FormatFixed(point.y, 3) + " " + FormatFixed(point.lon, 10) + " " + FormatFixed(point.lat, 10);
 }
 
+// The file names of the objects that have one: an object without a file of its own could never
+// be loaded again from its name.
+std::vector<std::string> LinkedFilesOf(const TObjectList& objects) {
+    std::vector<std::string> links;
+    for (const TMapObject& object : objects) {
+        if (!object.Unnamed) {
+            links.emplace_back(object.FileName);
+        }
+    }
+    return links;
+}
+
 std::optional<std::string> ReadFilePrefix(const std::string& path) {
     std::error_code error;
     // Anything but a regular file (a directory, a pipe, a device) could block or never end.
@@ -228,7 +240,8 @@ CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxe
 }
 
 std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
-                                const TObjectList& objects, std::span<const ControlPoint> referencePoints) {
+                                std::span<const std::string> linkedFiles,
+                                std::span<const ControlPoint> referencePoints) {
     std::string text;
     AppendLine(text, FormatRealField23(calibration.BaseDegX));
     AppendLine(text, FormatRealField23(calibration.BaseDegY));
@@ -237,11 +250,8 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
     AppendLine(text, FormatRealField23(calibration.MapBoxWest));
     AppendLine(text, FormatRealField23(calibration.MapBoxNorth));
     AppendLine(text, datumName);
-    for (const TMapObject& object : objects) {
-        // An object without a file of its own could never be loaded again from its name.
-        if (!object.Unnamed) {
-            AppendLine(text, object.FileName);
-        }
+    for (const std::string& link : linkedFiles) {
+        AppendLine(text, link);
     }
     for (const ControlPoint& point : referencePoints) {
         AppendLine(text, ReferencePointText(point));
@@ -249,14 +259,25 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
     return text;
 }
 
+std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
+                                const TObjectList& objects, std::span<const ControlPoint> referencePoints) {
+    return CalibrationFileText(calibration, datumName, LinkedFilesOf(objects), referencePoints);
+}
+
 bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
-                          std::string_view datumName, const TObjectList& objects,
+                          std::string_view datumName, std::span<const std::string> linkedFiles,
                           std::span<const ControlPoint> referencePoints) {
     if (calibration.BaseDegX == 0.0 && calibration.BaseDegY == 0.0) {
         return false;
     }
     return ReplaceFileAtomically(CalibrationFileName(bitmapPath),
-                                 CalibrationFileText(calibration, datumName, objects, referencePoints));
+                                 CalibrationFileText(calibration, datumName, linkedFiles, referencePoints));
+}
+
+bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
+                          std::string_view datumName, const TObjectList& objects,
+                          std::span<const ControlPoint> referencePoints) {
+    return WriteCalibrationFile(bitmapPath, calibration, datumName, LinkedFilesOf(objects), referencePoints);
 }
 
 } // namespace korvane

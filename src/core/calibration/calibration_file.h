@@ -95,6 +95,10 @@ CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxe
 std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
                                 const TObjectList& objects,
                                 std::span<const ControlPoint> referencePoints = {});
+// The same with the linked files by their names.
+std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
+                                std::span<const std::string> linkedFiles,
+                                std::span<const ControlPoint> referencePoints);
 
 // Writes the calibration file of the bitmap at `bitmapPath`, only when a scale is not 0, and
 // atomically: the old file stays whole when writing fails. A file that cannot be written is
@@ -102,5 +106,9 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
 bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
                           std::string_view datumName, const TObjectList& objects,
                           std::span<const ControlPoint> referencePoints = {});
+// The same with the linked files by their names.
+bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
+                          std::string_view datumName, std::span<const std::string> linkedFiles,
+                          std::span<const ControlPoint> referencePoints);
 
 } // namespace korvane

@@ -33,10 +33,18 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 
 } // namespace
 
-Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-             Dialogs& dialogs, MainWindowPort& window, MapImages& images, GpsPlatform gps)
+Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
+             const std::string& commandLineFile, Dialogs& dialogs, MainWindowPort& window, MapImages& images,
+             GpsPlatform gps)
+    : Haupt(std::move(settings), display, std::move(locale),
+            commandLineFile.empty() ? std::vector<std::string>{} : std::vector<std::string>{commandLineFile},
+            dialogs, window, images, gps) {}
+
+Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
+             std::vector<std::string> commandLineFiles, Dialogs& dialogs, MainWindowPort& window,
+             MapImages& images, GpsPlatform gps)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)), gps_(gps),
-      commandLineFile_(AbsolutePath(commandLineFile)), dialogs_(dialogs), window_(window),
+      commandLineFiles_(std::move(commandLineFiles)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
       fileCommands_({state_, view_, model_, combo_, objectCommands_, menu_, panels_, dialogs_, window_,
                      datum_, settings_, images},
@@ -65,6 +73,10 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
       realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
                  state_, state_.RealTimeRunning},
                 *this) {
+    // Absolute from where they enter: the same files later, from any working directory.
+    for (std::string& path : commandLineFiles_) {
+        path = AbsolutePath(path);
+    }
     markers_.SetLiveMarker(&realtime_.Marker());
     RegisterCommands();
 }
@@ -93,9 +105,7 @@ void Haupt::FormPaint() {
         state_.showInfoAtStart = false;
         dialogs_.ShowInfoBox();
     }
-    if (!commandLineFile_.empty()) {
-        fileCommands_.OpenFromCommandLine(commandLineFile_);
-    }
+    fileCommands_.OpenFromCommandLine(commandLineFiles_);
     state_.firstPaintDone = true;
 }
 

@@ -74,7 +74,7 @@ StartOptionsResult Checked(OptionTexts texts) {
     if (printing && !options.screenshotPath.empty()) {
         return Failure("--print-pdf und --screenshot gehen nicht zusammen.");
     }
-    if (printing && options.filePath.empty()) {
+    if (printing && options.filePaths.empty()) {
         return Failure("Die Option --print-pdf braucht eine Datei, die gedruckt wird.");
     }
     return {std::move(options), {}};
@@ -83,15 +83,14 @@ StartOptionsResult Checked(OptionTexts texts) {
 } // namespace
 
 const char* StartOptionsUsage() {
-    return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI]\n"
+    return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI...]\n"
            "       korvane [--ini DATEI] --print-pdf AUS.pdf [--print-mode fit|screen|scale:N] "
-           "[--title TEXT] DATEI";
+           "[--title TEXT] DATEI...";
 }
 
 StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) {
     OptionTexts texts;
     StartOptions& options = texts.options;
-    bool fileGiven = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -100,11 +99,7 @@ StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) 
             continue;
         }
         if (optionsEnded || argument.empty() || argument.front() != '-' || argument == "-") {
-            if (fileGiven) {
-                return Failure("Es kann nur eine Datei angegeben werden.");
-            }
-            options.filePath = argument;
-            fileGiven = true;
+            options.filePaths.emplace_back(argument);
             continue;
         }
         const std::size_t equals = argument.find('=');

@@ -109,8 +109,16 @@ KeyPress CorePress(const QKeyEvent& event) {
 
 TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
                    const std::string& commandLineFile, bool unattended, QWidget* parent)
+    : TBtnForm(settingsPath, locale,
+               commandLineFile.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{commandLineFile},
+               unattended, parent) {}
+
+TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
+                   const std::vector<std::string>& commandLineFiles, bool unattended, QWidget* parent)
     : QMainWindow(parent), dialogs_(this, unattended),
-      haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFile, dialogs_, *this, images_),
+      haupt_(SettingsFile(settingsPath), MeasureDisplay(), locale, commandLineFiles, dialogs_, *this,
+             images_),
       menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
       toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),
       ruler1_(new TGRuler(this)), ruler2_(new TGRuler(this)), mapArea_(new MapArea(this)),

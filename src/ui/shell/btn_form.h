@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/shell/haupt.h"
 #include "ui/shell/qt_dialogs.h"
@@ -33,6 +34,10 @@ class TBtnForm : public QMainWindow, public MainWindowPort, public MapAreaPainte
 public:
     // `unattended`: nothing modal is ever shown (the information box is skipped, every message
     // gets the unattended answer), for the screenshot mode and the tests.
+    TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
+             const std::vector<std::string>& commandLineFiles, bool unattended = false,
+             QWidget* parent = nullptr);
+    // With one file (or none, "") on the command line.
     TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
              const std::string& commandLineFile, bool unattended = false, QWidget* parent = nullptr);
     ~TBtnForm() override;
