@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -37,13 +39,10 @@ void RequirePeerProgram(const std::string& name, const std::string& package) {
     GTEST_SKIP() << name << " is not installed; ./test installs it";
 }
 
-int RunProgram(const std::vector<std::string>& command) {
-    std::vector<char*> arguments;
-    for (const std::string& argument : command) {
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    }
-    arguments.push_back(nullptr);
-    // The environment as it is, but in UTC, so that no program writes local times.
+namespace {
+
+// The environment as it is, but in UTC, so that no program writes local times.
+std::vector<std::string> UtcEnvironment() {
     std::vector<std::string> settings;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         if (std::strncmp(*entry, "TZ=", 3) != 0) {
@@ -51,15 +50,29 @@ int RunProgram(const std::vector<std::string>& command) {
         }
     }
     settings.emplace_back("TZ=UTC");
+    return settings;
+}
+
+// Starts the program, its standard input and output as the file actions say: its exit status,
+// -1 when it could not be started or did not exit normally. `whileRunning` talks to it.
+int Spawn(const std::vector<std::string>& command, const posix_spawn_file_actions_t* actions,
+          const std::function<void()>& whileRunning) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : command) {
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
+    std::vector<std::string> settings = UtcEnvironment();
     std::vector<char*> environment;
     for (std::string& setting : settings) {
         environment.push_back(setting.data());
     }
     environment.push_back(nullptr);
     pid_t child = 0;
-    if (::posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environment.data()) != 0) {
+    if (::posix_spawnp(&child, arguments[0], actions, nullptr, arguments.data(), environment.data()) != 0) {
         return -1;
     }
+    whileRunning();
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
@@ -67,6 +80,42 @@ int RunProgram(const std::vector<std::string>& command) {
         }
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& command) {
+    return Spawn(command, nullptr, [] {});
+}
+
+std::optional<std::string> ProgramOutput(const std::vector<std::string>& command, const std::string& input) {
+    int toChild[2];
+    int fromChild[2];
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    std::string output;
+    const int status = Spawn(command, &actions, [&] {
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        // The inputs of the tests are a few lines, far less than a pipe holds.
+        [[maybe_unused]] const ssize_t written = ::write(toChild[1], input.data(), input.size());
+        ::close(toChild[1]);
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(fromChild[0], buffer, sizeof buffer)) > 0;) {
+            output.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(fromChild[0]);
+    });
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (status != 0) {
+        return std::nullopt;
+    }
+    return output;
 }
 
 } // namespace korvane::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,10 @@ void RequirePeerProgram(const std::string& name, const std::string& package = ""
 // Runs a program (looked up on the PATH, no shell between) with the arguments in UTC and waits
 // for it: its exit status, -1 when it could not be started or did not exit normally.
 int RunProgram(const std::vector<std::string>& command);
+
+// Runs a program as RunProgram does with `input` on its standard input, and returns what it
+// wrote to its standard output; nothing when it could not be started or did not exit with 0.
+std::optional<std::string> ProgramOutput(const std::vector<std::string>& command,
+                                         const std::string& input = "");
 
 } // namespace korvane::testing
