@@ -129,6 +129,19 @@ QWidget* ScalingDialog::CheckPointPart() {
     return checkPoints_;
 }
 
+// The loaded waypoints are listed once each time the window opens: there may be thousands.
+void ScalingDialog::showEvent(QShowEvent* event) {
+    {
+        const QSignalBlocker quiet(waypoints_);
+        waypoints_->clear();
+        waypoints_->addItem(QString());
+        for (const WaypointChoice& choice : model_.Waypoints()) {
+            waypoints_->addItem(FromUtf8(choice.ident));
+        }
+    }
+    ModelDialog::showEvent(event);
+}
+
 void ScalingDialog::Press(ScalingControl control) {
     Finish(model_.Click(control, dialogs_));
 }
@@ -171,17 +184,9 @@ void ScalingDialog::ShowModel() {
     ShowRows();
     warning_->setText(FromUtf8(model_.Warning()));
     warning_->setVisible(!model_.Warning().empty());
-    const std::vector<WaypointChoice>& choices = model_.Waypoints();
-    {
-        const QSignalBlocker quiet(waypoints_);
-        waypoints_->clear();
-        waypoints_->addItem(QString());
-        for (const WaypointChoice& choice : choices) {
-            waypoints_->addItem(FromUtf8(choice.ident));
-        }
-    }
-    waypointLabel_->setVisible(!choices.empty());
-    waypoints_->setVisible(!choices.empty());
+    const bool anyWaypoint = !model_.Waypoints().empty();
+    waypointLabel_->setVisible(anyWaypoint);
+    waypoints_->setVisible(anyWaypoint);
     for (const ScalingControl control :
          {ScalingControl::MorePoints, ScalingControl::RemovePoint, ScalingControl::ClickAgain}) {
         buttons_[static_cast<std::size_t>(control)]->setEnabled(model_.Enabled(control));

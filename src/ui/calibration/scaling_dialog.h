@@ -27,6 +27,7 @@ public:
 protected:
     // The texts, labels, enabled fields and focus, the table, the warning and the buttons.
     void ShowModel() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* Edit(ScalingField field) const { return edits_[static_cast<std::size_t>(field)]; }
