@@ -1,11 +1,15 @@
-// korvane-cli: reads and converts point files (PCX5 and GPX) without a window.
+// korvane-cli: reads and converts point files (PCX5 and GPX) and calibrates maps without a
+// window.
 //
 //     korvane-cli info DATEI...
 //     korvane-cli stats DATEI... [--json] [--segments]
+//     korvane-cli calibrate KARTE --point X,Y,LÄNGE,BREITE --point ...
 //     korvane-cli convert EIN AUS [--coords deg|dm|dms]
 //     korvane-cli download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
 //     korvane-cli upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
 //     korvane-cli --help | --version
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,10 +17,13 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_maps.h"
 #include "cli/cli_stats.h"
 #include "cli/cli_transfer.h"
 #include "core/base/path_parts.h"
 #include "core/base/program_info.h"
+#include "core/base/real_text.h"
+#include "core/calibration/map_kinds.h"
 #include "core/files/point_file_kind.h"
 
 namespace {
@@ -25,6 +32,7 @@ using namespace korvane;
 
 constexpr const char* kUsage = "Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]\n"
                                "       | stats DATEI... [--json] [--segments]\n"
+                               "       | calibrate KARTE --point X,Y,LÄNGE,BREITE --point ...\n"
                                "       | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]\n"
                                "       | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]\n"
                                "       | --help | --version\n";
@@ -96,6 +104,60 @@ int Stats(const std::vector<std::string>& arguments) {
     return RunStats(paths, options, stdout, stderr);
 }
 
+// "X,Y,LON,LAT": four numbers with "." as decimal point.
+std::optional<ControlPoint> ReferencePointOf(std::string_view text) {
+    double values[4];
+    for (double& value : values) {
+        const std::size_t comma = text.find(',');
+        const std::optional<double> number = ParseRealText(text.substr(0, comma));
+        if (!number) {
+            return std::nullopt;
+        }
+        value = *number;
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    if (!text.empty() || std::abs(values[2]) > 180.0 || std::abs(values[3]) > 90.0) {
+        return std::nullopt;
+    }
+    return ControlPoint{values[0], values[1], values[2], values[3]};
+}
+
+// "calibrate MAP --point X,Y,LON,LAT --point ...".
+int Calibrate(const std::vector<std::string>& arguments) {
+    std::vector<std::string> paths;
+    std::vector<ControlPoint> points;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--point") {
+            paths.push_back(arguments[i]);
+            continue;
+        }
+        const std::optional<ControlPoint> point =
+            i + 1 < arguments.size() ? ReferencePointOf(arguments[i + 1]) : std::nullopt;
+        if (!point) {
+            return UsageError("--point erwartet X,Y,LÄNGE,BREITE (Pixel und Grad, mit \".\")");
+        }
+        points.push_back(*point);
+        ++i;
+    }
+    if (paths.size() != 1 || !IsMapPath(paths.front())) {
+        return UsageError("calibrate erwartet eine Karte (.BMP, .PNG, .JPG, .JPEG, .TIF oder .TIFF)");
+    }
+    if (points.size() < 2) {
+        return UsageError("calibrate erwartet mindestens zwei --point");
+    }
+    return RunCalibrate(paths.front(), points, stdout, stderr);
+}
+
+// "info FILE...": point files and maps alike.
+int Info(const std::vector<std::string>& paths) {
+    int status = kExitOk;
+    for (const std::string& path : paths) {
+        const int one = IsMapPath(path) ? RunMapInfo(path, stdout) : RunInfo({path}, stdout, stderr);
+        status = std::max(status, one);
+    }
+    return status;
+}
+
 std::optional<TransferKind> TransferKindOfName(std::string_view name) {
     if (name == "track") {
         return TransferKind::Track;
@@ -163,7 +225,10 @@ int main(int argc, char* argv[]) {
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "info" && !rest.empty()) {
-        return RunInfo(rest, stdout, stderr);
+        return Info(rest);
+    }
+    if (arguments[0] == "calibrate") {
+        return Calibrate(rest);
     }
     if (arguments[0] == "convert") {
         return Convert(rest);

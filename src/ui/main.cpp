@@ -44,9 +44,7 @@ void PrintErrorText(const std::string& text) {
 std::vector<std::string> InputFiles(const std::filesystem::path& settingsPath,
                                     const korvane::StartOptions& options) {
     std::vector<std::string> inputs{settingsPath.string()};
-    if (!options.filePath.empty()) {
-        inputs.push_back(options.filePath);
-    }
+    inputs.insert(inputs.end(), options.filePaths.begin(), options.filePaths.end());
     return inputs;
 }
 
@@ -76,7 +74,7 @@ void SaveScreenshotAndClose(korvane::TBtnForm& window, const std::string& path,
     QCoreApplication::exit(saved && closed ? 0 : 1);
 }
 
-// Opens the file in a window that is never shown, at its stored size (or 1280 by 960 pixels,
+// Opens the files in a window that is never shown, at its stored size (or 1280 by 960 pixels,
 // which the "screen" print area then covers), prints its map into the PDF file and says on the
 // terminal what went wrong, if anything did. The settings file is left as it was found.
 int PrintToPdf(korvane::TBtnForm& window, const korvane::StartOptions& options,
@@ -167,7 +165,7 @@ int main(int argc, char* argv[]) {
     // A run that only prints leaves the settings file as it found it.
     const bool printing = !options.printPdfPath.empty();
     const std::filesystem::path settingsPath = korvane::SettingsFilePathFromEnvironment(options.iniPath);
-    korvane::TBtnForm window(settingsPath, korvane::LocaleInfoFrom(QLocale::system()), options.filePath,
+    korvane::TBtnForm window(settingsPath, korvane::LocaleInfoFrom(QLocale::system()), options.filePaths,
                              !options.screenshotPath.empty() || printing,
                              printing ? korvane::SettingsAccess::ReadOnly
                                       : korvane::SettingsAccess::ReadWrite);

@@ -200,8 +200,45 @@ expect "stats as JSON keep the messages out of the list" 1 '[
 ]' \
     -- bash -c '"$1" stats --json "$2" "$3" 2>/dev/null' _ "$cli" "$data/waypoints_dm.wpt" "$work/missing.trk"
 
+# A white map of 4 x 2 pixels, a Windows bitmap of 24 bits per pixel.
+printf 'BM\x4e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x04\0\0\0\x02\0\0\0\x01\0\x18\0' >"$work/karte.bmp"
+head -c 24 /dev/zero >>"$work/karte.bmp"
+head -c 24 /dev/zero | tr '\0' '\377' >>"$work/karte.bmp"
+expect "info of a map without calibration" 0 "Datei: $work/karte.bmp
+Art: Karte
+Größe: 4 x 2 Pixel
+Kalibrierung: keine" \
+    -- "$cli" info "$work/karte.bmp"
+expect "calibrate by two points writes the calibration file" 0 "Datei: $work/karte.bmp
+Punkt 1 Abweichung: 0.00 m
+Punkt 2 Abweichung: 0.00 m
+Länge: 9.0000000000 + 1.000000000000e-03 * x + 0.000000000000e+00 * y
+Breite: 48.0000000000 + 0.000000000000e+00 * x + -9.999999999977e-04 * y
+Kalibrierdatei: $work/karte.INF" \
+    -- "$cli" calibrate "$work/karte.bmp" --point 0,0,9,48 --point 3,1,9.003,47.999
+# The corners lie half a pixel beyond the centres of the corner pixels.
+expect "info of the calibrated map" 0 "Datei: $work/karte.bmp
+Art: Karte
+Größe: 4 x 2 Pixel
+Kalibrierung: Kalibrierdatei
+Ecke oben links (Länge Breite): 8.99950000 48.00050000
+Ecke oben rechts (Länge Breite): 9.00350000 48.00050000
+Ecke unten rechts (Länge Breite): 9.00350000 47.99850000
+Ecke unten links (Länge Breite): 8.99950000 47.99850000
+Mitte (Länge Breite): 9.00150000 47.99950000
+Größte Abweichung: –" \
+    -- "$cli" info "$work/karte.bmp"
+expect "calibrate by points that leave no scale" 1 "Datei: $work/karte.bmp
+Ergebnis: die Punkte geben keine Kalibrierung (gleiche x- oder y-Werte)" \
+    -- "$cli" calibrate "$work/karte.bmp" --point 0,0,9,48 --point 0,1,9.003,47.999
+echo "kein Bild" >"$work/text.png"
+expect "info of a map that is none" 1 "Datei: $work/text.png
+Ergebnis: keine lesbare Karte (BMP, PNG, JPEG oder TIFF)" \
+    -- "$cli" info "$work/text.png"
+
 usage="Aufruf: korvane-cli info DATEI... | convert EIN AUS [--coords deg|dm|dms]
        | stats DATEI... [--json] [--segments]
+       | calibrate KARTE --point X,Y,LÄNGE,BREITE --point ...
        | download track|waypoints|routes --port GERÄT AUS [--trace DATEI]
        | upload track|waypoints|routes --port GERÄT EIN [--trace DATEI]
        | --help | --version"
@@ -219,6 +256,12 @@ $usage" -- "$cli" stats --json
 
 expect "stats with an unknown option" 2 "korvane-cli: unbekannte Option --gpx
 $usage" -- "$cli" stats --gpx "$data/two_segments_deg.trk"
+expect "calibrate with one point" 2 "korvane-cli: calibrate erwartet mindestens zwei --point
+$usage" \
+    -- "$cli" calibrate "$work/karte.bmp" --point 0,0,9,48
+expect "calibrate with a point of three numbers" 2 "korvane-cli: --point erwartet X,Y,LÄNGE,BREITE (Pixel und Grad, mit \".\")
+$usage" \
+    -- "$cli" calibrate "$work/karte.bmp" --point 0,0,9
 
 expect "no command" 2 "$usage" -- "$cli"
 

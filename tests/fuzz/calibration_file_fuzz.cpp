@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the calibration file reader. Besides not crashing, every linked file
-// name must be one line of at most kCalibrationLineCapacity bytes, and what the reader accepted must write and read
-// back to the same bytes.
+// name must be one line of at most kCalibrationLineCapacity bytes, and what the reader accepted, its
+// reference points too, must write and read back to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvane::IsUsableCalibration(contents->calibration);
 
     const korvane::TObjectList noObjects;
-    const std::string written =
-        korvane::CalibrationFileText(contents->calibration, contents->datumName, noObjects);
+    const std::string written = korvane::CalibrationFileText(contents->calibration, contents->datumName,
+                                                             noObjects, contents->referencePoints);
     const auto reread = korvane::ParseCalibrationFile(written);
-    Require(reread.has_value() && reread->linkedFiles.empty());
-    Require(korvane::CalibrationFileText(reread->calibration, reread->datumName, noObjects) == written);
+    Require(reread.has_value() && reread->linkedFiles.empty() &&
+            reread->referencePoints.size() == contents->referencePoints.size());
+    Require(korvane::CalibrationFileText(reread->calibration, reread->datumName, noObjects,
+                                         reread->referencePoints) == written);
     return 0;
 }

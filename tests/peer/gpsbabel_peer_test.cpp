@@ -53,9 +53,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 
 class GpsBabelPeer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::RequirePeerProgram("gpsbabel");
-    }
+    void SetUp() override { testing::RequirePeerProgram("gpsbabel"); }
 
     // GPSBabel's CSV of one kind of data ("-w", "-r" or "-t") in a GPX file.
     CsvTable GpsBabelCsv(const std::string& gpx, const std::string& kind) {

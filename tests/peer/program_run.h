@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,10 @@ void RequirePeerPythonModules(const std::vector<std::string>& modules, const std
 // for it: its exit status, -1 when it could not be started or did not exit normally. With
 // `standardOutput` its output goes into that file.
 int RunProgram(const std::vector<std::string>& command, const std::string& standardOutput = "");
+
+// Runs a program as RunProgram does with `input` on its standard input, and returns what it
+// wrote to its standard output; nothing when it could not be started or did not exit with 0.
+std::optional<std::string> ProgramOutput(const std::vector<std::string>& command,
+                                         const std::string& input = "");
 
 } // namespace korvane::testing

@@ -1,11 +1,13 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <vector>
 
@@ -120,6 +122,56 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
         QVERIFY(!model.Result());
+    }
+
+    // From the second point on the window lists the points with their residuals, the worst in
+    // bold, warns of points too close, takes a waypoint's position and removes a point.
+    void scalingDialogListsTheReferencePointsBeyondTheSecond() {
+        RecordingDialogs dialogs;
+        ScalingDialogModel model;
+        ScalingRequest request;
+        request.positions = {9.1, 48.2, 0.0, 0.0};
+        request.format = CoordinateFormat(0, true);
+        request.step = korvane::kFurtherPointStep;
+        request.points = {{100, 100, 9.10, 48.20},
+                          {900, 120, 9.18, 48.2004},
+                          {120, 700, 9.1015, 48.16},
+                          {880, 720, 9.1795, 48.1605}};
+        request.pending = {150, 110, 0, 0};
+        request.mapSize = {1000, 800};
+        request.waypoints = {{"KIRCHE", 9.15, 48.18}};
+        model.Activate(request);
+        ScalingDialog window(model, dialogs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(LabelText(window, "Label6"), QStringLiteral("Punkt 5:"));
+        auto* table = Child<QTableWidget>(window, "Passpunkte");
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("100"));
+        int bold = 0;
+        for (int row = 0; row < 4; ++row) {
+            bold += table->item(row, 5)->font().bold() ? 1 : 0;
+        }
+        QCOMPARE(bold, 1);
+        QVERIFY(Child<QLabel>(window, "Label_Warnung")->isVisible());
+        QVERIFY(!Child<QPushButton>(window, "Button_Entfernen")->isEnabled());
+
+        table->selectRow(3);
+        QVERIFY(Child<QPushButton>(window, "Button_Entfernen")->isEnabled());
+        Click(window, "Button_Entfernen");
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(int(model.Points().size()), 3);
+
+        auto* waypoints = Child<QComboBox>(window, "Wegpunkt_Box");
+        QCOMPARE(waypoints->itemText(1), QStringLiteral("KIRCHE"));
+        waypoints->activated(1);
+        QCOMPARE(Child<QLineEdit>(window, "Breite_Edit2")->text(),
+                 QString::fromStdString(CoordinateFormat(0, true).ValueText(48.18, true)));
+        Click(window, "Button_Weiter");
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(model.Outcome() == korvane::ScalingOutcome::MorePoints);
+        QCOMPARE(model.EnteredPoint().x, 150.0);
     }
 
     void scaleDialogBeepsAtAScaleItCannotReadAndTakesAListItem() {

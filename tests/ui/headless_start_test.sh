@@ -25,7 +25,7 @@ fail() {
 
 output=$(headless --help)
 status=$?
-[ "$status" = 0 ] && [ "${output%%$'\n'*}" = "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI]" ] ||
+[ "$status" = 0 ] && [ "${output%%$'\n'*}" = "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI...]" ] ||
     fail "--help: status $status, output: $output"
 
 output=$(headless --version)

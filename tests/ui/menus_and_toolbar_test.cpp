@@ -143,6 +143,7 @@ const char* const kShippedMenu = R"(&Datei
   403 &Interface...
   -
   431 Karte &skalieren G
+  432 &Passpunkte... G
   -
   451 &Aufzeichnen...
   -

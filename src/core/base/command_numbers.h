@@ -78,6 +78,7 @@ enum CommandNumber : int {
     kCmdSpeedKnots = 423,
     kCmdSpeedMilesPerHour = 424,
     kCmdScalingTool = 431,
+    kCmdCheckPoints = 432,
     kCmdObjectProperties = 442,
     kCmdScreenSizeDialog = 443,
     kCmdRecordingDialog = 451,

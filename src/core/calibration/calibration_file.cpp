@@ -86,6 +86,45 @@ std::optional<std::int16_t> ReadOffsetLine(LineReader& lines) {
     return ParseWholeNumber<std::int16_t>(word);
 }
 
+// A line of a reference point: nothing when the line is none, an empty point when its numbers
+// do not read.
+std::optional<std::optional<ControlPoint>> ReferencePointLine(std::string_view line) {
+    if (FirstWord(line) != kReferencePointKeyword) {
+        return std::nullopt;
+    }
+    std::string_view rest = line.substr(line.find(kReferencePointKeyword) + kReferencePointKeyword.size());
+    std::optional<double> values[4];
+    for (std::optional<double>& value : values) {
+        const std::string_view word = FirstWord(rest);
+        value = ParseRealText(word);
+        rest = rest.substr(rest.find(word) + word.size());
+        if (!value || !std::isfinite(*value)) {
+            return std::optional<ControlPoint>{};
+        }
+    }
+    if (std::fabs(*values[2]) > 180.0 || std::fabs(*values[3]) > 90.0) {
+        return std::optional<ControlPoint>{};
+    }
+    return std::optional<ControlPoint>{ControlPoint{*values[0], *values[1], *values[2], *values[3]}};
+}
+
+std::string ReferencePointText(const ControlPoint& point) {
+    return std::string(kReferencePointKeyword) + " " + FormatFixed(point.x, 3) + " " +
+           FormatFixed(point.y, 3) + " " + FormatFixed(point.lon, 10) + " " + FormatFixed(point.lat, 10);
+}
+
+// The file names of the objects that have one: an object without a file of its own could never
+// be loaded again from its name.
+std::vector<std::string> LinkedFilesOf(const TObjectList& objects) {
+    std::vector<std::string> links;
+    for (const TMapObject& object : objects) {
+        if (!object.Unnamed) {
+            links.emplace_back(object.FileName);
+        }
+    }
+    return links;
+}
+
 std::optional<std::string> ReadFilePrefix(const std::string& path) {
     std::error_code error;
     // Anything but a regular file (a directory, a pipe, a device) could block or never end.
@@ -136,7 +175,15 @@ std::optional<CalibrationFileContents> ParseCalibrationFile(std::string_view byt
         contents.datumName = lines.Next();
     }
     while (!lines.AtEnd() && contents.linkedFiles.size() < kMaxLinkedFiles) {
-        contents.linkedFiles.emplace_back(lines.Next());
+        const std::string_view line = lines.Next();
+        if (const std::optional<std::optional<ControlPoint>> point = ReferencePointLine(line)) {
+            if (!*point) {
+                return std::nullopt;
+            }
+            contents.referencePoints.push_back(**point);
+        } else {
+            contents.linkedFiles.emplace_back(line);
+        }
     }
     return contents;
 }
@@ -172,7 +219,7 @@ std::optional<CalibrationFileRead> ReadValidCalibrationFile(std::string_view bit
         link = AbsolutePathFrom(PathDirectory(bitmap), link);
     }
     return CalibrationFileRead{CalibrationReadResult::Calibrated, contents->calibration,
-                               std::move(contents->linkedFiles)};
+                               std::move(contents->linkedFiles), std::move(contents->referencePoints)};
 }
 
 CalibrationReadResult AskWhatToDoWithoutCalibration(MessageBoxes& dialogs) {
@@ -195,7 +242,8 @@ CalibrationFileRead ReadCalibrationFile(std::string_view bitmapPath, MessageBoxe
 }
 
 std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
-                                const TObjectList& objects) {
+                                std::span<const std::string> linkedFiles,
+                                std::span<const ControlPoint> referencePoints) {
     std::string text;
     AppendLine(text, FormatRealField23(calibration.BaseDegX));
     AppendLine(text, FormatRealField23(calibration.BaseDegY));
@@ -204,26 +252,40 @@ std::string CalibrationFileText(const Calibration& calibration, std::string_view
     AppendLine(text, FormatRealField23(calibration.MapBoxWest));
     AppendLine(text, FormatRealField23(calibration.MapBoxNorth));
     AppendLine(text, datumName);
-    for (const TMapObject& object : objects) {
-        // An object without a file of its own could never be loaded again from its name.
-        if (!object.Unnamed) {
-            AppendLine(text, object.FileName);
-        }
+    for (const std::string& link : linkedFiles) {
+        AppendLine(text, link);
+    }
+    for (const ControlPoint& point : referencePoints) {
+        AppendLine(text, ReferencePointText(point));
     }
     return text;
 }
 
+std::string CalibrationFileText(const Calibration& calibration, std::string_view datumName,
+                                const TObjectList& objects, std::span<const ControlPoint> referencePoints) {
+    return CalibrationFileText(calibration, datumName, LinkedFilesOf(objects), referencePoints);
+}
+
 bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
-                          std::string_view datumName, const TObjectList& objects, MessageBoxes& messages) {
+                          std::string_view datumName, std::span<const std::string> linkedFiles,
+                          std::span<const ControlPoint> referencePoints, MessageBoxes& messages) {
     if (calibration.BaseDegX == 0.0 && calibration.BaseDegY == 0.0) {
         return false;
     }
     const FileWriteResult problem =
-        ReplaceFile(CalibrationFileName(bitmapPath), CalibrationFileText(calibration, datumName, objects));
+        ReplaceFile(CalibrationFileName(bitmapPath),
+                    CalibrationFileText(calibration, datumName, linkedFiles, referencePoints));
     if (problem) {
         messages.ShowErrorText(FileWriteErrorText(*problem));
     }
     return !problem;
+}
+
+bool WriteCalibrationFile(std::string_view bitmapPath, const Calibration& calibration,
+                          std::string_view datumName, const TObjectList& objects,
+                          std::span<const ControlPoint> referencePoints, MessageBoxes& messages) {
+    return WriteCalibrationFile(bitmapPath, calibration, datumName, LinkedFilesOf(objects), referencePoints,
+                                messages);
 }
 
 } // namespace korvane

@@ -65,6 +65,16 @@ std::string ReadSmallFile(const std::filesystem::path& path) {
     return text;
 }
 
+// The text without the blank lines and spaces that writers of .prj files put around it.
+std::string Trimmed(std::string text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
+    return text.substr(first);
+}
+
 // The file beside `path` with the same name before its extension and one of `extensions`
 // (spelt as the user's files spell them).
 std::optional<std::filesystem::path> Beside(const std::string& path,
@@ -206,7 +216,7 @@ Georeference Sampled(GDALDataset& dataset, const std::string& path, Georeference
         srs = *mapping->Srs();
     } else if (const auto prj = Beside(path, {".prj", ".PRJ", ".Prj"});
                mapping->FromWorldFile() && prj &&
-               srs.SetFromUserInput(ReadSmallFile(*prj).c_str()) == OGRERR_NONE) {
+               srs.SetFromUserInput(Trimmed(ReadSmallFile(*prj)).c_str()) == OGRERR_NONE) {
         // A world file names no coordinate system; the .prj beside it does.
     } else {
         srs.SetWellKnownGeogCS("WGS84");

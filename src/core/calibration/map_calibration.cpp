@@ -43,13 +43,19 @@ std::optional<MapCalibrationRead> FromGeoreference(const Georeference& georefere
 
 } // namespace
 
+std::optional<MapCalibrationRead> FindMapCalibration(std::string_view mapPath, const MapImage& image,
+                                                     TDatumRecord& currentDatum) {
+    if (std::optional<CalibrationFileRead> file = ReadValidCalibrationFile(mapPath, currentDatum)) {
+        MapCalibrationState state{CalibrationSource::CalibrationFile, file->referencePoints, std::nullopt};
+        return MapCalibrationRead{std::move(*file), std::move(state)};
+    }
+    return FromGeoreference(image.Georeferencing());
+}
+
 MapCalibrationRead ReadMapCalibration(std::string_view mapPath, const MapImage& image, MessageBoxes& dialogs,
                                       TDatumRecord& currentDatum) {
-    if (std::optional<CalibrationFileRead> file = ReadValidCalibrationFile(mapPath, currentDatum)) {
-        return {std::move(*file), {CalibrationSource::CalibrationFile, {}, std::nullopt}};
-    }
-    if (const std::optional<MapCalibrationRead> georeferenced = FromGeoreference(image.Georeferencing())) {
-        return *georeferenced;
+    if (std::optional<MapCalibrationRead> found = FindMapCalibration(mapPath, image, currentDatum)) {
+        return std::move(*found);
     }
     return {{AskWhatToDoWithoutCalibration(dialogs), {}, {}}, {}};
 }

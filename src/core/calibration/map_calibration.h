@@ -37,8 +37,12 @@ struct MapCalibrationRead {
 
 // How an opened map is calibrated: by its calibration file beside it when that is valid, else
 // by the map's own georeferencing (a GeoTIFF, a world file, an .aux.xml, a .map file): the grid
-// of positions it gives. A map with neither asks with message 205 whether to scale it now, go
-// on without a calibration or not open it (as ReadCalibrationFile does).
+// of positions it gives. Nothing when it has neither.
+std::optional<MapCalibrationRead> FindMapCalibration(std::string_view mapPath, const MapImage& image,
+                                                     TDatumRecord& currentDatum);
+
+// FindMapCalibration; a map with no calibration asks with message 205 whether to scale it now,
+// go on without a calibration or not open it (as ReadCalibrationFile does).
 MapCalibrationRead ReadMapCalibration(std::string_view mapPath, const MapImage& image, MessageBoxes& dialogs,
                                       TDatumRecord& currentDatum);
 

@@ -1,7 +1,9 @@
 #include "core/calibration/scaling_dialog_model.h"
 
+#include "core/base/number_format.h"
 #include "core/base/real48.h"
 #include "core/calibration/calibration_dialogs.h"
+#include "core/calibration/check_points.h"
 #include "core/geodesy/angle_text_parser.h"
 #include "core/geodesy/position_limits.h"
 #include "core/messages/message_catalogue.h"
@@ -39,12 +41,72 @@ void ScalingDialogModel::Activate(const ScalingRequest& request) {
     request_ = request;
     positions_ = request.positions;
     result_ = false;
+    outcome_ = ScalingOutcome::Cancelled;
+    selectedRow_ = -1;
+    if (BeyondSecondPoint() && !request_.points.empty()) {
+        // Point 1's fields show the first reference point, which the further points do not move.
+        positions_.lon1 = request_.points.front().lon;
+        positions_.lat1 = request_.points.front().lat;
+    }
     DisableAll();
     SetLabels();
     ShowPointOne();
     EnableForStep();
     for (Field& field : fields_) {
         field.changed = false;
+    }
+    if (BeyondSecondPoint()) {
+        ShowFurtherPoint();
+    } else {
+        labels_[5] = "Punkt 2:";
+    }
+    ShowRows();
+}
+
+// The point being entered takes the fields of point 2 under its own number; a point clicked
+// again shows the position it has.
+void ScalingDialogModel::ShowFurtherPoint() {
+    const bool again = request_.step == kPointClickedAgainStep;
+    const std::size_t number = again ? request_.pendingIndex + 1 : request_.points.size() + 1;
+    labels_[5] = "Punkt " + std::to_string(number) + ":";
+    if (again) {
+        SetText(ScalingField::Latitude2, request_.format.ValueText(request_.pending.lat, true));
+        SetText(ScalingField::Longitude2, request_.format.ValueText(request_.pending.lon, false));
+    }
+}
+
+void ScalingDialogModel::ShowRows() {
+    rows_.clear();
+    const std::vector<ControlPoint>& points = request_.points;
+    const std::vector<double> residuals = ReferenceResiduals(points);
+    // Only points beyond those the fit needs (two per axis, three for a turn) can miss it.
+    const bool redundant = points.size() > (points.size() >= 3 && FitAffine(points) ? 3u : 2u);
+    std::size_t worst = points.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (redundant && (worst == points.size() || residuals[i] > residuals[worst])) {
+            worst = i;
+        }
+        const ControlPoint& point = points[i];
+        rows_.push_back({std::to_string(i + 1), FormatFixed(point.x, 0), FormatFixed(point.y, 0),
+                         request_.format.ValueText(point.lat, true),
+                         request_.format.ValueText(point.lon, false), FormatFixed(residuals[i], 1) + " m",
+                         false});
+    }
+    if (worst < rows_.size()) {
+        rows_[worst].worst = true;
+    }
+    std::vector<ControlPoint> checked = points;
+    if (request_.step == 4 || request_.step == kFurtherPointStep) {
+        checked.push_back(request_.pending);
+    }
+    const ReferenceWarnings warnings = CheckReferencePoints(checked, request_.mapSize);
+    warning_.clear();
+    if (warnings.nearlyOnOneLine) {
+        warning_ = "Die Punkte liegen fast auf einer Linie.";
+    }
+    if (warnings.tooClose) {
+        warning_ += std::string(warning_.empty() ? "" : " ") +
+                    "Zwei Punkte liegen näher beieinander als ein Zehntel der Kartendiagonale.";
     }
 }
 
@@ -133,7 +195,7 @@ void ScalingDialogModel::EnableForStep() {
 }
 
 bool ScalingDialogModel::AllEdited() {
-    if (request_.step != 1 && request_.step != 4) {
+    if (request_.step != 1 && request_.step < 4) {
         return true;
     }
     const PointFields& point = request_.step == 1 ? kPointOne : kPointTwo;
@@ -195,6 +257,10 @@ void ScalingDialogModel::ConvertFromGon() {
 }
 
 bool ScalingDialogModel::Ok(MessageBoxes& dialogs) {
+    return Accept(dialogs, ScalingOutcome::Accepted);
+}
+
+bool ScalingDialogModel::Accept(MessageBoxes& dialogs, ScalingOutcome outcome) {
     if (!AllEdited() || !ReadPositions()) {
         return false;
     }
@@ -208,6 +274,7 @@ bool ScalingDialogModel::Ok(MessageBoxes& dialogs) {
         return false;
     }
     result_ = true;
+    outcome_ = outcome;
     DisableAll();
     if (request_.format.coordSystem() == TCoordSystem::kGon) {
         ConvertFromGon();
@@ -217,12 +284,77 @@ bool ScalingDialogModel::Ok(MessageBoxes& dialogs) {
 
 void ScalingDialogModel::Cancel() {
     result_ = false;
+    outcome_ = ScalingOutcome::Cancelled;
     DisableAll();
 }
 
+bool ScalingDialogModel::Enabled(ScalingControl control) const {
+    const bool chosen = selectedRow_ >= 0 && static_cast<std::size_t>(selectedRow_) < request_.points.size();
+    switch (control) {
+    case ScalingControl::MorePoints:
+        return request_.step >= 4;
+    case ScalingControl::RemovePoint:
+        // Two points are the least a calibration has; the point being clicked again stays.
+        return BeyondSecondPoint() && chosen && request_.points.size() > 2 &&
+               !(request_.step == kPointClickedAgainStep &&
+                 static_cast<std::size_t>(selectedRow_) == request_.pendingIndex);
+    case ScalingControl::ClickAgain:
+        return BeyondSecondPoint() && chosen;
+    }
+    return false;
+}
+
+bool ScalingDialogModel::Click(ScalingControl control, MessageBoxes& dialogs) {
+    if (!Enabled(control)) {
+        return false;
+    }
+    switch (control) {
+    case ScalingControl::MorePoints:
+        return Accept(dialogs, ScalingOutcome::MorePoints);
+    case ScalingControl::RemovePoint:
+        request_.points.erase(request_.points.begin() + selectedRow_);
+        if (request_.step == kPointClickedAgainStep &&
+            request_.pendingIndex > static_cast<std::size_t>(selectedRow_)) {
+            --request_.pendingIndex;
+        }
+        selectedRow_ = -1;
+        ShowRows();
+        return false;
+    case ScalingControl::ClickAgain:
+        result_ = false;
+        outcome_ = ScalingOutcome::ClickAgain;
+        DisableAll();
+        return true;
+    }
+    return false;
+}
+
+void ScalingDialogModel::SelectRow(int row) {
+    selectedRow_ = row >= 0 && static_cast<std::size_t>(row) < rows_.size() ? row : -1;
+}
+
+void ScalingDialogModel::TakeWaypoint(std::size_t index) {
+    if (index >= request_.waypoints.size()) {
+        return;
+    }
+    const WaypointChoice& waypoint = request_.waypoints[index];
+    const PointFields& point = request_.step == 1 ? kPointOne : kPointTwo;
+    SetText(point.latitude, request_.format.ValueText(waypoint.lat, true));
+    SetText(point.longitude, request_.format.ValueText(waypoint.lon, false));
+}
+
+ControlPoint ScalingDialogModel::EnteredPoint() const {
+    return {request_.pending.x, request_.pending.y, positions_.lon2, positions_.lat2};
+}
+
 bool RunScalingDialog(CalibrationDialogs& dialogs, ScalingDialogModel& model, ReferencePositions& positions,
-                      const CoordinateFormat& format, int step, const ReferenceClicks& clicks) {
-    model.Activate({positions, format, step, clicks});
+                      const CoordinateFormat& format, int step, const ReferenceClicks& clicks,
+                      ScalingRequest points) {
+    points.positions = positions;
+    points.format = format;
+    points.step = step;
+    points.clicks = clicks;
+    model.Activate(points);
     dialogs.RunScalingDialog(model);
     positions = model.Positions();
     return model.Result();

@@ -52,17 +52,16 @@ TwoPointScalingResult ComputeTwoPointScaling(const ReferencePositions& positions
     return result;
 }
 
-std::optional<TwoPointScalingResult> ScalingSecondClick(CalibrationDialogs& dialogs,
-                                                        ScalingDialogModel& model, ReferencePositions& mapBox,
-                                                        const CoordinateFormat& format,
-                                                        const ReferenceClicks& clicks,
-                                                        const ScalingWindow& window) {
+std::optional<TwoPointScalingResult>
+ScalingSecondClick(CalibrationDialogs& dialogs, ScalingDialogModel& model, ReferencePositions& mapBox,
+                   const CoordinateFormat& format, const ReferenceClicks& clicks, const ScalingWindow& window,
+                   const ScalingRequest& points) {
     constexpr int kSecondPointStep = 4;
     if (const int message = ReferenceSpacingMessage(clicks); message != 0) {
         ShowMessageCode(dialogs, message);
         return std::nullopt;
     }
-    if (!RunScalingDialog(dialogs, model, mapBox, format, kSecondPointStep, clicks)) {
+    if (!RunScalingDialog(dialogs, model, mapBox, format, kSecondPointStep, clicks, points)) {
         return std::nullopt;
     }
     return ComputeTwoPointScaling(mapBox, clicks, window);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/calibration/reference_points.h"
+#include "core/calibration/scaling_dialog_model.h"
 #include "core/model/map_extent.h"
 
 namespace korvane {
@@ -65,10 +66,9 @@ TwoPointScalingResult ComputeTwoPointScaling(const ReferencePositions& positions
 // points are too close, else the reference point dialog for point 2 (step 4), which hands the
 // positions back into `mapBox` however it closes. The scaling once the dialog closed with OK;
 // nothing when the click was refused or the dialog cancelled, and the first point stays.
-std::optional<TwoPointScalingResult> ScalingSecondClick(CalibrationDialogs& dialogs,
-                                                        ScalingDialogModel& model, ReferencePositions& mapBox,
-                                                        const CoordinateFormat& format,
-                                                        const ReferenceClicks& clicks,
-                                                        const ScalingWindow& window);
+std::optional<TwoPointScalingResult>
+ScalingSecondClick(CalibrationDialogs& dialogs, ScalingDialogModel& model, ReferencePositions& mapBox,
+                   const CoordinateFormat& format, const ReferenceClicks& clicks, const ScalingWindow& window,
+                   const ScalingRequest& points = {});
 
 } // namespace korvane

@@ -92,7 +92,22 @@ bool FitsThePage(const PageLayout& layout) {
 }
 
 PrintTransform::PrintTransform(const PageLayout& layout, const ViewState& view)
-    : layout_(layout), west_(view.MapBox.west), north_(view.MapBox.north),
+    : view_(view), layout_(layout), west_(view.MapBox.west), north_(view.MapBox.north),
       referenceX_(view.OffsetX / layout.k), referenceY_(view.OffsetY / layout.k) {}
+
+ExactPixel PrintTransform::Offsets(double lon, double lat) const {
+    if (!Turned()) {
+        return {OffsetX(lon), OffsetY(lat)};
+    }
+    const ExactPixel window = MapToExactPixel(view_, lon, lat);
+    return {window.x / layout_.k - layout_.ox, window.y / layout_.k - layout_.oy};
+}
+
+MapPosition PrintTransform::PositionAt(double offsetX, double offsetY) const {
+    if (!Turned()) {
+        return {LonAt(offsetX), LatAt(offsetY)};
+    }
+    return PixelToMap(view_, (offsetX + layout_.ox) * layout_.k, (offsetY + layout_.oy) * layout_.k);
+}
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "core/geodesy/datum_record.h"
 #include "core/view/canvas.h"
 #include "core/view/view_state.h"
+#include "core/view/view_transform.h"
 
 namespace korvane {
 
@@ -62,7 +63,8 @@ PageLayout LayOutPage(const PageDevice& device, const ViewState& view, const Pri
 bool FitsThePage(const PageLayout& layout);
 
 // How map positions become page pixels in a layout: offsets from the frame's top left corner,
-// unrounded, and back.
+// unrounded, and back. On a map not turned each axis goes on its own (OffsetX, OffsetY, LonAt,
+// LatAt); Offsets and PositionAt serve every map, a turned one too.
 class PrintTransform {
 public:
     PrintTransform(const PageLayout& layout, const ViewState& view);
@@ -72,7 +74,13 @@ public:
     double LonAt(double offsetX) const { return west_ + layout_.sx * (offsetX + layout_.ox - referenceX_); }
     double LatAt(double offsetY) const { return north_ + layout_.sy * (offsetY + layout_.oy - referenceY_); }
 
+    bool Turned() const { return !IsPerAxis(view_); }
+    // Both offsets of a position at once: the window pixel of the view, reduced to the page.
+    ExactPixel Offsets(double lon, double lat) const;
+    MapPosition PositionAt(double offsetX, double offsetY) const;
+
 private:
+    ViewState view_;
     PageLayout layout_;
     double west_;
     double north_;

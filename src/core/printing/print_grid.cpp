@@ -1,14 +1,17 @@
 #include "core/printing/print_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/number_format.h"
 #include "core/base/rounding.h"
 #include "core/geodesy/coordinate_texts.h"
 #include "core/geodesy/degree_parts.h"
+#include "core/view/paint_box_lines.h"
 
 namespace korvane {
 
@@ -88,12 +91,80 @@ int PrintGridStep(int extentSeconds) {
     return StepFor(extentSeconds, {{0, 1}, {2, 2}, {5, 5}, {10, 10}, {15, 15}, {20, 20}, {30, 30}});
 }
 
+namespace {
+
+// The grid of a turned map: slanted meridians and parallels across the frame over the
+// longitudes and latitudes its corners span, each labelled where it leaves the frame's top
+// (meridians) or left edge (parallels).
+void DrawTurnedPrintGrid(Canvas& canvas, const PageLayout& layout, const PrintTransform& transform,
+                         const Pen& pen, const FontSpec& font, int labelRight) {
+    const Brush clear{kWhite, true};
+    const int textHeight = canvas.TextExtent("0", font).height;
+    const PixelRect frame = layout.Frame();
+    const PixelSize size{frame.Width(), frame.Height()};
+    std::int64_t west = INT64_MAX, east = INT64_MIN, south = INT64_MAX, north = INT64_MIN;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{size.width, 0}, std::pair{0, size.height},
+                               std::pair{size.width, size.height}}) {
+        const MapPosition corner = transform.PositionAt(x, y);
+        west = std::min(west, Seconds(corner.lon));
+        east = std::max(east, Seconds(corner.lon));
+        south = std::min(south, Seconds(corner.lat));
+        north = std::max(north, Seconds(corner.lat));
+    }
+    const int step = PrintGridStep(static_cast<int>(std::min<std::int64_t>(east - west, INT32_MAX)));
+    const auto draw = [&](const ExactPixel& a, const ExactPixel& b) {
+        return SlantedLine(a.x, a.y, b.x, b.y, size, {0, 0, size.width, size.height});
+    };
+    for (std::int64_t value = FloorToMultiple(west, step); value < east; value += step) {
+        const double lon = static_cast<double>(value) / kSecondsPerDegree;
+        const auto line =
+            draw(transform.Offsets(lon, south / 3600.0), transform.Offsets(lon, north / 3600.0));
+        if (!line) {
+            continue;
+        }
+        const PixelPoint from{frame.left + line->from.x, frame.top + line->from.y};
+        const PixelPoint to{frame.left + line->to.x, frame.top + line->to.y};
+        canvas.Line(from, to, pen);
+        const PixelPoint top = from.y <= to.y ? from : to;
+        if (top.y <= frame.top + 1 && std::llabs(value) <= 180 * kSecondsPerDegree) {
+            canvas.TextOut({top.x, frame.top - textHeight - 1}, AngleSecondsText(static_cast<int>(value)),
+                           font, TextAlign::TopCentre, clear);
+        }
+    }
+    for (std::int64_t value = FloorToMultiple(south, step); value < north; value += step) {
+        const double lat = static_cast<double>(value) / kSecondsPerDegree;
+        const auto line = draw(transform.Offsets(west / 3600.0, lat), transform.Offsets(east / 3600.0, lat));
+        if (!line) {
+            continue;
+        }
+        const PixelPoint from{frame.left + line->from.x, frame.top + line->from.y};
+        const PixelPoint to{frame.left + line->to.x, frame.top + line->to.y};
+        canvas.Line(from, to, pen);
+        const PixelPoint left = from.x <= to.x ? from : to;
+        if (left.x <= frame.left + 1 && std::llabs(value) <= 90 * kSecondsPerDegree) {
+            const std::vector<std::string> lines = ParallelLabelLines(value);
+            int lineTop = left.y - textHeight / 2 - (lines.size() > 1 ? textHeight : 0);
+            for (const std::string& text : lines) {
+                canvas.TextOut({labelRight, lineTop}, text, font, TextAlign::TopRight, clear);
+                lineTop += textHeight;
+            }
+        }
+    }
+}
+
+} // namespace
+
 void DrawPrintGrid(Canvas& canvas, const PageDevice& device, const PageLayout& layout,
                    const PrintTransform& transform, const Pen& pen) {
     const FontSpec font{"ARIAL", MillimetresToPixels(kLabelFontMM, device.dpiY), FontUnit::Pixels, 0, kBlack};
     const Brush clear{kWhite, true};
     const int textHeight = canvas.TextExtent("0", font).height;
     const PixelRect frame = layout.Frame();
+    if (transform.Turned()) {
+        DrawTurnedPrintGrid(canvas, layout, transform, pen, font,
+                            frame.left - MillimetresToPixels(kLabelGapMM, device.dpiX));
+        return;
+    }
 
     const std::int64_t west = Seconds(transform.LonAt(0));
     const std::int64_t east = Seconds(transform.LonAt(layout.width));

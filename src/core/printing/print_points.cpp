@@ -87,8 +87,7 @@ private:
     }
 
     std::optional<PixelPoint> PagePoint(const TGpsPoint& point) const {
-        const double x = transform_.OffsetX(point.Lon);
-        const double y = transform_.OffsetY(point.Lat);
+        const auto [x, y] = transform_.Offsets(point.Lon, point.Lat);
         if (!WithinLimit(x) || !WithinLimit(y)) {
             return std::nullopt;
         }

@@ -114,9 +114,12 @@ void FileCommands::Open() {
     }
 }
 
-void FileCommands::OpenFromCommandLine(const std::string& path) {
-    if (ShowsOpenableFile(path)) {
-        OpenFile(path);
+void FileCommands::OpenFromCommandLine(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const bool onScaledMap = BitmapNamed() && view_.ScaleState == kMapScaled;
+        if (ShowsOpenableFile(path)) {
+            OpenFile(path, onScaledMap && !IsMapPath(path));
+        }
     }
 }
 
@@ -143,9 +146,13 @@ void FileCommands::OpenRecentFile(int command) {
 }
 
 bool FileCommands::OpenFile(const std::string& givenPath) {
+    return OpenFile(givenPath, false);
+}
+
+bool FileCommands::OpenFile(const std::string& givenPath, bool addWithoutAsking) {
     const std::string path = AbsolutePath(givenPath);
     const bool bitmap = IsMapPath(path);
-    const std::optional<Opening> opening = PrepareOpening(path, bitmap);
+    const std::optional<Opening> opening = PrepareOpening(path, bitmap, addWithoutAsking);
     if (!opening) {
         return false;
     }
@@ -160,8 +167,10 @@ bool FileCommands::OpenFile(const std::string& givenPath) {
 
 // Before a file is read: marks go, a file loaded already is read again only when the user
 // wants it (its object goes, its style is kept), and a point file is added to a scaled map or
-// replaces what is shown. Nothing when the user stopped the opening.
-std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::string& path, bool bitmap) {
+// replaces what is shown, as the user answers or, with `addWithoutAsking`, added. Nothing when
+// the user stopped the opening.
+std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::string& path, bool bitmap,
+                                                                  bool addWithoutAsking) {
     if (model_.MarkedCount > 0) {
         // "Alle Markierungen werden gelöscht!"
         if (ShowMessageCode(dialogs_, kMsgUnmarkAll) != kButtonOk) {
@@ -192,7 +201,7 @@ std::optional<FileCommands::Opening> FileCommands::PrepareOpening(const std::str
         int answer = kButtonNo;
         if (view_.ScaleState == kMapScaled) {
             // "Eine Datei ist bereits geladen, soll die Datei hinzugefügt werden?"
-            answer = ShowMessageCode(dialogs_, kMsgAddFile);
+            answer = addWithoutAsking ? kButtonYes : ShowMessageCode(dialogs_, kMsgAddFile);
         }
         if (answer == kButtonCancel || (answer == kButtonNo && !CloseAll())) {
             return std::nullopt;
@@ -350,8 +359,7 @@ FileCommands::BitmapOpening FileCommands::OpenBitmapMap(const std::string& path)
         opening = BitmapOpening::Calibrated;
         ApplyMapCalibration(calibration, view_);
         state_.calibration = calibration.state;
-        state_.calibration.largestResidual =
-            LargestResidualOfView(state_.calibration.referencePoints, view_);
+        state_.calibration.largestResidual = LargestResidualOfView(state_.calibration.referencePoints, view_);
         state_.BitmapFileName = path;
         LoadLinkedFiles(read.linkedFiles);
     } else if (read.result == CalibrationReadResult::ScaleNow) {
@@ -612,9 +620,20 @@ void FileCommands::WriteCalibration() {
     if (!BitmapNamed() || !state_.BitmapOpen || view_.ScaleState != kMapScaled) {
         return;
     }
-    const Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
-                                  view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
-    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList, dialogs_);
+    Calibration calibration{view_.BaseDegX,    view_.BaseDegY,    view_.BaseOffsetX,
+                            view_.BaseOffsetY, view_.MapBox.west, view_.MapBox.north};
+    // More than two points: every reader finds the values per axis nearest to their fit, and
+    // Korvane the points themselves.
+    std::span<const ControlPoint> points = state_.calibration.referencePoints;
+    const std::optional<Calibration> nearest =
+        points.size() > 2 ? NearestPerAxisCalibration(points) : std::nullopt;
+    if (nearest) {
+        calibration = *nearest;
+    } else {
+        points = {};
+    }
+    WriteCalibrationFile(state_.BitmapFileName, calibration, host_.DatumText(), model_.ObjectList, points,
+                         dialogs_);
 }
 
 // A stored map directory that names no directory (the default "E" of old settings files)

@@ -79,8 +79,9 @@ public:
     // Command 102: the open dialog, then the chosen file; its directory becomes the map
     // directory.
     void Open();
-    // The file named on the command line, opened as the open command opens a chosen file.
-    void OpenFromCommandLine(const std::string& path);
+    // The files named on the command line, opened in turn as the open command opens a chosen
+    // file; a point file that follows a scaled map is added to it without asking.
+    void OpenFromCommandLine(const std::vector<std::string>& paths);
     // Commands 150-160: entry (command - 150) of the recent files, 150 the first as well.
     void OpenRecentFile(int command);
     // Opens a point file as a new object, added to or replacing what is loaded, or a scanned
@@ -120,7 +121,8 @@ private:
     };
 
     bool ShowsOpenableFile(const std::string& path);
-    std::optional<Opening> PrepareOpening(const std::string& path, bool bitmap);
+    std::optional<Opening> PrepareOpening(const std::string& path, bool bitmap, bool addWithoutAsking);
+    bool OpenFile(const std::string& givenPath, bool addWithoutAsking);
     bool ReadByExtension(const std::string& path, bool bitmap);
     void FinishOpening(const std::string& path, bool bitmap, const Opening& opening,
                        const MapExtent& extentBefore);

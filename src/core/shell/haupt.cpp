@@ -24,10 +24,18 @@ constexpr std::array kToolCommands = {kCmdMarkTool,    kCmdSetPointTool, kCmdZoo
 
 } // namespace
 
-Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-             Dialogs& dialogs, MainWindowPort& window, MapImages& images, GpsPlatform gps)
+Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
+             const std::string& commandLineFile, Dialogs& dialogs, MainWindowPort& window, MapImages& images,
+             GpsPlatform gps)
+    : Haupt(std::move(settings), display, std::move(locale),
+            commandLineFile.empty() ? std::vector<std::string>{} : std::vector<std::string>{commandLineFile},
+            dialogs, window, images, gps) {}
+
+Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
+             std::vector<std::string> commandLineFiles, Dialogs& dialogs, MainWindowPort& window,
+             MapImages& images, GpsPlatform gps)
     : settings_(std::move(settings)), display_(display), locale_(std::move(locale)), gps_(gps),
-      commandLineFile_(AbsolutePath(commandLineFile)), dialogs_(dialogs), window_(window),
+      commandLineFiles_(std::move(commandLineFiles)), dialogs_(dialogs), window_(window),
       combo_(model_.ObjectList), objectCommands_(model_, combo_, settings_, dialogs_, *this),
       fileCommands_({state_, view_, model_, combo_, objectCommands_, menu_, panels_, dialogs_, window_,
                      datum_, settings_, images},
@@ -58,6 +66,10 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std
                 *this),
       profile_({model_, view_, window_, state_.distanceUnit, state_.speedUnit}, *this,
                window_) {
+    // Absolute from where they enter: the same files later, from any working directory.
+    for (std::string& path : commandLineFiles_) {
+        path = AbsolutePath(path);
+    }
     markers_.SetLiveMarker(&realtime_.Marker());
     markers_.SetProfileCursor(&profile_.Cursor());
     settings_.ReportFailuresTo(dialogs_);
@@ -88,9 +100,7 @@ void Haupt::FormPaint() {
         state_.showInfoAtStart = false;
         dialogs_.ShowInfoBox();
     }
-    if (!commandLineFile_.empty()) {
-        fileCommands_.OpenFromCommandLine(commandLineFile_);
-    }
+    fileCommands_.OpenFromCommandLine(commandLineFiles_);
     state_.firstPaintDone = true;
 }
 
@@ -294,6 +304,9 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
         messen_.Finish();
         RestoreStatusPanels();
     }
+    if (tool != kToolScaling) {
+        scaling_.EndCheckPoints();
+    }
     state_.ToolMode = tool;
     UpdateCursor();
     for (std::size_t mode = 0; mode < kToolCommands.size(); ++mode) {
@@ -376,6 +389,7 @@ void Haupt::RegisterCommands() {
     transfers_.RegisterCommands(*this);
     On(kCmdExit, [this] { window_.CloseMainWindow(); });
     On(kCmdScalingTool, [this] { scaling_.StartScaling(); });
+    On(kCmdCheckPoints, [this] { scaling_.StartCheckPoints(); });
     geodesy_.RegisterCommands(*this);
     styles_.RegisterCommands(*this);
     viewCommands_.RegisterCommands(*this);
@@ -596,6 +610,13 @@ void Haupt::ApplyCoordinateSystem(int coordSystem, bool letterMode) {
     coordinates_.SelectCoordSystem(coordSystem);
     coordinates_.SetSignMode(letterMode);
     panels_.SetText(StatusPanel::Panel5, std::string(coordinates_.statusName()));
+}
+
+void Haupt::CalibrationChanged() {
+    view_.ScaleAtZoom1 = ComputeMapScale(view_, Screen(), datum_) * view_.ZoomFactor;
+    RefreshEditState();
+    RefreshViewState();
+    RepaintMap();
 }
 
 void Haupt::MapScaled() {

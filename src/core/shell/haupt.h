@@ -79,16 +79,19 @@ class Haupt final : public CommandRegistry,
                     public ProfileHost,
                     public ViewCommandHost {
 public:
-    Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, std::string commandLineFile,
-          Dialogs& dialogs, MainWindowPort& window, MapImages& images,
-          GpsPlatform gps = SystemGpsPlatform());
+    Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
+          std::vector<std::string> commandLineFiles, Dialogs& dialogs, MainWindowPort& window,
+          MapImages& images, GpsPlatform gps = SystemGpsPlatform());
+    // With one file (or none, "") on the command line.
+    Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale, const std::string& commandLineFile,
+          Dialogs& dialogs, MainWindowPort& window, MapImages& images, GpsPlatform gps = SystemGpsPlatform());
     Haupt(const Haupt&) = delete;
     Haupt& operator=(const Haupt&) = delete;
 
     // Reads the settings and applies them to the state, the menu ticks and the status panels.
     void FormCreate();
-    // The start-up actions of the first paint, once: the information box, then the file named on
-    // the command line.
+    // The start-up actions of the first paint, once: the information box, then the files named
+    // on the command line.
     void FormPaint();
     // Writes the settings the window carries before anything may still refuse the close, asks
     // about an unfinished scaling and about every modified object, and, when the window closes,
@@ -231,6 +234,8 @@ public:
     void ShowScalingStarted() override;
     std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
+    MapCalibrationState& Calibration() override { return state_.calibration; }
+    void CalibrationChanged() override;
 
     // GeodesyHost.
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
@@ -259,7 +264,7 @@ private:
     DisplayFacts display_;
     LocaleInfo locale_;
     GpsPlatform gps_;
-    std::string commandLineFile_;
+    std::vector<std::string> commandLineFiles_;
     Dialogs& dialogs_;
     MainWindowPort& window_;
     MainWindowState state_;

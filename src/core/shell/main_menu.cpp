@@ -127,6 +127,7 @@ MenuEntry SettingsMenu() {
             Item(kCmdInterfaceDialog, "&Interface..."),
             Separator(),
             Gray(kCmdScalingTool, "Karte &skalieren"),
+            Gray(kCmdCheckPoints, "&Passpunkte..."),
             Separator(),
             Item(kCmdRecordingDialog, "&Aufzeichnen..."),
             Separator(),

@@ -81,6 +81,8 @@ void ApplyViewRules(MenuState& menu, const MenuFacts& facts) {
 
     EnableAll(menu, {kCmdCombineObjects, kCmdSelectObject}, facts.objectCount >= 2 && !facts.realTimeRunning);
     EnableAll(menu, {kCmdScalingTool, kCmdBitmapFullView}, scalable);
+    // Further reference points refine a map scaled already, its points kept.
+    menu.SetEnabled(kCmdCheckPoints, scalable && facts.Scaled());
     EnableAll(menu,
               {kCmdGrid, kCmdAutopilot, kCmdShowWaypoints, kCmdShowLabels, kCmdRulers, kCmdShowTracks,
                kCmdTrackDots, kCmdPrint, kCmdPrintArea, kCmdObjectProperties, kCmdMeasureTool,

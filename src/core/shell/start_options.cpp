@@ -74,7 +74,7 @@ StartOptionsResult Checked(OptionTexts texts) {
     if (printing && !options.screenshotPath.empty()) {
         return Failure("--print-pdf und --screenshot gehen nicht zusammen.");
     }
-    if (printing && options.filePath.empty()) {
+    if (printing && options.filePaths.empty()) {
         return Failure("Die Option --print-pdf braucht eine Datei, die gedruckt wird.");
     }
     return {std::move(options), {}};
@@ -88,16 +88,15 @@ bool ShowsNoWindow(const StartOptions& options) {
 }
 
 const char* StartOptionsUsage() {
-    return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI]\n"
+    return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI...]\n"
            "       korvane [--ini DATEI] --print-pdf AUS.pdf [--print-mode fit|screen|scale:N] "
-           "[--title TEXT] DATEI\n"
+           "[--title TEXT] DATEI...\n"
            "       korvane --help | --version";
 }
 
 StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) {
     OptionTexts texts;
     StartOptions& options = texts.options;
-    bool fileGiven = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -106,11 +105,7 @@ StartOptionsResult ParseStartOptions(const std::vector<std::string>& arguments) 
             continue;
         }
         if (optionsEnded || argument.empty() || argument.front() != '-' || argument == "-") {
-            if (fileGiven) {
-                return Failure("Es kann nur eine Datei angegeben werden.");
-            }
-            options.filePath = argument;
-            fileGiven = true;
+            options.filePaths.emplace_back(argument);
             continue;
         }
         if (argument == "--help" || argument == "--version") {

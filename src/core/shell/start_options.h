@@ -15,8 +15,9 @@ enum class StartRequest { kRun, kUsage, kVersion };
 struct StartOptions {
     std::string iniPath;        // --ini PATH: the settings file to use
     std::string screenshotPath; // --screenshot FILE.png: render the main window there and close
-    std::string filePath;       // the one file to open after start
-    // --print-pdf FILE.pdf: print the file's map into that PDF file, as "Drucken" would with the
+    // The files to open after start, in turn, as "Öffnen" opens each.
+    std::vector<std::string> filePaths;
+    // --print-pdf FILE.pdf: print the files' map into that PDF file, as "Drucken" would with the
     // stored options, and close; --print-mode fit|screen|scale:N and --title TEXT amend them.
     std::string printPdfPath{};
     UnattendedPrint print{};

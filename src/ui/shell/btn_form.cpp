@@ -113,8 +113,16 @@ KeyPress CorePress(const QKeyEvent& event) {
 TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
                    const std::string& commandLineFile, bool unattended, SettingsAccess settingsAccess,
                    QWidget* parent)
+    : TBtnForm(settingsPath, locale,
+               commandLineFile.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{commandLineFile},
+               unattended, settingsAccess, parent) {}
+
+TBtnForm::TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
+                   const std::vector<std::string>& commandLineFiles, bool unattended,
+                   SettingsAccess settingsAccess, QWidget* parent)
     : QMainWindow(parent), dialogs_(this, unattended),
-      haupt_(SettingsFile(settingsPath, settingsAccess), MeasureDisplay(), locale, commandLineFile, dialogs_,
+      haupt_(SettingsFile(settingsPath, settingsAccess), MeasureDisplay(), locale, commandLineFiles, dialogs_,
              *this, images_),
       menuBar_(new MainMenuBar(this)), popup_(new PaintboxPopup(this)),
       toolbar_(new ToolbarPanel(haupt_.Combo(), this)), statusBar_(new StatusBarPanel(this)),

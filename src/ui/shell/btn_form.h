@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/shell/haupt.h"
 #include "ui/shell/qt_dialogs.h"
@@ -37,6 +38,10 @@ public:
     // `unattended`: nothing modal is ever shown (the information box is skipped, every message
     // gets the unattended answer), for the screenshot mode and the tests. `settingsAccess`
     // ReadOnly leaves the settings file as it was found (a run that only prints).
+    TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
+             const std::vector<std::string>& commandLineFiles, bool unattended = false,
+             SettingsAccess settingsAccess = SettingsAccess::ReadWrite, QWidget* parent = nullptr);
+    // With one file (or none, "") on the command line.
     TBtnForm(const std::filesystem::path& settingsPath, const LocaleInfo& locale,
              const std::string& commandLineFile, bool unattended = false,
              SettingsAccess settingsAccess = SettingsAccess::ReadWrite, QWidget* parent = nullptr);

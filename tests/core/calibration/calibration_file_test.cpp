@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/base/real48.h"
 #include "core/calibration/calibration_file.h"
+#include "core/calibration/map_calibration.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/map_object.h"
 #include "support/scripted_dialogs.h"
@@ -210,14 +213,14 @@ TEST_F(WriteCalibrationFileTest, WritesWhatItReadsByteForByte) {
     const auto contents = ParseCalibrationFile(fixture);
     ASSERT_TRUE(contents);
     const std::string bitmap = (dir / "KARTE.BMP").string();
-    ASSERT_TRUE(WriteCalibrationFile(bitmap, contents->calibration, "WGS 84", objects, dialogs));
+    ASSERT_TRUE(WriteCalibrationFile(bitmap, contents->calibration, "WGS 84", objects, {}, dialogs));
     EXPECT_EQ(ReadFileBytes(dir / "KARTE.INF"), fixture) << "the unnamed object is left out";
 }
 
 // Without a scale there is nothing to keep; a file that cannot be made is told, with why.
 TEST_F(WriteCalibrationFileTest, WritesNothingWithoutAScaleAndTellsWhereNoFileCanBeMade) {
     const std::string bitmap = (dir / "KARTE.BMP").string();
-    EXPECT_FALSE(WriteCalibrationFile(bitmap, {0.0, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects, dialogs));
+    EXPECT_FALSE(WriteCalibrationFile(bitmap, {0.0, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects, {}, dialogs));
     EXPECT_FALSE(std::filesystem::exists(dir / "KARTE.INF"));
 
     // A plain file where the directory should be: nothing can be created there.
@@ -226,7 +229,85 @@ TEST_F(WriteCalibrationFileTest, WritesNothingWithoutAScaleAndTellsWhereNoFileCa
     dialogs.ExpectErrorText("Fehler beim Schreiben der Datei " + (dir / "Karten" / "KARTE.INF").string() +
                             ":\r\nIst kein Verzeichnis");
     EXPECT_FALSE(
-        WriteCalibrationFile(unreachable, {2.5e-4, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects, dialogs));
+        WriteCalibrationFile(unreachable, {2.5e-4, 0.0, 1, 2, 9.0, 47.0}, "WGS 84", objects, {}, dialogs));
+}
+
+// The calibration file as the first reader of this format takes it: lines 1 to 6 by the
+// platform's number reading, line 7 the datum, every further line a linked file, of which only
+// those whose extension (after the last ".") is one of the four point-file kinds are loaded.
+struct FirstReaderView {
+    double baseDegX = 0.0;
+    double baseDegY = 0.0;
+    long offsetX = 0;
+    long offsetY = 0;
+    double west = 0.0;
+    double north = 0.0;
+    std::vector<std::string> loaded;
+};
+
+FirstReaderView ReadAsTheFirstReader(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    FirstReaderView view;
+    view.baseDegX = std::strtod(lines.at(0).c_str(), nullptr);
+    view.baseDegY = std::strtod(lines.at(1).c_str(), nullptr);
+    view.offsetX = std::strtol(lines.at(2).c_str(), nullptr, 10);
+    view.offsetY = std::strtol(lines.at(3).c_str(), nullptr, 10);
+    view.west = std::strtod(lines.at(4).c_str(), nullptr);
+    view.north = std::strtod(lines.at(5).c_str(), nullptr);
+    for (std::size_t i = 7; i < lines.size(); ++i) {
+        const std::size_t dot = lines[i].rfind('.');
+        std::string extension = dot == std::string::npos ? "" : lines[i].substr(dot);
+        for (char& c : extension) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        if (extension == ".GRM" || extension == ".RTE" || extension == ".TRK" || extension == ".WPT") {
+            view.loaded.push_back(lines[i]);
+        }
+    }
+    return view;
+}
+
+// A file of four reference points gives the first reader the values per axis nearest to the
+// points' fit and the same linked files; Korvane reads the points back as they were.
+TEST_F(WriteCalibrationFileTest, AFileOfFourPointsKeepsWhatTheFirstReaderTakes) {
+    const std::vector<ControlPoint> points{{100.5, 100.25, 9.1002, 48.19993},
+                                           {900, 700, 9.1814, 48.1524},
+                                           {100, 700, 9.1114, 48.15115},
+                                           {900, 100, 9.1902, 48.19485}};
+    const std::optional<Calibration> nearest = NearestPerAxisCalibration(points);
+    ASSERT_TRUE(nearest);
+    const std::string bitmap = (dir / "KARTE.BMP").string();
+    ASSERT_TRUE(WriteCalibrationFile(bitmap, *nearest, "WGS 84", objects, points, dialogs));
+    const std::string written = ReadFileBytes(dir / "KARTE.INF");
+
+    const FirstReaderView first = ReadAsTheFirstReader(written);
+    const AffineFit perAxis = *FitPerAxis(points);
+    EXPECT_DOUBLE_EQ(first.baseDegX, perAxis.lonPerX);
+    EXPECT_DOUBLE_EQ(first.baseDegY, perAxis.latPerY);
+    EXPECT_EQ(first.offsetX, 100); // the first point's pixel
+    EXPECT_EQ(first.offsetY, 100);
+    // Kept as 6-byte reals and written with 15 digits.
+    EXPECT_NEAR(first.west, perAxis.At(100, 100).lon, 1e-11);
+    EXPECT_NEAR(first.north, perAxis.At(100, 100).lat, 1e-11);
+    const std::vector<std::string> links{"/home/anna/Karten/Bodensee.TRK", "/home/anna/Karten/Hütten.wpt"};
+    EXPECT_EQ(first.loaded, links);
+
+    const auto contents = ParseCalibrationFile(written);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->linkedFiles, links);
+    ASSERT_EQ(contents->referencePoints.size(), 4u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(contents->referencePoints[i].x, points[i].x, 1e-9);
+        EXPECT_NEAR(contents->referencePoints[i].lon, points[i].lon, 1e-10);
+        EXPECT_NEAR(contents->referencePoints[i].lat, points[i].lat, 1e-10);
+    }
+    // A point line whose numbers do not read makes the file unusable rather than half read.
+    EXPECT_FALSE(ParseCalibrationFile(written + "PASSPUNKT 1.0 2.0 neun 48.0\r\n"));
 }
 
 TEST(ApplyCalibrationTest, GivesTheViewAtZoomOne) {

@@ -65,7 +65,7 @@ bool SavePoints(const std::string& path, ScriptedDialogs& dialogs) {
 bool SaveCalibration(const std::string& path, ScriptedDialogs& dialogs) {
     // The calibration file of a bitmap is its name with the last three characters "INF".
     const std::string bitmap = path.substr(0, path.size() - 3) + "BMP";
-    return WriteCalibrationFile(bitmap, {2.5e-4, -2e-4, 120, -85, 9.17, 47.65}, "WGS 84", TObjectList{},
+    return WriteCalibrationFile(bitmap, {2.5e-4, -2e-4, 120, -85, 9.17, 47.65}, "WGS 84", TObjectList{}, {},
                                 dialogs);
 }
 

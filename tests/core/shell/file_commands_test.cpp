@@ -632,6 +632,26 @@ TEST_F(FileCommandsTest, AGeoreferencedMapOpensScaledWithoutAClick) {
     EXPECT_NEAR(PixelToMap(haupt.View(), 0, 0).lon, 9.00005, 1e-10);
 }
 
+// A map and the tracks over it, named together on the command line, open in turn: a point
+// file after the scaled map joins it without asking.
+TEST_F(FileCommandsTest, SeveralFilesOfTheCommandLineOpenInTurn) {
+    ASSERT_TRUE(testing::WriteTestMap(dir_ / "karte.tif", "GTiff",
+                                      {.width = 400,
+                                       .height = 300,
+                                       .geoTransform = std::array{9.16, 0.0001, 0.0, 47.66, 0.0, -0.0001},
+                                       .srs = "EPSG:4326"}));
+    const std::string first = WriteTrack("TOUR.TRK");
+    const std::string second = WriteWaypoints("ORTE.WPT");
+    WriteFileBytes(path_, "[SYSTEM]\nMAPDIR=" + Dir() + "\n");
+    Haupt& haupt = Started(std::vector<std::string>{PathOf("karte.tif"), first, second});
+    haupt.FormPaint();
+    EXPECT_TRUE(dialogs_.ShownCodes().empty());
+    EXPECT_EQ(haupt.State().BitmapFileName, PathOf("karte.tif"));
+    EXPECT_EQ(haupt.View().ScaleState, kMapScaled);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 2);
+    EXPECT_EQ(Current().FileName, second);
+}
+
 TEST_F(FileCommandsTest, ABitmapThatIsNoBitmapOrIsCutShortChangesNothing) {
     Haupt& haupt = StartedInMapDirectory();
     Open(WriteTrack("TOUR.TRK"));

@@ -5,25 +5,28 @@
 namespace korvane {
 namespace {
 
-TEST(StartOptionsTest, ReadsTheOptionsAndOneFile) {
+TEST(StartOptionsTest, ReadsTheOptionsAndTheFiles) {
     struct Case {
         std::vector<std::string> arguments;
         StartOptions expected;
     };
     const Case cases[] = {
         {{}, {}},
-        {{"/karten/demo.grm"}, {"", "", "/karten/demo.grm"}},
-        {{"--ini", "/tmp/k.ini", "demo.trk"}, {"/tmp/k.ini", "", "demo.trk"}},
-        {{"--screenshot=shot.png", "--ini=/tmp/k.ini"}, {"/tmp/k.ini", "shot.png", ""}},
-        {{"--", "--seltsam.trk"}, {"", "", "--seltsam.trk"}},
-        {{"-"}, {"", "", "-"}},
+        {{"/karten/demo.grm"}, {"", "", {"/karten/demo.grm"}}},
+        {{"--ini", "/tmp/k.ini", "demo.trk"}, {"/tmp/k.ini", "", {"demo.trk"}}},
+        {{"--screenshot=shot.png", "--ini=/tmp/k.ini"}, {"/tmp/k.ini", "shot.png", {}}},
+        {{"--", "--seltsam.trk"}, {"", "", {"--seltsam.trk"}}},
+        {{"-"}, {"", "", {"-"}}},
+        // A map and the tracks over it, as a file manager passes them, in their order.
+        {{"karte.png", "--ini=/tmp/k.ini", "a.trk", "b.gpx"},
+         {"/tmp/k.ini", "", {"karte.png", "a.trk", "b.gpx"}}},
     };
     for (const Case& c : cases) {
         const StartOptionsResult result = ParseStartOptions(c.arguments);
         ASSERT_TRUE(result.options.has_value()) << result.error;
         EXPECT_EQ(result.options->iniPath, c.expected.iniPath);
         EXPECT_EQ(result.options->screenshotPath, c.expected.screenshotPath);
-        EXPECT_EQ(result.options->filePath, c.expected.filePath);
+        EXPECT_EQ(result.options->filePaths, c.expected.filePaths);
     }
 }
 
@@ -61,7 +64,6 @@ TEST(StartOptionsTest, RefusesWhatItCannotUse) {
         {{"--verbose"}, "Unbekannte Option: --verbose"},
         {{"--ini"}, "Die Option --ini braucht einen Pfad."},
         {{"--screenshot="}, "Die Option --screenshot braucht einen Pfad."},
-        {{"a.trk", "b.trk"}, "Es kann nur eine Datei angegeben werden."},
         {{"--print-pdf", "a.pdf"}, "Die Option --print-pdf braucht eine Datei, die gedruckt wird."},
         {{"--print-mode", "fit", "a.trk"},
          "Die Optionen --print-mode und --title gelten nur mit --print-pdf."},
@@ -106,7 +108,7 @@ TEST(StartOptionsTest, ReadsWhatToPrintIntoAPdfFile) {
         const StartOptionsResult result = ParseStartOptions(c.arguments);
         ASSERT_TRUE(result.options.has_value()) << result.error;
         EXPECT_EQ(result.options->printPdfPath, "aus.pdf");
-        EXPECT_EQ(result.options->filePath, "tour.trk");
+        EXPECT_EQ(result.options->filePaths, std::vector<std::string>{"tour.trk"});
         EXPECT_EQ(result.options->print.mode, c.mode);
         EXPECT_EQ(result.options->print.scale, c.scale);
         EXPECT_EQ(result.options->print.title, c.title);

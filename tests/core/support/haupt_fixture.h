@@ -77,7 +77,11 @@ public:
 class HauptFixture : public ::testing::Test {
 protected:
     Haupt& Started(const std::string& commandLineFile = "") {
-        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kTestDisplay, LocaleInfo{}, commandLineFile,
+        return Started(commandLineFile.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{commandLineFile});
+    }
+    Haupt& Started(const std::vector<std::string>& commandLineFiles) {
+        haupt_ = std::make_unique<Haupt>(SettingsFile(path_), kTestDisplay, LocaleInfo{}, commandLineFiles,
                                          dialogs_, window_, images_, GpsPlatform{*serialPorts_, *clock_});
         haupt_->FormCreate();
         return *haupt_;

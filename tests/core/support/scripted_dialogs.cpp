@@ -144,11 +144,23 @@ bool PressOk(InterfaceDialogModel& model, Dialogs& /*dialogs*/) {
 }
 // A click that may close the window: only the search dialog's "Löschen" does, when it deletes
 // the last entry.
-template <typename Model> bool ClickCloses(Model& model, const DialogStep& step) {
+template <typename Model> bool ClickCloses(Model& model, const DialogStep& step, Dialogs& /*dialogs*/) {
     ClickOn(model, step);
     return false;
 }
-bool ClickCloses(SearchDialogModel& model, const DialogStep& step) {
+// The reference point dialog's buttons for further points may close it.
+bool ClickCloses(ScalingDialogModel& model, const DialogStep& step, Dialogs& dialogs) {
+    if (step.index >= ScriptedDialogs::kScalingWaypoint) {
+        model.TakeWaypoint(static_cast<std::size_t>(step.index - ScriptedDialogs::kScalingWaypoint));
+        return false;
+    }
+    if (step.index >= ScriptedDialogs::kScalingRow) {
+        model.SelectRow(step.index - ScriptedDialogs::kScalingRow);
+        return false;
+    }
+    return model.Click(static_cast<ScalingControl>(step.index), dialogs);
+}
+bool ClickCloses(SearchDialogModel& model, const DialogStep& step, Dialogs& /*dialogs*/) {
     if (step.index == ScriptedDialogs::kDeleteButton) {
         return model.Delete();
     }
@@ -321,7 +333,7 @@ template <typename Model> void ScriptedDialogs::Play(Model& model, Window window
             TypeInto(model, step);
             break;
         case DialogStep::Kind::Click:
-            closed = ClickCloses(model, step);
+            closed = ClickCloses(model, step, *this);
             break;
         case DialogStep::Kind::DoubleClick:
             closed = DoubleClickOn(model, step, *this);

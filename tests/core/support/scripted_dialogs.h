@@ -77,6 +77,11 @@ public:
     }
 
     ScriptedDialogs& ExpectScalingDialog(std::vector<DialogStep> steps);
+    // In the reference point dialog a Click is on a ScalingControl ("Weiterer Punkt",
+    // "Entfernen", "Neu klicken"), on a line of the table (kScalingRow + line) or on a loaded
+    // waypoint (kScalingWaypoint + its index), whose position goes into the fields.
+    static constexpr int kScalingRow = 100;
+    static constexpr int kScalingWaypoint = 1000;
     ScriptedDialogs& ExpectScaleDialog(std::vector<DialogStep> steps);
     ScriptedDialogs& ExpectScreenSizeDialog(std::vector<DialogStep> steps);
     // Clicks in the coordinate system dialog name a system by its number, or one of the two
