@@ -13,7 +13,7 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 korvane_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 readonly app_id=io.github.korvane.korvane
 readonly opened_types=(application/x-pcx5-track application/x-pcx5-waypoints application/x-pcx5-route
-    application/x-pcx5-combined application/gpx+xml)
+    application/x-pcx5-combined application/gpx+xml image/bmp image/png image/jpeg image/tiff)
 
 # ./test installs the tools and sets KORVANE_PEERS_REQUIRED, so there a missing one fails.
 require_tools() {
@@ -63,7 +63,7 @@ check_menu_entry() {
     local root=$1 work=$2
     local entry=$root/usr/share/applications/$app_id.desktop line type
     desktop-file-validate "$entry" || fail "desktop-file-validate"
-    for line in 'Exec=korvane %f' 'Icon=korvane' 'Categories=Education;Geography;' 'GenericName=GPS-Kartenprogramm'; do
+    for line in 'Exec=korvane %F' 'Icon=korvane' 'Categories=Education;Geography;' 'GenericName=GPS-Kartenprogramm'; do
         grep -qxF "$line" "$entry" || fail "the entry lacks $line"
     done
     grep -q '^Comment=.*Waypoints und Routen' "$entry" || fail "the entry has no German comment"
@@ -71,7 +71,7 @@ check_menu_entry() {
         grep -q "^MimeType=.*$type;" "$entry" || fail "the entry does not open $type"
     done
     local program
-    program=$(sed -n 's/^Exec=\([^ ]*\) %f$/\1/p' "$entry")
+    program=$(sed -n 's/^Exec=\([^ ]*\) %F$/\1/p' "$entry")
     QT_QPA_PLATFORM=offscreen "$root/usr/bin/$program" --ini "$work/Korvane.INI" --screenshot "$work/start.png" \
         "$korvane_source/examples/demo.grm" >"$work/start.log" 2>&1 || {
         cat "$work/start.log"
