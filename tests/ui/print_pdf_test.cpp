@@ -348,7 +348,8 @@ private slots:
     void pointsFarOffThePageAreLeftOut() {
         // At 1:1 000 000 the far track point and waypoint lie more than 30 000 pixels from the frame.
         settings_ += "[PRINTING]\nGrid=0\n";
-        const QString pdf = Print({QStringLiteral("--print-mode=scale:1000000")}, "far_points.grm");
+        const QString pdf = Print({QStringLiteral("--print-mode=scale:1000000"), QStringLiteral("--pages=1")},
+                                  "far_points.grm");
         const Page page = Raster(pdf);
         // What is left inside the frame is the line of the first two points, and no line towards
         // the far point or from it. The line spans 0.1° of latitude, 11.1 mm at this scale,

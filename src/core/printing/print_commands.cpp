@@ -22,6 +22,9 @@ std::string ScaleBeyondThePageText(std::int32_t scale, const std::string& thousa
            "Maßstabszahl wählen.";
 }
 
+// The sheet the pages are counted on while no printer has been asked for its own.
+constexpr PageDevice kA4At600Dpi{{4961, 7016}, 600.0, 600.0};
+
 // The scale number the map is shown at now.
 double CurrentScale(const ViewState& view) {
     return view.ScaleAtZoom1 / view.ZoomFactor;
@@ -37,8 +40,12 @@ void PrintCommands::RegisterCommands(CommandRegistry& registry) {
     registry.On(kCmdPrint, [this] { PrintCommand(false); });
 }
 
+bool PrintCommands::MapNotCalibrated() const {
+    return host_.BitmapNamed() && host_.MapToPrint().view.ScaleState != kMapScaled;
+}
+
 void PrintCommands::PrintCommand(bool region) {
-    if (host_.BitmapNamed()) {
+    if (MapNotCalibrated()) {
         // "Bitmaps können nicht gedruckt werden!"
         ShowMessageCode(dialogs_, kMsgBitmapsNotPrintable);
         if (region) {
@@ -47,9 +54,18 @@ void PrintCommands::PrintCommand(bool region) {
         return;
     }
     bool lineWidths = host_.ShowLineWidths();
-    const ViewState& view = host_.MapToPrint().view;
-    const PrintChoices choices =
-        ShowPrintSettings(dialogs_, settings_, locale_, CurrentScale(view), region, lineWidths);
+    const PrintableMap map = host_.MapToPrint();
+    PrintSituation situation{
+        .mapOpen = map.bitmap.has_value(),
+        .currentTrack = !CurrentTrackOffsets(map.model, PrintTransform(PageLayout{}, map.view)).empty(),
+        .pageCount = [this, lineWidths](const PrintChoices& choices) {
+            const PrintOutput* printer = dialogs_.Printer();
+            const PageDevice sheet = printer != nullptr ? printer->Sheet() : kA4At600Dpi;
+            const PrintableMap shown = host_.MapToPrint();
+            return PlanPrintSheets(sheet, PageParameters(shown, choices, lineWidths), choices.pages).Count();
+        }};
+    const PrintChoices choices = ShowPrintSettings(dialogs_, settings_, locale_, CurrentScale(map.view),
+                                                   region, lineWidths, situation);
     if (choices.lineWidthChanged) {
         host_.SetShowLineWidths(lineWidths);
     }
@@ -73,7 +89,7 @@ void PrintCommands::PrintCommand(bool region) {
 }
 
 bool PrintCommands::PrintUnattended(PrintOutput& output, const UnattendedPrint& request) {
-    if (host_.BitmapNamed()) {
+    if (MapNotCalibrated()) {
         ShowMessageCode(dialogs_, kMsgBitmapsNotPrintable);
         return false;
     }
@@ -89,9 +105,15 @@ bool PrintCommands::PrintUnattended(PrintOutput& output, const UnattendedPrint& 
     choices.color = stored.color;
     choices.legend = stored.legend;
     choices.grid = stored.grid;
+    choices.map = stored.map;
+    choices.pages = request.pages;
     choices.scale = request.scale.value_or(static_cast<std::int32_t>(RoundHalfEven(CurrentScale(map.view))));
     if (choices.mode == PrintMode::ToScale && choices.scale <= 0) {
         dialogs_.ShowErrorText("Der Maßstab muss eine ganze Zahl größer als 0 sein.");
+        return false;
+    }
+    if (choices.pages == PageSpread::AlongTrack && choices.mode != PrintMode::ToScale) {
+        dialogs_.ShowErrorText("Entlang des Tracks wird nur im Maßstab gedruckt (--print-mode scale:N).");
         return false;
     }
     PrinterChoice choice{{}, host_.PrintLandscape()};
@@ -101,10 +123,10 @@ bool PrintCommands::PrintUnattended(PrintOutput& output, const UnattendedPrint& 
     return PrintOn(output, choices, host_.ShowLineWidths());
 }
 
-bool PrintCommands::PrintOn(PrintOutput& output, const PrintChoices& choices, bool lineWidths) {
-    const PrintableMap map = host_.MapToPrint();
+PrintPageParameters PrintCommands::PageParameters(const PrintableMap& map, const PrintChoices& choices,
+                                                  bool lineWidths) const {
     const bool toScale = choices.mode == PrintMode::ToScale;
-    const PrintPageParameters parameters{
+    return PrintPageParameters{
         .model = map.model,
         .view = map.view,
         .source = choices.mode == PrintMode::FitToPage ? PrintSource{{0, 0}, map.paintBox} : map.visible,
@@ -123,18 +145,40 @@ bool PrintCommands::PrintOn(PrintOutput& output, const PrintChoices& choices, bo
                         .scale = {},
                         .date = ShortDateText(DecodeDateTime(clock_.Now()), locale_),
                         .title = choices.title,
-                        .footer = "Erstellt mit " + std::string(kApplicationTitle)},
+                        .footer = "Erstellt mit " + std::string(kApplicationTitle),
+                        .sheet = {}},
         .thousandsSeparator = locale_.thousandsSeparator,
+        .map = choices.map ? map.bitmap : std::nullopt,
     };
-    if (!FitsThePage(LayOutPage(output.Sheet(), parameters.view, parameters.source, parameters.toScale,
-                                parameters.datum))) {
+}
+
+bool PrintCommands::PrintOn(PrintOutput& output, const PrintChoices& choices, bool lineWidths) {
+    const PrintableMap map = host_.MapToPrint();
+    const PrintPageParameters parameters = PageParameters(map, choices, lineWidths);
+    const PageDevice sheet = output.Sheet();
+    if (!FitsThePage(
+            LayOutPage(sheet, parameters.view, parameters.source, parameters.toScale, parameters.datum))) {
         dialogs_.ShowErrorText(ScaleBeyondThePageText(choices.scale, locale_.thousandsSeparator));
+        return false;
+    }
+    const SheetPlan plan = PlanPrintSheets(sheet, parameters, choices.pages);
+    if (plan.TooMany()) {
+        dialogs_.ShowErrorText(
+            "Der Ausschnitt braucht mehr als " + std::to_string(kMostSheets) +
+            " Seiten. Bitte eine größere Maßstabszahl oder einen kleineren Ausschnitt wählen.");
+        return false;
+    }
+    if (plan.sheets.empty()) {
+        dialogs_.ShowErrorText("Das aktuelle Objekt hat keinen Track, an dem entlang gedruckt werden kann.");
         return false;
     }
     const BusyScope busy(busy_);
     std::string error;
-    const bool printed = output.PrintDocument(
-        [&parameters](Canvas& canvas, const PageDevice& device) { PrintPage(canvas, device, parameters); },
+    const bool printed = output.PrintPages(
+        plan.Count(),
+        [&parameters, &plan](Canvas& canvas, const PageDevice& device, int index) {
+            PrintSheet(canvas, device, parameters, plan, static_cast<std::size_t>(index));
+        },
         error);
     if (!printed) {
         dialogs_.ShowErrorText(error);

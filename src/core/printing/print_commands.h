@@ -11,6 +11,7 @@
 #include "core/printing/print_choices.h"
 #include "core/printing/print_host.h"
 #include "core/printing/print_output.h"
+#include "core/printing/print_page.h"
 #include "core/printing/printing_dialogs.h"
 #include "core/settings/settings_file.h"
 
@@ -22,6 +23,7 @@ struct UnattendedPrint {
     std::optional<PrintMode> mode;     // nothing: the print area stored
     std::optional<std::int32_t> scale; // for ToScale; nothing: the map's current scale
     std::string title;
+    PageSpread pages = PageSpread::Auto; // to scale: all sheets the area needs, one, or along the track
 };
 
 // Printing the map: the command "&Drucken..." (and its toolbar button), the print of a dragged
@@ -46,6 +48,10 @@ public:
     const PrinterChoice& RememberedPrinter() const { return remembered_; }
 
 private:
+    // A scanned map without calibration cannot be printed: nothing says where its pixels are.
+    bool MapNotCalibrated() const;
+    PrintPageParameters PageParameters(const PrintableMap& map, const PrintChoices& choices,
+                                       bool lineWidths) const;
     bool PrintOn(PrintOutput& output, const PrintChoices& choices, bool lineWidths);
 
     PrintHost& host_;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
 #include "core/printing/page_geometry.h"
+#include "core/view/canvas.h"
 #include "core/view/view_state.h"
 
 namespace korvane {
@@ -21,6 +23,7 @@ struct PrintableMap {
     TDatumRecord datum;
     PixelSize paintBox;  // the whole map window
     PrintSource visible; // the part of it the scroll box shows
+    std::optional<BitmapView> bitmap; // the scanned map's pixels, while a map is open
 };
 
 // What printing needs from the main window.

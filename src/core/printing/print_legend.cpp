@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kRowFontMM = 4.0;
 constexpr double kFooterFontMM = 1.8;
+constexpr double kSheetFontMM = 3.0;
 constexpr std::size_t kTitleCharacters = 30;
 // The widths of the cells for program, datum, scale and date; the title takes the rest.
 constexpr std::array<double, 4> kCellMM = {20.0, 50.0, 25.0, 20.0};
@@ -62,6 +63,11 @@ void DrawLegend(Canvas& canvas, const PageDevice& device, const PageLayout& layo
     const FontSpec footerFont{"ARIAL", MillimetresToPixels(kFooterFontMM, device.dpiY), FontUnit::Pixels, 0,
                               kBlack};
     canvas.TextOut({frame.right, rowBottom + 4}, texts.footer, footerFont, TextAlign::TopRight, clear);
+    if (!texts.sheet.empty()) {
+        const FontSpec sheetFont{"ARIAL", MillimetresToPixels(kSheetFontMM, device.dpiY), FontUnit::Pixels, 0,
+                                 kBlack};
+        canvas.TextOut({frame.left, rowBottom + 4}, texts.sheet, sheetFont, TextAlign::TopLeft, clear);
+    }
 }
 
 } // namespace korvane

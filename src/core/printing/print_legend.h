@@ -15,6 +15,7 @@ struct LegendTexts {
     std::string date;   // today, in the system's short form
     std::string title;  // cut to 30 characters when drawn
     std::string footer; // the small line under the row
+    std::string sheet;  // "Blatt 2 von 6" on a print of several pages, else empty
 };
 
 // "1 : " and the scale number with the thousands separator, as the legend shows it.
@@ -25,7 +26,8 @@ std::string LegendTitle(const std::string& title);
 
 // The legend row under the frame, drawn with `pen`: a box as wide as the frame and one line of
 // ARIAL 4 mm high, split into cells for the program, the datum, the scale, the date and the
-// title; under it, right-aligned with the frame, the footer in ARIAL 1.8 mm.
+// title; under it, right-aligned with the frame, the footer in ARIAL 1.8 mm, and left-aligned
+// the sheet in ARIAL 3 mm.
 void DrawLegend(Canvas& canvas, const PageDevice& device, const PageLayout& layout, const LegendTexts& texts,
                 const Pen& pen);
 

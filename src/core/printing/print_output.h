@@ -27,11 +27,19 @@ public:
     // The sheet of the chosen printer, known before a document is begun, so that a page that
     // cannot be printed is refused without printing an empty one.
     virtual PageDevice Sheet() const = 0;
-    // Prints one document of one page on the chosen printer: begins it, lets `drawPage` draw on
-    // the page's canvas in device pixels (the device is the Sheet), and ends it. False when the document
-    // could not be begun or finished; `error` then says why, in German.
-    virtual bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
-                               std::string& error) = 0;
+    // Prints one document of `pages` pages on the chosen printer: begins it, lets `drawPage`
+    // draw each page (numbered from 0) on its canvas in device pixels (the device is the Sheet),
+    // and ends it. False when the document could not be begun or finished; `error` then says
+    // why, in German.
+    virtual bool PrintPages(int pages, const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
+                            std::string& error) = 0;
+
+    // A document of one page.
+    bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage, std::string& error) {
+        return PrintPages(
+            1, [&drawPage](Canvas& canvas, const PageDevice& device, int) { drawPage(canvas, device); },
+            error);
+    }
 };
 
 } // namespace korvane

@@ -2,6 +2,8 @@
 
 #include "core/base/number_format.h"
 #include "core/base/utf8_prefix.h"
+#include "core/messages/message_box.h"
+#include "core/printing/print_sheets.h"
 #include "core/printing/printing_dialogs.h"
 
 namespace korvane {
@@ -27,6 +29,10 @@ std::string_view PrintSettingsModel::ControlText(PrintSettingsControl control) {
         return "Farbe";
     case PrintSettingsControl::Linienbreite:
         return "Linienbreite";
+    case PrintSettingsControl::KarteDrucken:
+        return "Karte drucken";
+    case PrintSettingsControl::EntlangTrack:
+        return "Entlang des Tracks";
     case PrintSettingsControl::VollBild1:
         return "Anpassen";
     case PrintSettingsControl::Ausschnitt1:
@@ -46,9 +52,12 @@ PrintSettingsModel::PrintSettingsModel(TScaleIO& scales, const LocaleInfo& local
     scaleLocale_.decimalSeparator.assign(1, '.');
 }
 
-void PrintSettingsModel::Activate(const PrintOptions& stored, double mapScale, bool region, bool lineWidths) {
+void PrintSettingsModel::Activate(const PrintOptions& stored, double mapScale, bool region, bool lineWidths,
+                                  PrintSituation situation) {
     choices_ = {};
     controls_ = {};
+    situation_ = std::move(situation);
+    At(PrintSettingsControl::KarteDrucken) = {stored.map && situation_.mapOpen, situation_.mapOpen};
     At(PrintSettingsControl::Netz1).checked = stored.grid;
     At(PrintSettingsControl::StatusZeile1).checked = stored.legend;
     At(PrintSettingsControl::Farbe1).checked = stored.color;
@@ -79,6 +88,10 @@ void PrintSettingsModel::Choose(PrintSettingsControl radio) {
     for (const PrintSettingsControl each : kRadios) {
         At(each).checked = each == radio;
     }
+    // Sheets along a track are sheets at a scale.
+    Control& alongTrack = At(PrintSettingsControl::EntlangTrack);
+    alongTrack.enabled = radio == PrintSettingsControl::Im_Masstab1 && situation_.currentTrack;
+    alongTrack.checked = alongTrack.checked && alongTrack.enabled;
 }
 
 void PrintSettingsModel::Click(PrintSettingsControl control) {
@@ -132,7 +145,39 @@ void PrintSettingsModel::FillScaleItems() {
     }
 }
 
-bool PrintSettingsModel::Ok(MessageBoxes& /*dialogs*/) {
+PrintChoices PrintSettingsModel::ChoicesNow(std::int32_t scale) const {
+    PrintChoices choices;
+    choices.mode = ChosenMode();
+    choices.title = title_;
+    choices.color = Checked(PrintSettingsControl::Farbe1);
+    choices.legend = Checked(PrintSettingsControl::StatusZeile1);
+    choices.grid = Checked(PrintSettingsControl::Netz1);
+    choices.map = Checked(PrintSettingsControl::KarteDrucken);
+    choices.pages = Checked(PrintSettingsControl::EntlangTrack) ? PageSpread::AlongTrack : PageSpread::Auto;
+    choices.scale = scale;
+    return choices;
+}
+
+std::optional<int> PrintSettingsModel::PageCount() const {
+    const auto scale = ParsedScale();
+    if (!scale || !situation_.pageCount) {
+        return std::nullopt;
+    }
+    return situation_.pageCount(ChoicesNow(*scale));
+}
+
+std::string PrintSettingsModel::PageCountText() const {
+    const std::optional<int> pages = PageCount();
+    if (!pages) {
+        return {};
+    }
+    if (*pages > kMostSheets) {
+        return "mehr als " + std::to_string(kMostSheets) + " Seiten";
+    }
+    return *pages == 1 ? "1 Seite" : std::to_string(*pages) + " Seiten";
+}
+
+bool PrintSettingsModel::Ok(MessageBoxes& dialogs) {
     if (scaleBoxFocused_) {
         const auto typed = ParsedScale();
         if (!typed) {
@@ -149,13 +194,20 @@ bool PrintSettingsModel::Ok(MessageBoxes& /*dialogs*/) {
         scaleText_ = lastValidScaleText_;
         return false;
     }
+    const std::optional<int> pages = PageCount();
+    // A print of too many pages is refused when it starts, with no question before.
+    if (pages && *pages > kPagesPrintedUnasked && *pages <= kMostSheets) {
+        const std::string count = std::to_string(*pages);
+        const MessageBoxRequest question{kErrorTextCode,
+                                         "Der Ausschnitt braucht " + count + " Seiten. Wirklich alle " +
+                                             count + " Seiten drucken?",
+                                         MessageIcon::Question, MessageButtons::YesNo};
+        if (dialogs.ShowMessageBox(question) != kButtonYes) {
+            return false;
+        }
+    }
     scales_.UseScale(*scale);
-    choices_.mode = ChosenMode();
-    choices_.title = title_;
-    choices_.color = Checked(PrintSettingsControl::Farbe1);
-    choices_.legend = Checked(PrintSettingsControl::StatusZeile1);
-    choices_.grid = Checked(PrintSettingsControl::Netz1);
-    choices_.scale = *scale;
+    choices_ = ChoicesNow(*scale);
     return true;
 }
 
@@ -164,10 +216,11 @@ void PrintSettingsModel::Cancel() {
 }
 
 PrintChoices ShowPrintSettings(PrintingDialogs& dialogs, const SettingsFile& settings,
-                               const LocaleInfo& locale, double mapScale, bool region, bool& lineWidths) {
+                               const LocaleInfo& locale, double mapScale, bool region, bool& lineWidths,
+                               const PrintSituation& situation) {
     TScaleIO scales(settings.Path(), locale);
     PrintSettingsModel model(scales, locale);
-    model.Activate(settings.LoadPrintOptions(), mapScale, region, lineWidths);
+    model.Activate(settings.LoadPrintOptions(), mapScale, region, lineWidths, situation);
     dialogs.RunPrintSettingsDialog(model);
     PrintChoices choices = model.Choices();
     if (choices.mode == PrintMode::Cancelled) {
@@ -179,6 +232,8 @@ PrintChoices ShowPrintSettings(PrintingDialogs& dialogs, const SettingsFile& set
     stored.grid = choices.grid;
     stored.legend = choices.legend;
     stored.color = choices.color;
+    // With no map open the box could not be changed: what was stored stays.
+    stored.map = situation.mapOpen ? choices.map : settings.LoadPrintOptions().map;
     stored.output = static_cast<int>(choices.mode);
     settings.SavePrintOptions(stored, lineWidths);
     scales.Save(settings);

@@ -234,6 +234,7 @@ PrintOptions SettingsFile::LoadPrintOptions() const {
     options.grid = ini.ReadInteger(kPrinting, "Grid", 1) == 1;
     options.legend = ini.ReadInteger(kPrinting, "Legend", 1) == 1;
     options.color = ini.ReadInteger(kPrinting, "Color", 1) == 1;
+    options.map = ini.ReadInteger(kPrinting, "Map", 1) == 1;
     const int output = ini.ReadInteger(kPrinting, "OutPut", 1);
     options.output = InRange(output, 2, 3) ? output : 1;
     options.scale = ini.ReadString(kPrinting, "Scale", "");
@@ -245,6 +246,7 @@ bool SettingsFile::SavePrintOptions(const PrintOptions& options, bool showLineWi
     ini.WriteInteger(kPrinting, "Grid", Flag(options.grid));
     ini.WriteInteger(kPrinting, "Legend", Flag(options.legend));
     ini.WriteInteger(kPrinting, "Color", Flag(options.color));
+    ini.WriteInteger(kPrinting, "Map", Flag(options.map));
     ini.WriteInteger(kSystem, "LINEWIDTH", Flag(showLineWidths));
     ini.WriteInteger(kPrinting, "OutPut", options.output);
     return Store(ini);

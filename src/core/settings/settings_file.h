@@ -61,6 +61,7 @@ struct PrintOptions {
     bool grid = true;
     bool legend = true;
     bool color = true;
+    bool map = true; // the scanned map printed under the points
     int output = 1; // 1 fit to page, 2 screen area, 3 to scale
     std::string scale;
 };

@@ -575,6 +575,8 @@ PrintableMap Haupt::MapToPrint() const {
         .datum = datum_,
         .paintBox = PaintBoxSize(view_, viewport.client),
         .visible = {viewport.scroll, viewport.client},
+        .bitmap =
+            fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
     };
 }
 

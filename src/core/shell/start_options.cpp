@@ -15,6 +15,7 @@ namespace {
 struct OptionTexts {
     StartOptions options;
     std::string printMode;
+    std::string pages;
 };
 
 struct ValueOption {
@@ -23,7 +24,7 @@ struct ValueOption {
     std::string& (*target)(OptionTexts&);
 };
 
-constexpr std::array<ValueOption, 5> kValueOptions = {{
+constexpr std::array<ValueOption, 6> kValueOptions = {{
     {"--ini", "einen Pfad", [](OptionTexts& texts) -> std::string& { return texts.options.iniPath; }},
     {"--screenshot", "einen Pfad",
      [](OptionTexts& texts) -> std::string& { return texts.options.screenshotPath; }},
@@ -32,6 +33,7 @@ constexpr std::array<ValueOption, 5> kValueOptions = {{
     {"--print-mode", "fit, screen oder scale:N",
      [](OptionTexts& texts) -> std::string& { return texts.printMode; }},
     {"--title", "einen Text", [](OptionTexts& texts) -> std::string& { return texts.options.print.title; }},
+    {"--pages", "auto, 1 oder track", [](OptionTexts& texts) -> std::string& { return texts.pages; }},
 }};
 
 StartOptionsResult Failure(std::string message) {
@@ -61,6 +63,20 @@ bool ReadPrintMode(std::string_view text, UnattendedPrint& print) {
     return true;
 }
 
+// "auto", "1" or "track".
+bool ReadPages(std::string_view text, UnattendedPrint& print) {
+    if (text == "auto") {
+        print.pages = PageSpread::Auto;
+    } else if (text == "1") {
+        print.pages = PageSpread::One;
+    } else if (text == "track") {
+        print.pages = PageSpread::AlongTrack;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The print options go only with a PDF file to print into and a file to print.
 StartOptionsResult Checked(OptionTexts texts) {
     StartOptions& options = texts.options;
@@ -68,8 +84,11 @@ StartOptionsResult Checked(OptionTexts texts) {
     if (!texts.printMode.empty() && !ReadPrintMode(texts.printMode, options.print)) {
         return Failure("Unbekannter Druckbereich: " + texts.printMode + " (fit, screen oder scale:N)");
     }
-    if (!printing && (!texts.printMode.empty() || !options.print.title.empty())) {
-        return Failure("Die Optionen --print-mode und --title gelten nur mit --print-pdf.");
+    if (!texts.pages.empty() && !ReadPages(texts.pages, options.print)) {
+        return Failure("Unbekannte Seitenwahl: " + texts.pages + " (auto, 1 oder track)");
+    }
+    if (!printing && (!texts.printMode.empty() || !options.print.title.empty() || !texts.pages.empty())) {
+        return Failure("Die Optionen --print-mode, --pages und --title gelten nur mit --print-pdf.");
     }
     if (printing && !options.screenshotPath.empty()) {
         return Failure("--print-pdf und --screenshot gehen nicht zusammen.");
@@ -90,7 +109,7 @@ bool ShowsNoWindow(const StartOptions& options) {
 const char* StartOptionsUsage() {
     return "Aufruf: korvane [--ini DATEI] [--screenshot BILD.png] [DATEI...]\n"
            "       korvane [--ini DATEI] --print-pdf AUS.pdf [--print-mode fit|screen|scale:N] "
-           "[--title TEXT] DATEI...\n"
+           "[--pages auto|1|track] [--title TEXT] DATEI...\n"
            "       korvane --help | --version";
 }
 

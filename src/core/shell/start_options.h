@@ -18,7 +18,8 @@ struct StartOptions {
     // The files to open after start, in turn, as "Öffnen" opens each.
     std::vector<std::string> filePaths;
     // --print-pdf FILE.pdf: print the files' map into that PDF file, as "Drucken" would with the
-    // stored options, and close; --print-mode fit|screen|scale:N and --title TEXT amend them.
+    // stored options, and close; --print-mode fit|screen|scale:N, --pages auto|1|track and
+    // --title TEXT amend them.
     std::string printPdfPath{};
     UnattendedPrint print{};
     StartRequest request = StartRequest::kRun; // --help, --version

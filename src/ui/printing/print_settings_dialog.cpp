@@ -16,17 +16,20 @@ namespace korvane {
 
 namespace {
 
-constexpr std::array kCheckBoxes = {PrintSettingsControl::Netz1, PrintSettingsControl::StatusZeile1,
-                                    PrintSettingsControl::Farbe1, PrintSettingsControl::Linienbreite};
+constexpr std::array kCheckBoxes = {PrintSettingsControl::Netz1,        PrintSettingsControl::StatusZeile1,
+                                    PrintSettingsControl::Farbe1,       PrintSettingsControl::Linienbreite,
+                                    PrintSettingsControl::KarteDrucken, PrintSettingsControl::EntlangTrack};
 constexpr std::array kRadios = {PrintSettingsControl::VollBild1, PrintSettingsControl::Ausschnitt1,
                                 PrintSettingsControl::Im_Masstab1, PrintSettingsControl::Bereichd};
 constexpr std::array<const char*, kPrintSettingsControlCount> kObjectNames = {
-    "Netz1", "StatusZeile1", "Farbe1", "Linienbreite", "VollBild1", "Ausschnitt1", "Im_Masstab1", "Bereichd"};
+    "Netz1",        "StatusZeile1", "Farbe1",      "Linienbreite", "KarteDrucken",
+    "EntlangTrack", "VollBild1",    "Ausschnitt1", "Im_Masstab1",  "Bereichd"};
 
 } // namespace
 
 PrintSettingsDialog::PrintSettingsDialog(PrintSettingsModel& model, MessageBoxes& dialogs, QWidget* parent)
-    : ModelDialog(model, dialogs, parent), title_(new QLineEdit(this)), scale_(new QComboBox(this)) {
+    : ModelDialog(model, dialogs, parent), title_(new QLineEdit(this)), scale_(new QComboBox(this)),
+      pages_(new QLabel(this)) {
     auto* group = new QGroupBox(FromUtf8(PrintSettingsModel::kGroupCaption), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     const auto makeControl = [&](PrintSettingsControl control, QAbstractButton* button) {
@@ -60,12 +63,17 @@ PrintSettingsDialog::PrintSettingsDialog(PrintSettingsModel& model, MessageBoxes
     scale_->setObjectName(QStringLiteral("Masstab1"));
     scale_->setEditable(true);
     scale_->setInsertPolicy(QComboBox::NoInsert);
-    connect(scale_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { model_.SetText(PrintSettingsField::Scale, text.toStdString()); });
+    connect(scale_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        model_.SetText(PrintSettingsField::Scale, text.toStdString());
+        pages_->setText(FromUtf8(model_.PageCountText()));
+    });
+    pages_->setObjectName(QStringLiteral("Seiten"));
 
     auto* checks = new QVBoxLayout;
     for (const PrintSettingsControl control : kCheckBoxes) {
-        checks->addWidget(Button(control));
+        if (control != PrintSettingsControl::EntlangTrack) {
+            checks->addWidget(Button(control));
+        }
     }
     checks->addStretch();
     auto* areas = new QVBoxLayout(group);
@@ -73,8 +81,10 @@ PrintSettingsDialog::PrintSettingsDialog(PrintSettingsModel& model, MessageBoxes
         areas->addWidget(Button(control));
         if (control == PrintSettingsControl::Im_Masstab1) {
             areas->addWidget(scale_);
+            areas->addWidget(Button(PrintSettingsControl::EntlangTrack));
         }
     }
+    areas->addWidget(pages_);
     auto* options = new QHBoxLayout;
     options->addLayout(checks);
     options->addWidget(group);
@@ -113,6 +123,7 @@ void PrintSettingsDialog::ShowModel() {
     if (scale_->currentText() != text) {
         scale_->setEditText(text);
     }
+    pages_->setText(FromUtf8(model_.PageCountText()));
 }
 
 void PrintSettingsDialog::okClicked() {

@@ -8,13 +8,15 @@
 class QAbstractButton;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace korvane {
 
 // The window "Druckereinstellung" over a PrintSettingsModel that the caller has activated: the
-// check boxes Netz1, StatusZeile1, Farbe1 and Linienbreite, the title Edit1, and in the group
-// "Fenster" the print areas with the scale box Masstab1.
+// check boxes Netz1, StatusZeile1, Farbe1, Linienbreite and KarteDrucken, the title Edit1, and
+// in the group "Fenster" the print areas with the scale box Masstab1, the check box EntlangTrack
+// and the number of pages the choice takes.
 class PrintSettingsDialog : public ModelDialog<PrintSettingsModel> {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ private:
     std::array<QAbstractButton*, kPrintSettingsControlCount> controls_{};
     QLineEdit* title_;
     QComboBox* scale_;
+    QLabel* pages_; // how many pages the choice takes
 };
 
 } // namespace korvane

@@ -33,10 +33,11 @@ PageDevice QtPrinterOutput::Sheet() const {
     return SheetOf(printer_, printer_.resolution());
 }
 
-bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
-                                    std::string& error) {
+bool QtPrinterOutput::PrintPages(int pages,
+                                 const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
+                                 std::string& error) {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
-        return PrintToPdfFile(drawPage, error);
+        return PrintToPdfFile(pages, drawPage, error);
     }
     printer_.setFullPage(true);
     const PageDevice device = Sheet();
@@ -45,9 +46,14 @@ bool QtPrinterOutput::PrintDocument(const std::function<void(Canvas&, const Page
         error = "Der Drucker " + printer_.printerName().toStdString() + " kann nicht drucken.";
         return false;
     }
-    {
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer_.newPage()) {
+            painter.end();
+            error = "Der Druck konnte nicht abgeschlossen werden.";
+            return false;
+        }
         QtCanvas canvas(painter);
-        drawPage(canvas, device);
+        drawPage(canvas, device, index);
     }
     if (!painter.end()) {
         error = "Der Druck konnte nicht abgeschlossen werden.";
@@ -60,7 +66,8 @@ std::string QtPrinterOutput::PdfPath() const {
     return ToOsPath(printer_.outputFileName());
 }
 
-bool QtPrinterOutput::PrintToPdfFile(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
+bool QtPrinterOutput::PrintToPdfFile(int pages,
+                                     const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
                                      std::string& error) {
     const std::string path = PdfPath();
     QByteArray bytes;
@@ -79,8 +86,16 @@ bool QtPrinterOutput::PrintToPdfFile(const std::function<void(Canvas&, const Pag
             error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
             return false;
         }
-        QtCanvas canvas(painter);
-        drawPage(canvas, SheetOf(pdf, pdf.resolution()));
+        const PageDevice device = SheetOf(pdf, pdf.resolution());
+        for (int index = 0; index < pages; ++index) {
+            if (index > 0 && !pdf.newPage()) {
+                painter.end();
+                error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
+                return false;
+            }
+            QtCanvas canvas(painter);
+            drawPage(canvas, device, index);
+        }
         if (!painter.end()) {
             error = "Die PDF-Datei " + path + " kann nicht geschrieben werden.";
             return false;

@@ -20,8 +20,8 @@ namespace korvane {
 class QtPrinterOutput : public PrintOutput {
 public:
     PageDevice Sheet() const override;
-    bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
-                       std::string& error) override;
+    bool PrintPages(int pages, const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
+                    std::string& error) override;
 
 protected:
     explicit QtPrinterOutput(QPrinter::PrinterMode mode) : printer_(mode) {}
@@ -34,7 +34,8 @@ protected:
     QPrinter printer_;
 
 private:
-    bool PrintToPdfFile(const std::function<void(Canvas&, const PageDevice&)>& drawPage, std::string& error);
+    bool PrintToPdfFile(int pages, const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
+                        std::string& error);
 };
 
 // The system's printers through its print dialog, which also offers printing to a PDF file;

@@ -91,7 +91,9 @@ TEST_F(PrintCommandTest, NothingIsPrintedWhenADialogIsCancelledOrThereIsNoWayToP
     haupt.ExecuteCommand(kCmdPrint);
     EXPECT_EQ(printer_.documents, 0);
 
+    // A map that is not calibrated: nothing says where its pixels lie.
     haupt.State().BitmapFileName = "/karten/karte.bmp";
+    haupt.View().ScaleState = kMapNotScaled;
     dialogs_.Expect(261); // "Bitmaps können nicht gedruckt werden!"
     haupt.ExecuteCommand(kCmdPrint);
     EXPECT_EQ(printer_.documents, 0);
@@ -122,9 +124,14 @@ TEST_F(PrintCommandTest, AScaleThatTakesTheAreaOffThePageIsRefusedWithoutPrintin
     haupt.ExecuteCommand(kCmdPrint);
     EXPECT_EQ(printer_.documents, 0);
 
-    // A scale the page can take prints.
+    // A scale the page can take prints; at 1:25 000 the area would take thousands of pages.
     dialogs_.ExpectPrintSettingsDialog(
         {DialogStep::Type(PrintSettingsField::Scale, "25000"), DialogStep::Ok()});
+    dialogs_.ExpectErrorText("Der Ausschnitt braucht mehr als 200 Seiten.");
+    haupt.ExecuteCommand(kCmdPrint);
+    EXPECT_EQ(printer_.documents, 0);
+    dialogs_.ExpectPrintSettingsDialog(
+        {DialogStep::Type(PrintSettingsField::Scale, "20000000"), DialogStep::Ok()});
     haupt.ExecuteCommand(kCmdPrint);
     EXPECT_EQ(printer_.documents, 1);
 }

@@ -214,5 +214,85 @@ TEST_F(PrintSettingsTest, AnInvalidScaleKeepsTheDialogOpenUntilAValidOneIsGiven)
     EXPECT_EQ(choices.scale, 12500);
 }
 
+// "Karte drucken" belongs to an open map and is kept in the settings; "Entlang des Tracks" is a
+// way of printing to scale and needs a current track.
+TEST_F(PrintSettingsModelTest, TheMapAndTheTrackChoicesFollowWhatIsOpen) {
+    PrintOptions stored;
+    stored.output = 3;
+    scales_.emplace(path_, kDotGroups);
+    model_.emplace(*scales_, kDotGroups);
+    model_->Activate(stored, 25000.0, false, true,
+                     {.mapOpen = false, .currentTrack = false, .pageCount = {}});
+    EXPECT_FALSE(model_->Checked(Control::KarteDrucken));
+    EXPECT_FALSE(model_->Enabled(Control::KarteDrucken));
+    EXPECT_FALSE(model_->Enabled(Control::EntlangTrack));
+
+    model_->Activate(stored, 25000.0, false, true, {.mapOpen = true, .currentTrack = true, .pageCount = {}});
+    EXPECT_TRUE(model_->Checked(Control::KarteDrucken));
+    EXPECT_TRUE(model_->Enabled(Control::EntlangTrack));
+    model_->Click(Control::EntlangTrack);
+    EXPECT_TRUE(model_->Checked(Control::EntlangTrack));
+    // Fitted to the page there are no sheets to follow the track with.
+    model_->Click(Control::VollBild1);
+    EXPECT_FALSE(model_->Enabled(Control::EntlangTrack));
+    EXPECT_FALSE(model_->Checked(Control::EntlangTrack));
+    model_->Click(Control::Im_Masstab1);
+    model_->Click(Control::EntlangTrack);
+    model_->Click(Control::KarteDrucken);
+    ASSERT_TRUE(model_->Ok(dialogs_));
+    EXPECT_EQ(model_->Choices().pages, PageSpread::AlongTrack);
+    EXPECT_FALSE(model_->Choices().map);
+
+    stored.map = false;
+    model_->Activate(stored, 25000.0, false, true, {.mapOpen = true, .currentTrack = false, .pageCount = {}});
+    EXPECT_FALSE(model_->Checked(Control::KarteDrucken));
+    EXPECT_TRUE(model_->Enabled(Control::KarteDrucken));
+}
+
+// The dialog says how many pages the choice takes, counted anew for each scale typed, and asks
+// before a print of more than four; No leaves the dialog open.
+TEST_F(PrintSettingsModelTest, ThePagesAreCountedAndManyAreAskedFor) {
+    PrintOptions stored;
+    stored.output = 3;
+    scales_.emplace(path_, kDotGroups);
+    model_.emplace(*scales_, kDotGroups);
+    // A page per 10 000 of the scale number below 60 000, as a small area would take.
+    const auto pages = [](const PrintChoices& choices) {
+        return choices.mode == PrintMode::ToScale ? std::max(1, 6 - choices.scale / 10000) : 1;
+    };
+    model_->Activate(stored, 50000.0, false, true,
+                     {.mapOpen = true, .currentTrack = false, .pageCount = pages});
+    EXPECT_EQ(model_->PageCountText(), "1 Seite");
+    model_->SetText(Field::Scale, "20.000");
+    EXPECT_EQ(model_->PageCountText(), "4 Seiten");
+    model_->SetText(Field::Scale, "zwanzig");
+    EXPECT_EQ(model_->PageCountText(), "");
+    model_->SetText(Field::Scale, "20.000");
+    EXPECT_TRUE(model_->Ok(dialogs_)); // four pages: no question
+
+    model_->SetText(Field::Scale, "10.000");
+    EXPECT_EQ(model_->PageCountText(), "5 Seiten");
+    dialogs_.Expect(kErrorTextCode, kButtonNo,
+                    "Der Ausschnitt braucht 5 Seiten. Wirklich alle 5 Seiten drucken?");
+    EXPECT_FALSE(model_->Ok(dialogs_));
+    dialogs_.Expect(kErrorTextCode, kButtonYes, "5 Seiten drucken?");
+    ASSERT_TRUE(model_->Ok(dialogs_));
+    EXPECT_EQ(model_->Choices().scale, 10000);
+    model_->Click(Control::VollBild1);
+    EXPECT_EQ(model_->PageCountText(), "1 Seite");
+}
+
+TEST_F(PrintSettingsTest, TheMapChoiceIsStoredOnlyWhileAMapIsOpen) {
+    WriteFileBytes(path_, "[PRINTING]\nMap=1\n");
+    dialogs_.ExpectPrintSettingsDialog({DialogStep::Click(Control::KarteDrucken), DialogStep::Ok()});
+    ShowPrintSettings(dialogs_, SettingsFile(path_), kDotGroups, 47500.0, false, lineWidths_, {});
+    EXPECT_EQ(Stored("PRINTING", "Map"), 1);
+    dialogs_.ExpectPrintSettingsDialog({DialogStep::Click(Control::KarteDrucken), DialogStep::Ok()});
+    EXPECT_FALSE(ShowPrintSettings(dialogs_, SettingsFile(path_), kDotGroups, 47500.0, false, lineWidths_,
+                                   {.mapOpen = true, .currentTrack = false, .pageCount = {}})
+                     .map);
+    EXPECT_EQ(Stored("PRINTING", "Map"), 0);
+}
+
 } // namespace
 } // namespace korvane

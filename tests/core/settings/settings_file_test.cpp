@@ -276,14 +276,15 @@ TEST_F(SettingsFileTest, DialogOptionsAreWrittenUnderTheirOwnKeys) {
 TEST_F(SettingsFileTest, PrintOptionsDefaultToEverythingOnAndFitToPage) {
     const SettingsFile settings(path_);
     PrintOptions options = settings.LoadPrintOptions();
-    EXPECT_TRUE(options.grid && options.legend && options.color);
+    EXPECT_TRUE(options.grid && options.legend && options.color && options.map);
     EXPECT_EQ(options.output, 1);
     EXPECT_EQ(options.scale, "");
 
     options.legend = false;
     options.output = 2;
     settings.SavePrintOptions(options, true);
-    EXPECT_EQ(FileText(), "[PRINTING]\nGrid=1\nLegend=0\nColor=1\nOutPut=2\n\n[SYSTEM]\nLINEWIDTH=1\n");
+    EXPECT_EQ(FileText(),
+              "[PRINTING]\nGrid=1\nLegend=0\nColor=1\nMap=1\nOutPut=2\n\n[SYSTEM]\nLINEWIDTH=1\n");
     EXPECT_FALSE(settings.LoadPrintOptions().legend);
     EXPECT_EQ(SettingsWith("[PRINTING]\nOutPut=7\nScale=25.000\n").LoadPrintOptions().output, 1);
     EXPECT_EQ(settings.LoadPrintOptions().scale, "25.000");

@@ -66,8 +66,13 @@ TEST(StartOptionsTest, RefusesWhatItCannotUse) {
         {{"--screenshot="}, "Die Option --screenshot braucht einen Pfad."},
         {{"--print-pdf", "a.pdf"}, "Die Option --print-pdf braucht eine Datei, die gedruckt wird."},
         {{"--print-mode", "fit", "a.trk"},
-         "Die Optionen --print-mode und --title gelten nur mit --print-pdf."},
-        {{"--title=Tour", "a.trk"}, "Die Optionen --print-mode und --title gelten nur mit --print-pdf."},
+         "Die Optionen --print-mode, --pages und --title gelten nur mit --print-pdf."},
+        {{"--title=Tour", "a.trk"},
+         "Die Optionen --print-mode, --pages und --title gelten nur mit --print-pdf."},
+        {{"--pages=track", "a.trk"},
+         "Die Optionen --print-mode, --pages und --title gelten nur mit --print-pdf."},
+        {{"--print-pdf=a.pdf", "--pages=2", "a.trk"}, "Unbekannte Seitenwahl: 2 (auto, 1 oder track)"},
+        {{"--print-pdf=a.pdf", "--pages"}, "Die Option --pages braucht auto, 1 oder track."},
         {{"--print-pdf=a.pdf", "--screenshot=b.png", "a.trk"},
          "--print-pdf und --screenshot gehen nicht zusammen."},
         {{"--print-pdf=a.pdf", "--print-mode"}, "Die Option --print-mode braucht fit, screen oder scale:N."},
@@ -91,9 +96,21 @@ TEST(StartOptionsTest, ReadsWhatToPrintIntoAPdfFile) {
         std::optional<PrintMode> mode;
         std::optional<std::int32_t> scale;
         std::string title;
+        PageSpread pages = PageSpread::Auto;
     };
     const Case cases[] = {
         {{"--print-pdf", "aus.pdf", "tour.trk"}, std::nullopt, std::nullopt, ""},
+        {{"--print-pdf=aus.pdf", "--pages=1", "tour.trk"}, std::nullopt, std::nullopt, "", PageSpread::One},
+        {{"--print-pdf=aus.pdf", "--print-mode=scale:25000", "--pages", "track", "tour.trk"},
+         PrintMode::ToScale,
+         25000,
+         "",
+         PageSpread::AlongTrack},
+        {{"--print-pdf=aus.pdf", "--pages=auto", "tour.trk"},
+         std::nullopt,
+         std::nullopt,
+         "",
+         PageSpread::Auto},
         {{"--print-pdf=aus.pdf", "--print-mode=fit", "tour.trk"}, PrintMode::FitToPage, std::nullopt, ""},
         {{"--print-pdf=aus.pdf", "--print-mode", "screen", "tour.trk"},
          PrintMode::ScreenArea,
@@ -112,6 +129,7 @@ TEST(StartOptionsTest, ReadsWhatToPrintIntoAPdfFile) {
         EXPECT_EQ(result.options->print.mode, c.mode);
         EXPECT_EQ(result.options->print.scale, c.scale);
         EXPECT_EQ(result.options->print.title, c.title);
+        EXPECT_EQ(result.options->print.pages, c.pages);
     }
 }
 

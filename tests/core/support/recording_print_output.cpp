@@ -12,14 +12,22 @@ bool RecordingPrintOutput::ChoosePrinter(PrinterChoice& choice) {
     return true;
 }
 
-bool RecordingPrintOutput::PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
-                                         std::string& error) {
+bool RecordingPrintOutput::PrintPages(int pages,
+                                      const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
+                                      std::string& error) {
     if (!failure.empty()) {
         error = failure;
         return false;
     }
     page.Clear();
-    drawPage(page, device);
+    lastPage.Clear();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0) {
+            lastPage.Clear();
+        }
+        drawPage(index == 0 ? page : lastPage, device, index);
+    }
+    pagesPrinted = pages;
     ++documents;
     return true;
 }

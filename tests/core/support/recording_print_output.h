@@ -15,8 +15,8 @@ class RecordingPrintOutput : public PrintOutput {
 public:
     bool ChoosePrinter(PrinterChoice& choice) override;
     PageDevice Sheet() const override { return device; }
-    bool PrintDocument(const std::function<void(Canvas&, const PageDevice&)>& drawPage,
-                       std::string& error) override;
+    bool PrintPages(int pages, const std::function<void(Canvas&, const PageDevice&, int)>& drawPage,
+                    std::string& error) override;
 
     // What the next print dialogs answer: the printer picked, or Cancel.
     bool cancelDialog = false;
@@ -28,7 +28,9 @@ public:
     PageDevice device{{4961, 7016}, 600.0, 600.0};
     std::vector<PrinterChoice> preselected; // what each print dialog opened with
     int documents = 0;                      // documents printed
-    RecordingCanvas page;                   // the last page
+    RecordingCanvas page;                   // the first page
+    RecordingCanvas lastPage;               // the last page of a document of several
+    int pagesPrinted = 0;                   // pages of the last document
 };
 
 } // namespace korvane::testing
