@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/command_registry.h"
+#include "core/base/window_services.h"
 #include "core/model/object_combo.h"
 
 namespace korvane {
@@ -11,13 +12,12 @@ class SettingsFile;
 
 // What the style command needs from the main window: the options the dialog shows and changes,
 // and the redraws it asks for.
-class StyleHost {
+class StyleHost : public virtual WindowServices {
 public:
     virtual ~StyleHost() = default;
     virtual bool& ShowLineWidthsOption() = 0;
     virtual bool& OpaqueLabelsOption() = 0;
     virtual double PixelsPerMMX() const = 0;
-    virtual void RepaintMap() = 0;
     virtual void RedrawCurrentObject() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/base/clock.h"
+#include "core/base/window_services.h"
 #include "core/editing/editing_dialogs.h"
 #include "core/editing/tool_panels.h"
 #include "core/geodesy/coordinate_format.h"
@@ -25,11 +26,9 @@ struct PointLook {
 };
 
 // What the point-setting tool needs from the main window besides the status panels.
-class PathHost {
+class PathHost : public virtual WindowServices {
 public:
     virtual ~PathHost() = default;
-    virtual void RefreshEditState() = 0;
-    virtual void RepaintMap() = 0;
     virtual PointLook CurrentPointLook() const = 0;
     // The altitude offered for the next point set; the map paint keeps it too.
     virtual std::int16_t& LastAltitude() = 0;

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/base/window_services.h"
+
 namespace korvane {
 
 // What the real-time plot needs from the main window.
-class RealtimeHost {
+class RealtimeHost : public virtual WindowServices {
 public:
-    virtual ~RealtimeHost() = default;
-
     // The mouse crosshair goes off, as its menu item switches it, when it is on: the live
     // marker takes its place.
     virtual void SwitchCrosshairOff() = 0;
@@ -17,8 +17,6 @@ public:
     virtual void SetTransferItems(bool enabled) = 0;
     // The object selection box of the toolbar.
     virtual void SetObjectBoxEnabled(bool enabled) = 0;
-    virtual void RefreshEditState() = 0;
-    virtual void RefreshViewState() = 0;
     // The status panel "Aktuelle Position" shows the live position, or that the source is
     // being connected to; empty text clears it.
     virtual void ShowLivePosition(std::string text) = 0;

@@ -130,9 +130,18 @@ public:
 
     // The tool switch: panels, unfinished measurements and paths, the tool, cursor and ticks.
     void SwitchTool(ToolModeNumber tool) override;
+
+    // WindowServices and MapWindowServices: what every feature may ask of the window.
+    void RepaintMap() override { window_.RepaintMap(); }
+    void UpdateCursor() override;
     void RefreshEditState() override;
     void RefreshViewState() override;
-    void UpdateCursor() override;
+    bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
+    bool BitmapOpen() const override { return state_.BitmapOpen; }
+    std::optional<PixelSize> BitmapSize() const override;
+    // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
+    ScreenMeasures Screen() const override;
+
     // Enables or grays the download and upload commands.
     void SetTransferItems(bool enabled) override;
     // Enables the track and waypoint view items.
@@ -142,8 +151,6 @@ public:
 
     ViewState& View() { return view_; }
     const ViewState& View() const { return view_; }
-    // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
-    ScreenMeasures Screen() const override;
     MainWindowState& State() { return state_; }
     const MainWindowState& State() const { return state_; }
     DocumentModel& Model() { return model_; }
@@ -160,11 +167,8 @@ public:
 
     // ObjectCommandHost: what the object commands need from the main window.
     void SwitchToMarkingTool() override { SwitchTool(kToolMarking); }
-    void RepaintMap() override { window_.RepaintMap(); }
     void RedrawCurrentObject() override { window_.RepaintMap(); }
     void FitViewToData() override;
-    bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
-    bool BitmapOpen() const override { return state_.BitmapOpen; }
     void UnmarkAll() override;
     void FinishPath() override;
     bool FileExistsInMapDirectory(const std::string& fileName) const override;
@@ -232,7 +236,6 @@ public:
     ToolModeNumber ToolMode() const override { return state_.ToolMode; }
     bool RemoveCurrentObject() override { return objectCommands_.RemoveObject(false); }
     void ShowScalingStarted() override;
-    std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
     MapCalibrationState& Calibration() override { return state_.calibration; }
     void CalibrationChanged() override;
