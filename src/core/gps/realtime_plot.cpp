@@ -79,8 +79,6 @@ void RealtimePlot::SwitchOn() {
     recording_.Restart(parts_.gps.clock.TickMs());
     path_.Clear();
     cycle_.Reset();
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     if (opening.source) {
         StartReading(std::move(opening.source));
     } else {

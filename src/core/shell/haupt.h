@@ -99,7 +99,8 @@ public:
     bool FormCloseQuery();
 
     // The dispatcher: menu items, accelerators, toolbar buttons and pop-up items all come here.
-    // A number no command has is ignored.
+    // After the command, menus, toolbar and panels follow the state it left, so a handler need
+    // not refresh them. A number no command has is ignored.
     void ExecuteCommand(int command);
     bool HandlesCommand(int command) const { return handlers_.contains(command); }
     // CommandRegistry: the features put their commands here.
@@ -252,6 +253,8 @@ private:
     void RegisterCommands();
     void ApplyStartTicks();
     MenuFacts Facts() const;
+    // Menus, pop-up, toolbar and panels after a command or a pick in the object box.
+    void RefreshMenusAndPanels();
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
 
