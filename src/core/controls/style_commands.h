@@ -10,13 +10,19 @@ class CalibrationDialogs;
 class ControlsDialogs;
 class SettingsFile;
 
+// The main window's options that the style dialog shows and changes.
+struct StyleOptions {
+    bool showLineWidths = true; // lines as wide as their styles say
+    bool opaqueLabels = false;  // waypoint labels on a white box
+};
+
 // What the style command needs from the main window: the options the dialog shows and changes,
 // and the redraws it asks for.
 class StyleHost : public virtual WindowServices {
 public:
     virtual ~StyleHost() = default;
-    virtual bool& ShowLineWidthsOption() = 0;
-    virtual bool& OpaqueLabelsOption() = 0;
+    virtual StyleOptions CurrentStyleOptions() const = 0;
+    virtual void SetStyleOptions(StyleOptions options) = 0;
     virtual double PixelsPerMMX() const = 0;
     virtual void RedrawCurrentObject() = 0;
 };

@@ -30,8 +30,6 @@ class PathHost : public virtual WindowServices {
 public:
     virtual ~PathHost() = default;
     virtual PointLook CurrentPointLook() const = 0;
-    // The altitude offered for the next point set; the map paint keeps it too.
-    virtual std::int16_t& LastAltitude() = 0;
 };
 
 // The point-setting tool. Each left click on the map opens the point dialog and adds the point
@@ -75,6 +73,10 @@ public:
     // The choice the dialog starts with: kPointModeWaypoint or kPointModeTrack.
     int Kind() const { return kind_; }
     bool Confirm() const { return confirm_; }
+    // The altitude the dialog offers for the next point: the last one entered, or what the map
+    // paint found (the altitude of the last point shown).
+    std::int16_t LastAltitude() const { return lastAltitude_; }
+    void OfferAltitude(std::int16_t altitude) { lastAltitude_ = altitude; }
 
 private:
     TMapObject* Current() const { return model_.ObjectList.CurrentObject(); }
@@ -105,6 +107,7 @@ private:
     ToolTexts texts_;
     bool firstMove_ = false; // no rubber line drawn since the path began
     int pathPointCount_ = 0;
+    std::int16_t lastAltitude_ = 0;
     bool confirm_ = false; // the dialog opens for every track point
     int kind_ = 0; // Reset makes it the waypoint choice
     bool segmentStart_ = true; // the next track point begins a segment

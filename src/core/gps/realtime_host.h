@@ -9,6 +9,10 @@ namespace korvane {
 // What the real-time plot needs from the main window.
 class RealtimeHost : public virtual WindowServices {
 public:
+    // The main window's real-time flag, which the mouse, the markers, the cursor and the menus
+    // read.
+    virtual bool RealTimeRunning() const = 0;
+    virtual void SetRealTimeRunning(bool running) = 0;
     // The mouse crosshair goes off, as its menu item switches it, when it is on: the live
     // marker takes its place.
     virtual void SwitchCrosshairOff() = 0;

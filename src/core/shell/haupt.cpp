@@ -61,9 +61,9 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
             *this),
       toolWindows_(model_, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_, *this),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_),
-      realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
-                 state_, state_.RealTimeRunning},
-                *this),
+      realtime_(
+          {model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_, state_},
+          *this),
       profile_({model_, view_, window_, state_.distanceUnit, state_.speedUnit}, *this, window_) {
     // Absolute from where they enter: the same files later, from any working directory.
     for (std::string& path : commandLineFiles_) {
@@ -188,7 +188,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
                                                       .rubberBand = &band_,
                                                       .profileCursor = &profile_.Cursor()});
     if (outcome.defaultAltitude) {
-        lastAltitude_ = *outcome.defaultAltitude;
+        pfad_.OfferAltitude(*outcome.defaultAltitude);
     }
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);

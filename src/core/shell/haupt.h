@@ -186,6 +186,7 @@ public:
     // MapMouseHost and MarkingToolHost.
     MapTool* CurrentTool() override;
     bool RealTimeRunning() const override { return state_.RealTimeRunning; }
+    void SetRealTimeRunning(bool running) override { state_.RealTimeRunning = running; }
     void ShowMousePosition(std::string text) override {
         panels_.SetText(StatusPanel::Panel4, std::move(text));
     }
@@ -211,7 +212,8 @@ public:
     const TPfadZeichnen& PathTool() const { return pfad_; }
     // PathHost.
     PointLook CurrentPointLook() const override;
-    std::int16_t& LastAltitude() override { return lastAltitude_; }
+    // The altitude the point dialog offers for the next point set.
+    std::int16_t LastAltitude() const { return pfad_.LastAltitude(); }
     // ToolWindowHost.
     void PickObject(int index) override { ObjectComboPicked(index); }
 
@@ -245,8 +247,11 @@ public:
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
 
     // StyleHost.
-    bool& ShowLineWidthsOption() override { return state_.ShowLineWidths; }
-    bool& OpaqueLabelsOption() override { return state_.OpaqueLabels; }
+    StyleOptions CurrentStyleOptions() const override { return {state_.ShowLineWidths, state_.OpaqueLabels}; }
+    void SetStyleOptions(StyleOptions options) override {
+        state_.ShowLineWidths = options.showLineWidths;
+        state_.OpaqueLabels = options.opaqueLabels;
+    }
     double PixelsPerMMX() const override { return state_.PixelsPerMMX; }
 
 private:
@@ -302,7 +307,6 @@ private:
     AreaTool printArea_;
     TMessen messen_;
     TPfadZeichnen pfad_;
-    std::int16_t lastAltitude_ = 0; // offered for the next point set
     ToolWindowCommands toolWindows_;
     SystemClock clock_;
     PrintCommands printing_;
