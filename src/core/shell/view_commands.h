@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
 #include "core/geodesy/datum_record.h"
