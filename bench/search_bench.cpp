@@ -17,7 +17,11 @@ constexpr std::uint16_t kObjectId = 10;
 class NoHost : public SearchHost, public MessageBoxes {
 public:
     void RefreshEditState() override {}
+    void RefreshViewState() override {}
+    void UpdateCursor() override {}
     void RepaintMap() override {}
+    bool BitmapNamed() const override { return false; }
+    bool BitmapOpen() const override { return false; }
     int ShowMessageBox(const MessageBoxRequest& /*request*/) override { return kButtonOk; }
 };
 

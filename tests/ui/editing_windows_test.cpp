@@ -34,7 +34,11 @@ class QuietHost : public Dialogs, public SearchHost {
 public:
     int ShowMessageBox(const MessageBoxRequest& /*request*/) override { return kButtonOk; }
     void RefreshEditState() override {}
+    void RefreshViewState() override {}
+    void UpdateCursor() override {}
     void RepaintMap() override { ++repaints; }
+    bool BitmapNamed() const override { return false; }
+    bool BitmapOpen() const override { return false; }
     int repaints = 0;
 };
 

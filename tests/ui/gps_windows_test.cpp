@@ -60,6 +60,28 @@ public:
     std::vector<int> codes;
 };
 
+// The transfer window downloading a track from the receiver at `device` into `path`, the
+// transfer running off the interface thread as the main window runs it.
+struct TrackDownloadWindow {
+    TrackDownloadWindow(const std::string& device, const std::string& path)
+        : request{path, korvane::TransferKind::Track, korvane::TransferDirection::Download},
+          window(korvane::TransferWindowSetup(request.kind, request.direction),
+                 korvane::ProgressWork::OffInterfaceThread, [this](korvane::ProgressWindowControl& control) {
+                     return korvane::RunTransfer(request, serial, platform, messages, control);
+                 }) {
+        serial.portDevices[0] = device;
+        serial.PortIndex = 1;
+    }
+
+    korvane::TransferRequest request;
+    korvane::SerialInterface serial;
+    korvane::PosixSerialPortOpener ports;
+    korvane::SystemClock clock;
+    korvane::GpsPlatform platform{ports, clock};
+    AnsweringMessages messages;
+    korvane::ProgressWindow window;
+};
+
 QString Text(QWidget& window, const QString& name) {
     if (auto* label = window.findChild<QLabel*>(name)) {
         return label->text();
@@ -138,21 +160,10 @@ private slots:
         korvane::testing::GarminReceiverSimulator receiver(behaviour);
         QVERIFY(!receiver.DevicePath().empty());
         QTemporaryDir directory;
-        korvane::TransferRequest request{directory.filePath(QStringLiteral("TOUR.TRK")).toStdString(),
-                                         korvane::TransferKind::Track, korvane::TransferDirection::Download};
-        korvane::SerialInterface serial;
-        serial.portDevices[0] = receiver.DevicePath();
-        serial.PortIndex = 1;
-        korvane::PosixSerialPortOpener ports;
-        korvane::SystemClock clock;
-        const korvane::GpsPlatform platform{ports, clock};
-        AnsweringMessages messages;
-
-        korvane::ProgressWindow window(
-            korvane::TransferWindowSetup(request.kind, request.direction),
-            korvane::ProgressWork::OffInterfaceThread, [&](korvane::ProgressWindowControl& control) {
-                return korvane::RunTransfer(request, serial, platform, messages, control);
-            });
+        TrackDownloadWindow download(receiver.DevicePath(),
+                                     directory.filePath(QStringLiteral("TOUR.TRK")).toStdString());
+        korvane::ProgressWindow& window = download.window;
+        const AnsweringMessages& messages = download.messages;
         std::vector<int> percents;
         QStringList countTexts;
         connect(window.Bar(), &korvane::TProzentPanel::ProzentChanged, this, [&](int percent) {
@@ -196,21 +207,9 @@ private slots:
         QVERIFY(!receiver.DevicePath().empty());
         QTemporaryDir directory;
         const QString path = directory.filePath(QStringLiteral("TOUR.TRK"));
-        korvane::TransferRequest request{path.toStdString(), korvane::TransferKind::Track,
-                                         korvane::TransferDirection::Download};
-        korvane::SerialInterface serial;
-        serial.portDevices[0] = receiver.DevicePath();
-        serial.PortIndex = 1;
-        korvane::PosixSerialPortOpener ports;
-        korvane::SystemClock clock;
-        const korvane::GpsPlatform platform{ports, clock};
-        AnsweringMessages messages;
-
-        korvane::ProgressWindow window(
-            korvane::TransferWindowSetup(request.kind, request.direction),
-            korvane::ProgressWork::OffInterfaceThread, [&](korvane::ProgressWindowControl& control) {
-                return korvane::RunTransfer(request, serial, platform, messages, control);
-            });
+        TrackDownloadWindow download(receiver.DevicePath(), path.toStdString());
+        korvane::ProgressWindow& window = download.window;
+        const AnsweringMessages& messages = download.messages;
         auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Button1"));
         QVERIFY(cancel != nullptr);
         QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
@@ -241,7 +240,7 @@ private slots:
         QVERIFY(window.isHidden());
         // Only where the records that came before the cancel are: the file named stays as it was.
         QCOMPARE(messages.codes, std::vector<int>{korvane::kErrorTextCode});
-        QVERIFY(ports.Open(receiver.DevicePath()).port != nullptr);
+        QVERIFY(download.ports.Open(receiver.DevicePath()).port != nullptr);
         QVERIFY(!QFile::exists(path));
         QFile file(QString::fromStdString(korvane::PartialDownloadPath(path.toStdString())));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/window_services.h"
+
 namespace korvane {
 
 // What the profile asks of the window system: its window.
@@ -12,12 +14,6 @@ public:
 };
 
 // What the profile needs from the main window when it marks points.
-class ProfileHost {
-public:
-    virtual ~ProfileHost() = default;
-    // Menu and pop-up enabling with the marked-count panel.
-    virtual void RefreshEditState() = 0;
-    virtual void RepaintMap() = 0;
-};
+class ProfileHost : public virtual WindowServices {};
 
 } // namespace korvane

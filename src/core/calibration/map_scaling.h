@@ -10,6 +10,7 @@
 #include "core/model/document_model.h"
 #include "core/view/map_drawing.h"
 #include "core/view/map_tool.h"
+#include "core/view/map_window_services.h"
 #include "core/view/tool_mode.h"
 #include "core/view/view_state.h"
 
@@ -18,10 +19,8 @@ namespace korvane {
 class CalibrationDialogs;
 
 // What scaling a map needs from the main window.
-class MapScalingHost {
+class MapScalingHost : public virtual MapWindowServices {
 public:
-    virtual ~MapScalingHost() = default;
-
     virtual ToolModeNumber ToolMode() const = 0;
     virtual void SwitchTool(ToolModeNumber tool) = 0;
     // Removes the current object and its points as the remove command does without asking
@@ -30,11 +29,6 @@ public:
     // The scaling tool took over: the position, scale and count panels are emptied, menus and
     // toolbar follow the new state, grid and rulers go off and the cursor shows the step.
     virtual void ShowScalingStarted() = 0;
-    // A reference point was accepted: the cursor shows the next step.
-    virtual void UpdateCursor() = 0;
-    // The bitmap map's size while one is held.
-    virtual std::optional<PixelSize> BitmapSize() const = 0;
-    virtual bool BitmapNamed() const = 0;
     // The map is scaled: its scale number, the recent files, menus and map follow, and the
     // marking tool takes over.
     virtual void MapScaled() = 0;

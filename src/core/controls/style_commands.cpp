@@ -10,9 +10,11 @@ void StyleCommands::RegisterCommands(CommandRegistry& registry) {
 }
 
 void StyleCommands::ObjectProperties() {
+    StyleOptions options = host_.CurrentStyleOptions();
     const StyleRedraw redraw =
         RunStyleDialog(dialogs_, symbolDialogs_, settings_, objects_, host_.PixelsPerMMX(),
-                       host_.ShowLineWidthsOption(), host_.OpaqueLabelsOption());
+                       options.showLineWidths, options.opaqueLabels);
+    host_.SetStyleOptions(options);
     if (redraw == StyleRedraw::WholeMap) {
         host_.RepaintMap();
     } else if (redraw == StyleRedraw::CurrentObject) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/command_registry.h"
+#include "core/base/window_services.h"
 #include "core/model/object_combo.h"
 
 namespace korvane {
@@ -9,15 +10,20 @@ class CalibrationDialogs;
 class ControlsDialogs;
 class SettingsFile;
 
+// The main window's options that the style dialog shows and changes.
+struct StyleOptions {
+    bool showLineWidths = true; // lines as wide as their styles say
+    bool opaqueLabels = false;  // waypoint labels on a white box
+};
+
 // What the style command needs from the main window: the options the dialog shows and changes,
 // and the redraws it asks for.
-class StyleHost {
+class StyleHost : public virtual WindowServices {
 public:
     virtual ~StyleHost() = default;
-    virtual bool& ShowLineWidthsOption() = 0;
-    virtual bool& OpaqueLabelsOption() = 0;
+    virtual StyleOptions CurrentStyleOptions() const = 0;
+    virtual void SetStyleOptions(StyleOptions options) = 0;
     virtual double PixelsPerMMX() const = 0;
-    virtual void RepaintMap() = 0;
     virtual void RedrawCurrentObject() = 0;
 };
 

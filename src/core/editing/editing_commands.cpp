@@ -67,8 +67,6 @@ void EditingCommands::UndoCommand() {
             object->Modified = true;
         }
     }
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     host_.RepaintMap();
 }
 
@@ -78,7 +76,6 @@ void EditingCommands::UnmarkAll() {
         UnmarkAllPoints(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
 }
 
 void EditingCommands::Cut() {
@@ -91,7 +88,6 @@ void EditingCommands::Cut() {
         CutMarked(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
     MarkCurrentModified();
     FitViewToRemainingPoints();
 }
@@ -105,7 +101,6 @@ void EditingCommands::Copy() {
         CopyMarked(model_, model_.MarkedCount);
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
 }
 
 void EditingCommands::PasteCommand() {
@@ -138,14 +133,11 @@ void EditingCommands::PasteCommand() {
         Paste(model_, current->ObjectId, fresh);
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
     current->Modified = true;
     if ((!host_.BitmapNamed() && !host_.BitmapOpen() && model_.PointCount() > 0) || fresh) {
         if (model_.RecomputeExtent()) {
             host_.FitViewToData();
         }
-        host_.RefreshEditState();
-        host_.RefreshViewState();
         host_.UpdateCursor();
     }
     host_.ShowTracksAndWaypoints();
@@ -173,7 +165,6 @@ void EditingCommands::Delete() {
         model_.ClearUndo();
     }
     MarkCurrentModified();
-    host_.RefreshEditState();
     host_.RepaintMap();
 }
 
@@ -187,29 +178,24 @@ void EditingCommands::MarkObjectCommand() {
         MarkObject(model_, current->ObjectId, model_.MarkedCount);
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
 }
 
 void EditingCommands::MarkSegmentCommand() {
     if (!MarkSegment(model_, model_.MarkedCount)) {
         // "Es darf nur ein Punkt markiert sein!"
         ShowMessageCode(messages_, kMsgOnlyOnePoint);
-        host_.RefreshEditState();
         return;
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
 }
 
 void EditingCommands::MarkEndPointsCommand() {
     if (!MarkEndPoints(model_, model_.MarkedCount)) {
         // "Es darf nur ein Punkt markiert sein!"
         ShowMessageCode(messages_, kMsgOnlyOnePoint);
-        host_.RefreshEditState();
         return;
     }
     host_.RepaintMap();
-    host_.RefreshEditState();
 }
 
 void EditingCommands::JoinCommand() {
@@ -224,7 +210,6 @@ void EditingCommands::JoinCommand() {
     }
     host_.RepaintMap();
     MarkCurrentModified();
-    host_.RefreshEditState();
 }
 
 void EditingCommands::SplitCommand() {
@@ -239,7 +224,6 @@ void EditingCommands::SplitCommand() {
     }
     host_.RepaintMap();
     MarkCurrentModified();
-    host_.RefreshEditState();
 }
 
 } // namespace korvane

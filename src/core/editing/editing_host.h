@@ -1,21 +1,16 @@
 #pragma once
 
+#include "core/base/window_services.h"
+
 namespace korvane {
 
 // What the editing commands need from the main window.
-class EditingHost {
+class EditingHost : public virtual WindowServices {
 public:
     virtual ~EditingHost() = default;
 
-    // Menu and pop-up enabling with the marked-count panel; toolbar and view menu; the cursor.
-    virtual void RefreshEditState() = 0;
-    virtual void RefreshViewState() = 0;
-    virtual void UpdateCursor() = 0;
-    virtual void RepaintMap() = 0;
     // Fits the view to DataExtent at zoom 1 and shows the whole map.
     virtual void FitViewToData() = 0;
-    virtual bool BitmapNamed() const = 0;
-    virtual bool BitmapOpen() const = 0;
 
     // Closes all objects (asking to save changes) and the map, as the close command does, before
     // the clipboard is pasted into an unscaled map. False when the user kept them.

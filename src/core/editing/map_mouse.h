@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/base/window_services.h"
+
 #include "core/editing/position_markers.h"
 #include "core/editing/rubber_band.h"
 #include "core/geodesy/coordinate_format.h"
@@ -14,14 +16,13 @@
 namespace korvane {
 
 // What the map's mouse handling needs from the main window.
-class MapMouseHost {
+class MapMouseHost : public virtual WindowServices {
 public:
     virtual ~MapMouseHost() = default;
     // The tool of the current tool mode; nil when the mode has none.
     virtual MapTool* CurrentTool() = 0;
     virtual ToolModeNumber ToolMode() const = 0;
     virtual bool RealTimeRunning() const = 0;
-    virtual bool BitmapNamed() const = 0;
     // The position panel shows the position under the mouse.
     virtual void ShowMousePosition(std::string text) = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/base/busy_indicator.h"
+#include "core/base/window_services.h"
 #include "core/editing/position_markers.h"
 #include "core/editing/rubber_band.h"
 #include "core/model/document_model.h"
@@ -13,11 +14,9 @@
 namespace korvane {
 
 // What the marking tool needs from the main window.
-class MarkingToolHost {
+class MarkingToolHost : public virtual WindowServices {
 public:
     virtual ~MarkingToolHost() = default;
-    // Menus, pop-up and the marked-count panel after marks changed.
-    virtual void RefreshEditState() = 0;
     virtual void OpenMapPopup(PixelPoint at) = 0;
     virtual bool TrackDotsHidden() const = 0;
 };

@@ -98,7 +98,7 @@ void TPfadZeichnen::MouseDown(MouseButton button, PixelPoint at) {
     TGpsPoint point;
     point.Lon = RoundReal48(position.lon);
     point.Lat = RoundReal48(position.lat);
-    point.Alt = host_.LastAltitude();
+    point.Alt = lastAltitude_;
     point.DateTime = now;
     const bool withoutDialog = active_ && kind_ == kPointModeTrack && !confirm_;
     if (!withoutDialog) {
@@ -140,7 +140,7 @@ bool TPfadZeichnen::AddUndoable(const TGpsPoint& point) {
 }
 
 void TPfadZeichnen::SetWaypoint(const TGpsPoint& entered, PixelPoint at) {
-    host_.LastAltitude() = OfferedAltitude(entered.Alt);
+    lastAltitude_ = OfferedAltitude(entered.Alt);
     TGpsPoint point;
     point.Kind = kWaypointKind;
     point.Ident = entered.Ident;
@@ -218,7 +218,7 @@ void TPfadZeichnen::EditWaypoint(PixelPoint at) {
     kind_ = outcome.mode;
     confirm_ = outcome.confirm;
     if (outcome.ok) {
-        host_.LastAltitude() = OfferedAltitude(waypoint->Alt);
+        lastAltitude_ = OfferedAltitude(waypoint->Alt);
         host_.RepaintMap();
         if (outcome.changed) {
             current->Modified = true;

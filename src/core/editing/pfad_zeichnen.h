@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/base/clock.h"
+#include "core/base/window_services.h"
 #include "core/editing/editing_dialogs.h"
 #include "core/editing/tool_panels.h"
 #include "core/geodesy/coordinate_format.h"
@@ -25,14 +26,10 @@ struct PointLook {
 };
 
 // What the point-setting tool needs from the main window besides the status panels.
-class PathHost {
+class PathHost : public virtual WindowServices {
 public:
     virtual ~PathHost() = default;
-    virtual void RefreshEditState() = 0;
-    virtual void RepaintMap() = 0;
     virtual PointLook CurrentPointLook() const = 0;
-    // The altitude offered for the next point set; the map paint keeps it too.
-    virtual std::int16_t& LastAltitude() = 0;
 };
 
 // The point-setting tool. Each left click on the map opens the point dialog and adds the point
@@ -76,6 +73,10 @@ public:
     // The choice the dialog starts with: kPointModeWaypoint or kPointModeTrack.
     int Kind() const { return kind_; }
     bool Confirm() const { return confirm_; }
+    // The altitude the dialog offers for the next point: the last one entered, or what the map
+    // paint found (the altitude of the last point shown).
+    std::int16_t LastAltitude() const { return lastAltitude_; }
+    void OfferAltitude(std::int16_t altitude) { lastAltitude_ = altitude; }
 
 private:
     TMapObject* Current() const { return model_.ObjectList.CurrentObject(); }
@@ -106,6 +107,7 @@ private:
     ToolTexts texts_;
     bool firstMove_ = false; // no rubber line drawn since the path began
     int pathPointCount_ = 0;
+    std::int16_t lastAltitude_ = 0;
     bool confirm_ = false; // the dialog opens for every track point
     int kind_ = 0; // Reset makes it the waypoint choice
     bool segmentStart_ = true; // the next track point begins a segment

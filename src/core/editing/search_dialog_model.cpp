@@ -100,7 +100,6 @@ bool SearchDialogModel::Delete() {
     if (TMapObject* current = model_.ObjectList.CurrentObject()) {
         current->Modified = true;
     }
-    host_.RefreshEditState();
     host_.RepaintMap();
     return entries_.empty();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/window_services.h"
 #include "core/model/document_model.h"
 
 namespace korvane {
@@ -12,12 +13,7 @@ namespace korvane {
 class MessageBoxes;
 
 // What the search dialog needs from the main window while it is open.
-class SearchHost {
-public:
-    virtual ~SearchHost() = default;
-    virtual void RefreshEditState() = 0;
-    virtual void RepaintMap() = 0;
-};
+class SearchHost : public virtual WindowServices {};
 
 // The rules of the search dialog "Suchen" (TBtnAuswahl): the sorted list of the identifiers of
 // one object's waypoints. OK chooses the selected waypoint; "Löschen" deletes it (one undo step)

@@ -47,7 +47,6 @@ void ToolWindowCommands::Search() {
     if (point->Marked == 0) {
         point->Marked = 1;
         ++model_.MarkedCount;
-        host_.RefreshEditState();
         map_.DrawOnMap(
             [&](Canvas& canvas) { DrawMarkChange(canvas, view_, *point, current->SymbolNumber, false); });
     }

@@ -35,8 +35,7 @@ std::string ConnectingText(std::string_view device) {
 }
 
 RealtimePlot::RealtimePlot(const RealtimeParts& parts, RealtimeHost& host)
-    : parts_(parts), host_(host), running_(parts.running), marker_(parts.view, parts.map),
-      path_(parts.view, parts.map) {}
+    : parts_(parts), host_(host), marker_(parts.view, parts.map), path_(parts.view, parts.map) {}
 
 RealtimePlot::~RealtimePlot() {
     if (source_ || connection_) {
@@ -50,7 +49,7 @@ void RealtimePlot::RegisterCommands(CommandRegistry& commands) {
 }
 
 void RealtimePlot::ToggleRealtime() {
-    if (running_) {
+    if (Running()) {
         SwitchOff();
     } else {
         SwitchOn();
@@ -58,7 +57,7 @@ void RealtimePlot::ToggleRealtime() {
 }
 
 void RealtimePlot::Stop() {
-    if (running_) {
+    if (Running()) {
         SwitchOff();
     }
 }
@@ -72,15 +71,13 @@ void RealtimePlot::SwitchOn() {
     if (!opening.source && !opening.connection) {
         return;
     }
-    running_ = true;
+    host_.SetRealTimeRunning(true);
     host_.SetAutopilotCheck(true);
     firstFix_ = true;
     tickPending_ = false;
     recording_.Restart(parts_.gps.clock.TickMs());
     path_.Clear();
     cycle_.Reset();
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     if (opening.source) {
         StartReading(std::move(opening.source));
     } else {
@@ -130,7 +127,7 @@ void RealtimePlot::ConnectionSettled() {
 void RealtimePlot::SwitchOff() {
     marker_.Remove();
     path_.Clear();
-    running_ = false;
+    host_.SetRealTimeRunning(false);
     host_.SetAutopilotCheck(false);
     host_.SetObjectBoxEnabled(true);
     parts_.port.CloseRealtimeWindow();
@@ -162,20 +159,20 @@ void RealtimePlot::ShowRecordDialog() {
 }
 
 void RealtimePlot::BytesArrived(std::string_view bytes, std::uint64_t atMs) {
-    if (running_) {
+    if (Running()) {
         AfterCycleStep(cycle_.Feed(bytes, atMs));
     }
 }
 
 void RealtimePlot::WindowClosing() {
-    if (running_ && cycle_.Running()) {
+    if (Running() && cycle_.Running()) {
         AfterCycleStep(cycle_.Advance(parts_.gps.clock.TickMs()));
     }
 }
 
 void RealtimePlot::TimerTick() {
     // A cycle still running (its source delivered late) is left to finish.
-    if (!running_ || cycle_.Running()) {
+    if (!Running() || cycle_.Running()) {
         return;
     }
     tickPending_ = true;

@@ -40,8 +40,6 @@ struct RealtimeParts {
     // The settings the plot follows: units, SA, the recording interval and path drawing, which
     // the recording dialog changes.
     SystemSettings& options;
-    // The main window's real-time flag, which the mouse, the markers and the menus read.
-    bool& running;
 };
 
 // What the position panel shows while the network source at `device` is connected to:
@@ -91,7 +89,7 @@ public:
     void ConnectionSettled();
 
     // On, also while its network source is still being connected to.
-    bool Running() const { return running_; }
+    bool Running() const { return host_.RealTimeRunning(); }
     bool Connecting() const { return connection_ != nullptr; }
     const LiveNmea& Live() const { return live_; }
     const RealtimeLabels& Labels() const { return labels_; }
@@ -120,7 +118,6 @@ private:
 
     RealtimeParts parts_;
     RealtimeHost& host_;
-    bool& running_;
     LiveNmea live_;
     NmeaReadCycle cycle_{live_};
     NmeaRecording recording_;

@@ -2,29 +2,23 @@
 
 #include <string>
 
+#include "core/base/window_services.h"
+
 namespace korvane {
 
 // What the object commands need from the main window. The main window implements it; tests
 // pass a recording one.
-class ObjectCommandHost {
+class ObjectCommandHost : public virtual WindowServices {
 public:
     virtual ~ObjectCommandHost() = default;
 
     virtual void SwitchToMarkingTool() = 0;
-    // Menu and pop-up enabling after edits, and toolbar visibility with the view menu.
-    virtual void RefreshEditState() = 0;
-    virtual void RefreshViewState() = 0;
     // Enables or grays the search command.
     virtual void SetSearchItem(bool enabled) = 0;
-    virtual void RepaintMap() = 0;
     // Draws the current object again, and the grid when it is shown.
     virtual void RedrawCurrentObject() = 0;
     // Fits the view to DataExtent and redraws at the fitted scale.
     virtual void FitViewToData() = 0;
-
-    // A bitmap map is named (its path is known) / its image is held in memory.
-    virtual bool BitmapNamed() const = 0;
-    virtual bool BitmapOpen() const = 0;
 
     virtual void UnmarkAll() = 0;
     // Finishes a path the point-setting tool is still drawing, if any.

@@ -126,8 +126,6 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
     if (recordUndo) {
         host_.RepaintMap();
     }
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     if (!host_.BitmapOpen() && !host_.BitmapNamed() && recordUndo && model_.RecomputeExtent()) {
         host_.FitViewToData();
     }
@@ -195,8 +193,6 @@ void ObjectCommands::CombineObjects() {
     if (TMapObject* combined = model_.ObjectList.CurrentObject()) {
         combined->Modified = true;
     }
-    host_.RefreshEditState();
-    host_.RefreshViewState();
 }
 
 bool ObjectCommands::ChangeCurrentObject(int selectedIndex) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/window_services.h"
 #include "core/geodesy/datum_record.h"
 #include "core/model/document_model.h"
 #include "core/printing/page_geometry.h"
@@ -27,11 +28,8 @@ struct PrintableMap {
 };
 
 // What printing needs from the main window.
-class PrintHost {
+class PrintHost : public virtual WindowServices {
 public:
-    virtual ~PrintHost() = default;
-
-    virtual bool BitmapNamed() const = 0;
     virtual PrintableMap MapToPrint() const = 0;
     // Lines drawn as wide as their styles say, on the screen and on paper.
     virtual bool ShowLineWidths() const = 0;

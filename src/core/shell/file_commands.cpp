@@ -227,8 +227,6 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
         return false;
     }
     if (!LoadPointFile(path)) {
-        host_.RefreshEditState();
-        host_.RefreshViewState();
         host_.RepaintMap();
         return false;
     }
@@ -239,8 +237,6 @@ bool FileCommands::ReadByExtension(const std::string& path, bool bitmap) {
 // the new object selected (in the style of the object it replaced).
 void FileCommands::FinishOpening(const std::string& path, bool bitmap, const Opening& opening,
                                  const MapExtent& extentBefore) {
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     host_.UpdateCursor();
     if (captionFollowsBitmap_ && bitmap) {
         caption_ = std::string(kMainCaption).append(PathFileName(path));
@@ -262,7 +258,6 @@ void FileCommands::FinishOpening(const std::string& path, bool bitmap, const Ope
             combo_.Refresh(true, 0);
         }
     }
-    host_.RefreshEditState();
     panels_.SetText(StatusPanel::Panel6, host_.DatumText());
 }
 
@@ -460,8 +455,6 @@ bool FileCommands::CloseAll() {
     model_.TrackStyleCounter = 0;
     model_.WaypointStyleCounter = 0;
     model_.MarkedCount = 0;
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     host_.RepaintMap();
     return true;
 }
@@ -507,7 +500,6 @@ void FileCommands::SaveObjectAs() {
             // Not written: the object stays as it was, changed and under its old name and kind.
             before.Restore(model_, *object);
             combo_.Refresh(false, selected);
-            host_.RefreshEditState();
             return;
         }
         const std::string oldName(object->FileName);
@@ -525,7 +517,6 @@ void FileCommands::SaveObjectAs() {
         combo_.SyncCurrent();
         state_.mapDirectory = PathDirectory(name);
         RebuildRecentFileMenu();
-        host_.RefreshEditState();
         return;
     }
 }
@@ -570,7 +561,6 @@ void FileCommands::NewMap() {
     // The object first: making it switches to the marking tool, and the map is to be scaled.
     objects_.AddObject();
     host_.StartScaling();
-    menu_.SetEnabled(kCmdBitmapFullView, false);
     window_.ShowMapAt({});
 }
 
@@ -605,8 +595,6 @@ void FileCommands::MapFromClipboard() {
     host_.SetRulersShown(false);
     host_.StartScaling();
     SizeViewToBitmap();
-    host_.RefreshEditState();
-    host_.RefreshViewState();
     host_.UpdateCursor();
     window_.ShowMapAt({});
 }

@@ -19,7 +19,7 @@
 #include "core/shell/menu_state.h"
 #include "core/shell/status_panels.h"
 #include "core/view/map_image.h"
-#include "core/view/screen_measures.h"
+#include "core/view/map_window_services.h"
 #include "core/view/view_state.h"
 
 namespace korvane {
@@ -41,15 +41,11 @@ struct FileCommandParts {
 };
 
 // What the file commands ask the main window to do.
-class FileCommandHost {
+class FileCommandHost : public virtual MapWindowServices {
 public:
     virtual ~FileCommandHost() = default;
-    virtual void RefreshEditState() = 0;
-    virtual void RefreshViewState() = 0;
-    virtual void UpdateCursor() = 0;
     virtual void SwitchTool(ToolModeNumber tool) = 0;
     virtual void UnmarkAll() = 0;
-    virtual void RepaintMap() = 0;
     virtual void RedrawCurrentObject() = 0;
     virtual void FitViewToData() = 0;
     virtual void SetGridShown(bool shown) = 0;
@@ -61,7 +57,6 @@ public:
     virtual void StopRealTimePlot() = 0;
     // The map datum's name, as the status bar and the calibration file show it.
     virtual std::string DatumText() const = 0;
-    virtual ScreenMeasures Screen() const = 0;
 };
 
 // The file commands of the main window: new map, open (from the dialog, the recent files and

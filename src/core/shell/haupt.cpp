@@ -61,11 +61,10 @@ Haupt::Haupt(SettingsFile settings, DisplayFacts display, LocaleInfo locale,
             *this),
       toolWindows_(model_, view_, window_, datum_, state_.distanceUnit, coordinates_, dialogs_, *this),
       printing_(*this, dialogs_, settings_, locale_, clock_, window_),
-      realtime_({model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_,
-                 state_, state_.RealTimeRunning},
-                *this),
-      profile_({model_, view_, window_, state_.distanceUnit, state_.speedUnit}, *this,
-               window_) {
+      realtime_(
+          {model_, view_, coordinates_, state_.serial, gps_, window_, window_, dialogs_, settings_, state_},
+          *this),
+      profile_({model_, view_, window_, state_.distanceUnit, state_.speedUnit}, *this, window_) {
     // Absolute from where they enter: the same files later, from any working directory.
     for (std::string& path : commandLineFiles_) {
         path = AbsolutePath(path);
@@ -101,6 +100,7 @@ void Haupt::FormPaint() {
         dialogs_.ShowInfoBox();
     }
     fileCommands_.OpenFromCommandLine(commandLineFiles_);
+    RefreshMenusAndPanels();
     state_.firstPaintDone = true;
 }
 
@@ -129,6 +129,7 @@ void Haupt::ExecuteCommand(int command) {
     const auto handler = handlers_.find(command);
     if (handler != handlers_.end()) {
         handler->second();
+        RefreshMenusAndPanels();
     }
 }
 
@@ -187,7 +188,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
                                                       .rubberBand = &band_,
                                                       .profileCursor = &profile_.Cursor()});
     if (outcome.defaultAltitude) {
-        lastAltitude_ = *outcome.defaultAltitude;
+        pfad_.OfferAltitude(*outcome.defaultAltitude);
     }
     if (outcome.Panel7) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
@@ -256,6 +257,7 @@ void Haupt::MapMouseUp(MouseButton button, PixelPoint at) {
 
 void Haupt::ObjectComboPicked(int index) {
     objectCommands_.ChangeCurrentObject(index);
+    RefreshMenusAndPanels();
 }
 
 void Haupt::PanelDoubleClicked(StatusPanel panel) {
@@ -321,7 +323,10 @@ void Haupt::SwitchTool(ToolModeNumber tool) {
 
 void Haupt::RefreshEditState() {
     const MenuFacts facts = Facts();
-    panels_.SetText(StatusPanel::Panel8, MarkedCountText());
+    // While the measuring or path tool holds the panels, the last one shows its course.
+    if (!panels_.PanelsBusy()) {
+        panels_.SetText(StatusPanel::Panel8, MarkedCountText());
+    }
     ApplyEditRules(menu_, facts);
     // Ids start again at 0 once no object is left, unless undo may still bring a removed object
     // back: a new object must not take its id, or the two would share their points.
@@ -334,6 +339,11 @@ void Haupt::RefreshViewState() {
     const MenuFacts facts = Facts();
     ApplyViewRules(menu_, facts);
     panels_.SetScaledTooltips(facts.Scaled());
+}
+
+void Haupt::RefreshMenusAndPanels() {
+    RefreshEditState();
+    RefreshViewState();
 }
 
 void Haupt::UpdateCursor() {
@@ -489,8 +499,6 @@ void Haupt::MarkingToolButton() {
     if (view_.ScaleState != kMapScaled) {
         if (view_.BaseDegX != 0.0 && view_.BaseDegY != 0.0) {
             view_.ScaleState = kMapScaled;
-            RefreshEditState();
-            RefreshViewState();
             ZoomBy(view_, 1.0, BitmapNamed());
             RepaintMap();
         } else {

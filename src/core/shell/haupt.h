@@ -99,7 +99,8 @@ public:
     bool FormCloseQuery();
 
     // The dispatcher: menu items, accelerators, toolbar buttons and pop-up items all come here.
-    // A number no command has is ignored.
+    // After the command, menus, toolbar and panels follow the state it left, so a handler need
+    // not refresh them. A number no command has is ignored.
     void ExecuteCommand(int command);
     bool HandlesCommand(int command) const { return handlers_.contains(command); }
     // CommandRegistry: the features put their commands here.
@@ -130,9 +131,18 @@ public:
 
     // The tool switch: panels, unfinished measurements and paths, the tool, cursor and ticks.
     void SwitchTool(ToolModeNumber tool) override;
+
+    // WindowServices and MapWindowServices: what every feature may ask of the window.
+    void RepaintMap() override { window_.RepaintMap(); }
+    void UpdateCursor() override;
     void RefreshEditState() override;
     void RefreshViewState() override;
-    void UpdateCursor() override;
+    bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
+    bool BitmapOpen() const override { return state_.BitmapOpen; }
+    std::optional<PixelSize> BitmapSize() const override;
+    // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
+    ScreenMeasures Screen() const override;
+
     // Enables or grays the download and upload commands.
     void SetTransferItems(bool enabled) override;
     // Enables the track and waypoint view items.
@@ -142,8 +152,6 @@ public:
 
     ViewState& View() { return view_; }
     const ViewState& View() const { return view_; }
-    // The screen's pixels and millimetres, as the scale and the 30-mm spacings need them.
-    ScreenMeasures Screen() const override;
     MainWindowState& State() { return state_; }
     const MainWindowState& State() const { return state_; }
     DocumentModel& Model() { return model_; }
@@ -160,11 +168,8 @@ public:
 
     // ObjectCommandHost: what the object commands need from the main window.
     void SwitchToMarkingTool() override { SwitchTool(kToolMarking); }
-    void RepaintMap() override { window_.RepaintMap(); }
     void RedrawCurrentObject() override { window_.RepaintMap(); }
     void FitViewToData() override;
-    bool BitmapNamed() const override { return !state_.BitmapFileName.empty(); }
-    bool BitmapOpen() const override { return state_.BitmapOpen; }
     void UnmarkAll() override;
     void FinishPath() override;
     bool FileExistsInMapDirectory(const std::string& fileName) const override;
@@ -181,6 +186,7 @@ public:
     // MapMouseHost and MarkingToolHost.
     MapTool* CurrentTool() override;
     bool RealTimeRunning() const override { return state_.RealTimeRunning; }
+    void SetRealTimeRunning(bool running) override { state_.RealTimeRunning = running; }
     void ShowMousePosition(std::string text) override {
         panels_.SetText(StatusPanel::Panel4, std::move(text));
     }
@@ -206,7 +212,8 @@ public:
     const TPfadZeichnen& PathTool() const { return pfad_; }
     // PathHost.
     PointLook CurrentPointLook() const override;
-    std::int16_t& LastAltitude() override { return lastAltitude_; }
+    // The altitude the point dialog offers for the next point set.
+    std::int16_t LastAltitude() const { return pfad_.LastAltitude(); }
     // ToolWindowHost.
     void PickObject(int index) override { ObjectComboPicked(index); }
 
@@ -232,7 +239,6 @@ public:
     ToolModeNumber ToolMode() const override { return state_.ToolMode; }
     bool RemoveCurrentObject() override { return objectCommands_.RemoveObject(false); }
     void ShowScalingStarted() override;
-    std::optional<PixelSize> BitmapSize() const override;
     void MapScaled() override;
     MapCalibrationState& Calibration() override { return state_.calibration; }
     void CalibrationChanged() override;
@@ -241,14 +247,19 @@ public:
     void ApplyCoordinateSystem(int coordSystem, bool letterMode) override;
 
     // StyleHost.
-    bool& ShowLineWidthsOption() override { return state_.ShowLineWidths; }
-    bool& OpaqueLabelsOption() override { return state_.OpaqueLabels; }
+    StyleOptions CurrentStyleOptions() const override { return {state_.ShowLineWidths, state_.OpaqueLabels}; }
+    void SetStyleOptions(StyleOptions options) override {
+        state_.ShowLineWidths = options.showLineWidths;
+        state_.OpaqueLabels = options.opaqueLabels;
+    }
     double PixelsPerMMX() const override { return state_.PixelsPerMMX; }
 
 private:
     void RegisterCommands();
     void ApplyStartTicks();
     MenuFacts Facts() const;
+    // Menus, pop-up, toolbar and panels after a command or a pick in the object box.
+    void RefreshMenusAndPanels();
     std::string MarkedCountText() const;
     void RestoreStatusPanels();
 
@@ -296,7 +307,6 @@ private:
     AreaTool printArea_;
     TMessen messen_;
     TPfadZeichnen pfad_;
-    std::int16_t lastAltitude_ = 0; // offered for the next point set
     ToolWindowCommands toolWindows_;
     SystemClock clock_;
     PrintCommands printing_;

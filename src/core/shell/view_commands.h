@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/base/command_registry.h"
 #include "core/base/locale_info.h"
 #include "core/geodesy/datum_record.h"
@@ -10,21 +8,13 @@
 #include "core/shell/main_window_port.h"
 #include "core/shell/main_window_state.h"
 #include "core/shell/menu_state.h"
-#include "core/view/screen_measures.h"
+#include "core/view/map_window_services.h"
 #include "core/view/view_state.h"
 
 namespace korvane {
 
 // What the view commands need from the main window besides the parts they change.
-class ViewCommandHost {
-public:
-    virtual ~ViewCommandHost() = default;
-    virtual void UpdateCursor() = 0;
-    virtual bool BitmapNamed() const = 0;
-    // The bitmap map's size in pixels, when one is named and held.
-    virtual std::optional<PixelSize> BitmapSize() const = 0;
-    virtual ScreenMeasures Screen() const = 0;
-};
+class ViewCommandHost : public virtual MapWindowServices {};
 
 // The commands of the view menu that change only how the map is shown: the grid and the rulers,
 // tracks, waypoints, labels and track dots, the toolbar, the crosshair, the units of distance

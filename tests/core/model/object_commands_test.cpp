@@ -40,6 +40,7 @@ public:
     void RefreshViewState() override { calls.push_back("RefreshViewState"); }
     void SetSearchItem(bool enabled) override { searchItemEnabled = enabled; }
     void RepaintMap() override { calls.push_back("RepaintMap"); }
+    void UpdateCursor() override {}
     void RedrawCurrentObject() override { calls.push_back("RedrawCurrentObject"); }
     void FitViewToData() override { calls.push_back("FitViewToData"); }
     bool BitmapNamed() const override { return bitmapNamed; }

@@ -771,6 +771,16 @@ TEST_F(FileCommandsTest, ANewMapIsAnEmptyObjectWaitingToBeScaled) {
     EXPECT_EQ(haupt.View().ViewWidth, 598);
 }
 
+// A new map has no bitmap to show whole, also after later commands refreshed the menus.
+TEST_F(FileCommandsTest, ANewMapKeepsBitmapFullViewGrayed) {
+    Haupt& haupt = StartedInMapDirectory();
+    haupt.ExecuteCommand(kCmdNew);
+    haupt.ExecuteCommand(kCmdCrosshair);
+    haupt.ExecuteCommand(kCmdAddObject);
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdScalingTool));
+    EXPECT_FALSE(haupt.Menu().Enabled(kCmdBitmapFullView));
+}
+
 TEST_F(FileCommandsTest, TheClipboardsBitmapBecomesANewMapToScale) {
     Haupt& haupt = StartedInMapDirectory("GRID=1\nCOORDS=1\n");
     // "Es befindet sich kein Bitmap in der Zwischenablage!"

@@ -290,6 +290,42 @@ TEST_F(HauptTest, CommandsReachTheWindowAndTheBoxes) {
     EXPECT_EQ(dialogs_.WindowsShown(), (std::vector<std::string>{"TInfo", "TCredit"}));
 }
 
+// A command's handler changes the state and leaves menus, toolbar and panels to the dispatcher.
+TEST_F(HauptTest, TheDispatcherRefreshesMenusToolbarAndPanelsAfterEveryCommand) {
+    constexpr int kMarkAndAdd = 998;
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", false);
+    haupt.RefreshEditState();
+    haupt.RefreshViewState();
+    ASSERT_FALSE(haupt.Menu().Enabled(kCmdCut));
+    ASSERT_FALSE(haupt.Menu().Enabled(kCmdCombineObjects));
+    haupt.On(kMarkAndAdd, [&] {
+        haupt.Model().PointList().Get(0)->Marked = 1;
+        haupt.Model().MarkedCount = 1;
+        AddLoadedObject("/daten/B.TRK", false);
+    });
+
+    haupt.ExecuteCommand(kMarkAndAdd);
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdCut));
+    EXPECT_TRUE(haupt.Menu().Popup(PopupItem::Loeschen2).enabled);
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), "1");
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdCombineObjects));
+    EXPECT_TRUE(haupt.Menu().ObjectCombo().visible);
+}
+
+// The refresh after a command leaves the course the measuring tool shows in the last panel.
+TEST_F(HauptTest, ACommandWhileMeasuringKeepsTheToolsPanels) {
+    Haupt& haupt = Started();
+    AddLoadedObject("/daten/A.TRK", false);
+    haupt.ExecuteCommand(kCmdMeasureTool);
+    const std::string course = haupt.Panels().Text(StatusPanel::Panel8);
+    ASSERT_NE(course, "0");
+    haupt.ExecuteCommand(kCmdGrid);
+    EXPECT_TRUE(haupt.State().GridShown);
+    EXPECT_TRUE(haupt.Panels().PanelsBusy());
+    EXPECT_EQ(haupt.Panels().Text(StatusPanel::Panel8), course);
+}
+
 TEST_F(HauptTest, TheAcceleratorsGoThroughTheTableFirst) {
     Haupt& haupt = Started();
     EXPECT_TRUE(haupt.KeyDown({Key::C, false, true, false}));

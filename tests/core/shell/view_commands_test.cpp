@@ -17,8 +17,12 @@ using testing::TempDir;
 
 class CountingHost : public ViewCommandHost {
 public:
+    void RepaintMap() override {}
     void UpdateCursor() override { ++cursorUpdates; }
+    void RefreshEditState() override {}
+    void RefreshViewState() override {}
     bool BitmapNamed() const override { return false; }
+    bool BitmapOpen() const override { return false; }
     std::optional<PixelSize> BitmapSize() const override { return std::nullopt; }
     ScreenMeasures Screen() const override { return {1280, 1024, 320.0, 256.0}; }
 
