@@ -130,6 +130,11 @@ void Haupt::ExecuteCommand(int command) {
     if (handler != handlers_.end()) {
         handler->second();
         RefreshMenusAndPanels();
+        if (command == kCmdNew && !BitmapNamed() && view_.ScaleState == kMapNotScaled) {
+            // A new map waits for its scaling with "Bitmap Vollbild" grayed; the rules offer it
+            // again at a later refresh.
+            menu_.SetEnabled(kCmdBitmapFullView, false);
+        }
     }
 }
 

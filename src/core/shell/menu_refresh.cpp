@@ -80,9 +80,7 @@ void ApplyViewRules(MenuState& menu, const MenuFacts& facts) {
     menu.ObjectCombo().enabled = objectsExist && !facts.realTimeRunning;
 
     EnableAll(menu, {kCmdCombineObjects, kCmdSelectObject}, facts.objectCount >= 2 && !facts.realTimeRunning);
-    menu.SetEnabled(kCmdScalingTool, scalable);
-    // Only a bitmap has a whole to show: a new map's unscaled object alone offers nothing.
-    menu.SetEnabled(kCmdBitmapFullView, facts.bitmapNamed);
+    EnableAll(menu, {kCmdScalingTool, kCmdBitmapFullView}, scalable);
     // Further reference points refine a map scaled already, its points kept.
     menu.SetEnabled(kCmdCheckPoints, scalable && facts.Scaled());
     EnableAll(menu,

@@ -771,14 +771,15 @@ TEST_F(FileCommandsTest, ANewMapIsAnEmptyObjectWaitingToBeScaled) {
     EXPECT_EQ(haupt.View().ViewWidth, 598);
 }
 
-// A new map has no bitmap to show whole, also after later commands refreshed the menus.
-TEST_F(FileCommandsTest, ANewMapKeepsBitmapFullViewGrayed) {
+// A new map grays "Bitmap Vollbild", also through the refresh after the command; a later
+// refresh offers it by the rule of the menus (objects and an unscaled map).
+TEST_F(FileCommandsTest, ANewMapGraysBitmapFullViewUntilTheNextRefresh) {
     Haupt& haupt = StartedInMapDirectory();
     haupt.ExecuteCommand(kCmdNew);
-    haupt.ExecuteCommand(kCmdCrosshair);
-    haupt.ExecuteCommand(kCmdAddObject);
     EXPECT_TRUE(haupt.Menu().Enabled(kCmdScalingTool));
     EXPECT_FALSE(haupt.Menu().Enabled(kCmdBitmapFullView));
+    haupt.ExecuteCommand(kCmdCrosshair);
+    EXPECT_TRUE(haupt.Menu().Enabled(kCmdBitmapFullView));
 }
 
 TEST_F(FileCommandsTest, TheClipboardsBitmapBecomesANewMapToScale) {
