@@ -16,10 +16,12 @@
 #include "core/model/undo_step_scope.h"
 #include "support/edit_notation.h"
 #include "support/point_notation.h"
+#include "support/random_edits.h"
 
 namespace korvane {
 namespace {
 
+using testing::ExpectSameList;
 using testing::PlainStyles;
 
 // The largest list the property runs on: as many points as a list can hold, less room for the
@@ -35,13 +37,6 @@ struct EditState {
     int current = -1;
     std::int32_t undoStep = 0;
 };
-
-bool SamePoint(const TGpsPoint& a, const TGpsPoint& b, bool compareMarks) {
-    return a.Kind == b.Kind && a.Ident == b.Ident && a.Lon == b.Lon && a.Lat == b.Lat && a.Alt == b.Alt &&
-           a.RouteName == b.RouteName && a.Note1 == b.Note1 && a.Note2 == b.Note2 && a.Comment == b.Comment &&
-           a.DateTime == b.DateTime && a.Proximity == b.Proximity && a.ObjectTag == b.ObjectTag &&
-           (!compareMarks || a.Marked == b.Marked);
-}
 
 // Random actions of every kind that can be undone (cut, paste, delete, delete one, join, split,
 // set point, remove object), with marking in between and undo and redo interleaved at random.
@@ -78,23 +73,8 @@ public:
     const std::string& Log() const { return log_; }
 
 private:
-    int Pick(int count) { return static_cast<int>(random_() % static_cast<std::uint32_t>(count)); }
-
-    TGpsPoint NewPoint(char kind, std::uint16_t tag) {
-        TGpsPoint point;
-        point.Kind = kind;
-        point.Ident = "P" + std::to_string(serial_++);
-        testing::PlacePoint(point, {5 + Pick(590), 5 + Pick(390)});
-        point.Alt = static_cast<std::int16_t>(Pick(3000) - 500);
-        point.Note1 = "n" + std::to_string(Pick(100));
-        point.Note2 = "m" + std::to_string(Pick(100));
-        point.Comment = "Kommentar " + std::to_string(Pick(1000));
-        point.RouteName = kind == kWaypointKind ? "ROUTE" : "";
-        point.DateTime = 45000.0 + Pick(100000) / 1000.0;
-        point.Proximity = Pick(500) / 10.0;
-        point.ObjectTag = tag;
-        return point;
-    }
+    int Pick(int count) { return random_.Pick(count); }
+    TGpsPoint NewPoint(char kind, std::uint16_t tag) { return random_.NewPoint(kind, tag); }
 
     // Objects of tracks with several segments and of waypoints, `points_` points in all.
     void Build() {
@@ -223,22 +203,8 @@ private:
         log_ += " two";
     }
 
-    // The end points of two random segments, as a join wants them.
     void MarkTwoEnds() {
-        UnmarkAllPoints(model_, marked_);
-        std::vector<TPointList<TGpsPoint>::Node*> ends;
-        for (auto* node = model_.PointList().Head(); node != nullptr; node = node->Next()) {
-            if (BeginsSegment(node->Item().ObjectTag) || node->Next() == nullptr ||
-                BeginsSegment(node->Next()->Item().ObjectTag)) {
-                ends.push_back(node);
-            }
-        }
-        for (int count = 0; count < 2 && !ends.empty(); ++count) {
-            auto* node = ends[static_cast<std::size_t>(Pick(static_cast<int>(ends.size())))];
-            if (node->Item().Marked == 0) {
-                ToggleMark(node->Item(), marked_);
-            }
-        }
+        random_.MarkTwoSegmentEnds(model_, marked_, std::nullopt);
         log_ += " two-ends";
     }
 
@@ -399,19 +365,6 @@ private:
         return state;
     }
 
-    static void ExpectSameList(const std::vector<TGpsPoint>& actual, const std::vector<TGpsPoint>& expected,
-                               const std::string& what, bool compareMarks) {
-        ASSERT_EQ(actual.size(), expected.size()) << what;
-        for (std::size_t index = 0; index < actual.size(); ++index) {
-            const TGpsPoint& a = actual[index];
-            const TGpsPoint& e = expected[index];
-            ASSERT_TRUE(SamePoint(a, e, compareMarks))
-                << what << ": point " << index << " is " << a.Ident.str() << ":" << a.ObjectTag
-                << (a.Marked ? "*" : "") << ", was " << e.Ident.str() << ":" << e.ObjectTag
-                << (e.Marked ? "*" : "");
-        }
-    }
-
     static void ExpectSameState(const EditState& actual, const EditState& expected, const std::string& what) {
         ExpectSameList(actual.points, expected.points, what, true);
         EXPECT_EQ(actual.marked, expected.marked) << what;
@@ -420,12 +373,11 @@ private:
         EXPECT_EQ(actual.undoStep, expected.undoStep) << what;
     }
 
-    std::mt19937 random_;
+    testing::RandomEdits random_;
     int points_;
     DocumentModel model_;
     PlainStyles styles_;
     std::int32_t marked_ = 0;
-    int serial_ = 0;
     std::vector<TGpsPoint> base_;                    // the list that undoing every step gives back
     std::vector<std::vector<TGpsPoint>> undoExpect_; // the list before each action that can be undone
     // For each undo that can be redone: the state before it, and the list before its action.
