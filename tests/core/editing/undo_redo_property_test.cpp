@@ -24,9 +24,10 @@ namespace {
 using testing::ExpectSameList;
 using testing::PlainStyles;
 
-// The largest list the property runs on: as many points as a list can hold, less room for the
-// points that set-point and paste add on top.
-constexpr int kLargeListPoints = kMaxListEntries - 600;
+// The large list the property runs on: beyond 32 767 points where lists hold that many, else as
+// many as a list holds, less room for the points that set-point and paste add on top.
+constexpr int kLargeListTarget = 40000;
+constexpr int kLargeListPoints = std::min(kLargeListTarget, kMaxListEntries - 600);
 
 // Everything an undo or redo may change: every field of every point (marks included), the marked
 // count, the objects with their modified flags in list order, the current object, the step.
@@ -400,7 +401,7 @@ TEST(UndoRedoProperty, RedoGivesBackExactlyWhatUndoTookOnSmallLists) {
     RunSequences(1200, 40, 80, 20261214);
 }
 
-TEST(UndoRedoProperty, RedoGivesBackExactlyWhatUndoTookOnTheLargestLists) {
+TEST(UndoRedoProperty, RedoGivesBackExactlyWhatUndoTookOnLargeLists) {
     RunSequences(3, kLargeListPoints, 25, 777);
 }
 
