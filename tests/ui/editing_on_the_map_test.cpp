@@ -156,12 +156,18 @@ private slots:
             PopupItem item;
             bool enabled;
         } expected[] = {
-            {PopupItem::Rueckgaengig2, false},      {PopupItem::Wiederherstellen2, false},
-            {PopupItem::Markierungaufheben2, true}, {PopupItem::Ausschneiden1, true},
-            {PopupItem::Kopieren1, true},           {PopupItem::Einfgen1, false},
-            {PopupItem::Loeschen2, true},           {PopupItem::ObjektMarkieren1, true},
-            {PopupItem::StreckeMarkieren1, false},  {PopupItem::Endpunktemarkieren1, false},
-            {PopupItem::Pfadtrennen2, true},        {PopupItem::Pfadverbinden1, true},
+            {PopupItem::Rueckgaengig2, false},
+            {PopupItem::Wiederherstellen2, false},
+            {PopupItem::Markierungaufheben2, true},
+            {PopupItem::Ausschneiden1, true},
+            {PopupItem::Kopieren1, true},
+            {PopupItem::Einfgen1, false},
+            {PopupItem::Loeschen2, true},
+            {PopupItem::ObjektMarkieren1, true},
+            {PopupItem::StreckeMarkieren1, false},
+            {PopupItem::Endpunktemarkieren1, false},
+            {PopupItem::Pfadtrennen2, true},
+            {PopupItem::Pfadverbinden1, true},
             {PopupItem::Berechnen2, true},
         };
         for (const auto& entry : expected) {

@@ -65,8 +65,7 @@ void TPfadZeichnen::EraseRubberLine(Canvas& canvas) const {
     const PixelPoint last = PixelOf(last_);
     canvas.Line(last, PixelOf(current_), PathPen(PenMode::NotXor));
     canvas.Line(last, {last.x + 1, last.y}, PathPen(PenMode::Copy));
-    TZeichnen().DrawPoint(canvas, last.x, last.y, true, 0, false, false,
-                          host_.CurrentPointLook().trackDotsHidden);
+    TZeichnen().DrawPoint(canvas, last.x, last.y, true, 0, false, false, host_.CurrentPointLook().trackDotsHidden);
 }
 
 void TPfadZeichnen::Finish() {
