@@ -1,6 +1,6 @@
 // The edit commands on a list as full as lists get (32 767 points): each must walk the list
-// once, so that marking, cutting, pasting, deleting, joining and undoing any of them stays far
-// below a tenth of a second. A walk from the head for every point would take seconds.
+// once, so that marking, cutting, pasting, deleting, joining and undoing or redoing any of them
+// stays far below a tenth of a second. A walk from the head for every point would take seconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "core/editing/clipboard.h"
 #include "core/editing/marking.h"
+#include "core/editing/redo.h"
 #include "core/editing/track_join.h"
 #include "core/editing/undo.h"
 #include "core/model/delete_points.h"
@@ -101,6 +102,19 @@ void Delete(DocumentModel& model, std::int32_t&, const StyleSource&) {
 void UndoLast(DocumentModel& model, std::int32_t& marked, const StyleSource& styles) {
     benchmark::DoNotOptimize(Undo(model, styles, marked));
 }
+void RedoLast(DocumentModel& model, std::int32_t& marked, const StyleSource&) {
+    benchmark::DoNotOptimize(Redo(model, marked));
+}
+
+// `prepare`, and the action it ends with undone: what redo takes forward again.
+template <class Prepare> auto ThenUndone(Prepare prepare) {
+    return [prepare](DocumentModel& model) {
+        std::int32_t marked = prepare(model);
+        const NoStyles styles;
+        Undo(model, styles, marked);
+        return marked;
+    };
+}
 
 void BM_Cut(benchmark::State& state) {
     const int every = static_cast<int>(state.range(0));
@@ -122,6 +136,17 @@ void BM_UndoCut(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoCut)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+void BM_RedoCut(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    TimeOnFreshModels(state, ThenUndone([every](DocumentModel& model) {
+                          std::int32_t marked = FullListMarked(model, every);
+                          CutMarked(model, marked);
+                          return marked;
+                      }),
+                      RedoLast);
+}
+BENCHMARK(BM_RedoCut)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 void BM_Delete(benchmark::State& state) {
     const int every = static_cast<int>(state.range(0));
     TimeOnFreshModels(
@@ -141,6 +166,17 @@ void BM_UndoDelete(benchmark::State& state) {
         UndoLast);
 }
 BENCHMARK(BM_UndoDelete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_RedoDelete(benchmark::State& state) {
+    const int every = static_cast<int>(state.range(0));
+    TimeOnFreshModels(state, ThenUndone([every](DocumentModel& model) {
+                          FullListMarked(model, every);
+                          DeletePoints(model, true, kEveryObjectId);
+                          return 0;
+                      }),
+                      RedoLast);
+}
+BENCHMARK(BM_RedoDelete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The whole clipboard of 32 767 points pasted into an empty list, and the paste undone.
 std::int32_t FullClipboard(DocumentModel& model) {
@@ -168,6 +204,16 @@ void BM_UndoPaste(benchmark::State& state) {
         UndoLast);
 }
 BENCHMARK(BM_UndoPaste)->Unit(benchmark::kMillisecond);
+
+void BM_RedoPaste(benchmark::State& state) {
+    TimeOnFreshModels(state, ThenUndone([](DocumentModel& model) {
+                          FullClipboard(model);
+                          Paste(model, 10, false);
+                          return 0;
+                      }),
+                      RedoLast);
+}
+BENCHMARK(BM_RedoPaste)->Unit(benchmark::kMillisecond);
 
 void BM_Copy(benchmark::State& state) {
     DocumentModel model;
@@ -216,6 +262,16 @@ void BM_UndoJoin(benchmark::State& state) {
         UndoLast);
 }
 BENCHMARK(BM_UndoJoin)->Unit(benchmark::kMillisecond);
+
+void BM_RedoJoin(benchmark::State& state) {
+    TimeOnFreshModels(state, ThenUndone([](DocumentModel& model) {
+                          std::int32_t marked = AddTracksToJoin(model);
+                          JoinTracks(model, marked);
+                          return marked;
+                      }),
+                      RedoLast);
+}
+BENCHMARK(BM_RedoJoin)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace korvane

@@ -14,6 +14,7 @@
 #include "core/view/view_transform.h"
 #include "loaded_map.h"
 #include "ui/shell/btn_form.h"
+#include "ui/shell/main_menu_bar.h"
 #include "ui/shell/paintbox_popup.h"
 #include "ui/shell/status_bar_panel.h"
 #include "ui/view/map_area.h"
@@ -99,6 +100,47 @@ private slots:
         QVERIFY(!window_->Popup()->Action(PopupItem::Rueckgaengig2)->isEnabled());
     }
 
+    // Redo stands under undo in the edit menu and the pop-up, enabled exactly while an undone
+    // step can be taken forward again; Ctrl+Y, Ctrl+Shift+Z and both items take it forward.
+    void redoByItsKeysAndItems() {
+        QAction* menuItem = window_->MainMenu()->Action(korvane::kCmdRedo);
+        QAction* popupItem = window_->Popup()->Action(PopupItem::Wiederherstellen2);
+        QVERIFY(menuItem != nullptr);
+        QCOMPARE(menuItem->text(), QString("&Wiederherstellen\tStrg+Y"));
+        QCOMPARE(popupItem->text(), QString("&Wiederherstellen\tStrg+Y"));
+        QVERIFY(!menuItem->isEnabled());
+        QVERIFY(!popupItem->isEnabled());
+        DragAround(FirstSegmentPixels());
+        QTest::keyClick(window_->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!menuItem->isEnabled());
+        QVERIFY(!popupItem->isEnabled());
+
+        const std::function<void()> ways[] = {
+            [&] { QTest::keyClick(window_->windowHandle(), Qt::Key_Y, Qt::ControlModifier); },
+            [&] {
+                QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            },
+            [&] { menuItem->trigger(); },
+            [&] { popupItem->trigger(); },
+        };
+        for (const auto& redo : ways) {
+            QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(window_->Core().Model().PointCount(), 7);
+            QVERIFY(menuItem->isEnabled());
+            QVERIFY(popupItem->isEnabled());
+            redo();
+            QCOMPARE(window_->Core().Model().PointCount(), 4);
+            QVERIFY(!menuItem->isEnabled());
+            QVERIFY(!popupItem->isEnabled());
+            QVERIFY(window_->Popup()->Action(PopupItem::Rueckgaengig2)->isEnabled());
+        }
+        // A new action after an undo leaves nothing to redo.
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(!menuItem->isEnabled());
+        QVERIFY(!popupItem->isEnabled());
+    }
+
     void theRightButtonOpensThePopupWithWhatTheMarksAllow() {
         // Two points marked by clicks: what works on two points is offered, nothing that needs one.
         for (const int index : {2, 3}) {
@@ -115,6 +157,7 @@ private slots:
             bool enabled;
         } expected[] = {
             {PopupItem::Rueckgaengig2, false},
+            {PopupItem::Wiederherstellen2, false},
             {PopupItem::Markierungaufheben2, true},
             {PopupItem::Ausschneiden1, true},
             {PopupItem::Kopieren1, true},

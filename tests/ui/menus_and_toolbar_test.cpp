@@ -78,6 +78,7 @@ const char* const kShippedMenu = R"(&Datei
   199 &Beenden|Alt+F4
 &Bearbeiten
   201 &Rückgängig|Strg+Z G
+  203 &Wiederherstellen|Strg+Y G
   202 Markierunge&n aufheben G
   -
   211 A&usschneiden|Strg+X G
@@ -236,7 +237,7 @@ private slots:
         QStringList lines;
         Dump(window_->Popup(), "", lines);
         QCOMPARE(lines,
-                 QStringList({"201 &Rückgängig|Strg+Z", "202 Markierunge&n aufheben",
+                 QStringList({"201 &Rückgängig|Strg+Z", "203 &Wiederherstellen|Strg+Y", "202 Markierunge&n aufheben",
                               "211 A&usschneiden|Strg+X", "212 &Kopieren|Strg+C", "213 E&infügen|Strg+V",
                               "214 &Löschen|Entf", "> &Markieren spezial", "  232 &Objekt markieren",
                               "  233 &Strecke markieren", "  234 &Endpunkte markieren",

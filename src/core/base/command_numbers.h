@@ -30,6 +30,7 @@ enum CommandNumber : int {
 
     kCmdUndo = 201,
     kCmdUnmarkAll = 202,
+    kCmdRedo = 203,
     kCmdCut = 211,
     kCmdCopy = 212,
     kCmdPaste = 213,

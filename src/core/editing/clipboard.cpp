@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/model/successor_rule.h"
+#include "core/model/undo_step_scope.h"
 
 namespace korvane {
 
@@ -36,9 +37,8 @@ std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_
     return BeginsSegment(record.ObjectTag) || KeptApart(record) ? start : objectId;
 }
 
-// Takes the points of a paste out again, with their undo records: from `first` to the end of
-// the list, and the last `records` records of the undo list.
-void RemovePasted(DocumentModel& model, Node* first, int records) {
+// Takes the points of a paste out again: from `first` to the end of the list.
+void RemovePasted(DocumentModel& model, Node* first) {
     auto& points = model.PointList();
     while (first != nullptr) {
         Node* const next = first->Next();
@@ -46,11 +46,6 @@ void RemovePasted(DocumentModel& model, Node* first, int records) {
         first = next;
     }
     points.ResetCursor();
-    auto& undo = model.UndoList();
-    for (; records > 0 && undo.Tail() != nullptr; --records) {
-        undo.RemoveNode(undo.Tail());
-    }
-    undo.ResetCursor();
 }
 
 } // namespace
@@ -58,7 +53,7 @@ void RemovePasted(DocumentModel& model, Node* first, int records) {
 int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
     auto& points = model.PointList();
     model.ClearClip();
-    model.MakeUndoRoom(markedCount);
+    UndoStepScope step(model, markedCount);
     int removed = 0;
     int kept = 0; // marked points that stay because their undo record could not be stored
     int index = 0;
@@ -74,8 +69,7 @@ int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
         const std::uint16_t tagBefore = point.ObjectTag;
         const std::uint16_t successorTagBefore = successor != nullptr ? successor->ObjectTag : 0;
         ApplySuccessorRule(point, successor);
-        TEditRecord record = EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved);
-        if (!model.AppendUndo(record)) {
+        if (!step.TryRecord(RemovedPoint{index, point})) {
             // Without its undo record the point may not leave: undo could not bring it back.
             point.ObjectTag = tagBefore;
             if (successor != nullptr) {
@@ -86,15 +80,13 @@ int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
             node = next;
             continue;
         }
-        record.Op = EditOp::Clipboard;
-        model.AppendClip(record);
+        model.AppendClip(EditRecordOf(point, point.ObjectTag, index, EditOp::Clipboard));
         points.RemoveNode(node);
         ++removed;
         node = next;
     }
     points.ResetCursor();
     markedCount = kept;
-    ++model.UndoStep;
     return removed;
 }
 
@@ -135,8 +127,10 @@ PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
     if (model.ClipCount() > model.PointRoom()) {
         return result;
     }
+    // Pasting into a fresh document leaves no history to undo into.
+    std::optional<UndoStepScope> step;
     if (!fresh) {
-        model.MakeUndoRoom(model.ClipCount());
+        step.emplace(model, model.ClipCount());
     }
     const int start = model.PointCount();
     Node* next = nullptr; // the point pasted last, which the next one goes before
@@ -144,39 +138,39 @@ PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
         const TEditRecord& record = clip->Item();
         const std::uint16_t tag = PastedTag(record, next != nullptr ? &next->Item() : nullptr, objectId);
         Node* const inserted = model.InsertPointBefore(PointOf(record, tag), next);
-        if (inserted != nullptr &&
-            (fresh || model.AppendUndo(EditRecordOf(inserted->Item(), tag, start, EditOp::PointInserted)))) {
+        if (inserted != nullptr && (!step || step->TryRecord(InsertedPoint{start}))) {
             next = inserted;
             ++result.inserted;
             result.extent.Widen(record.Lon, record.Lat);
             continue;
         }
         // Out of memory: a part of the clipboard would be a different line than the one cut.
-        RemovePasted(model, inserted != nullptr ? inserted : next, fresh ? 0 : result.inserted);
+        RemovePasted(model, inserted != nullptr ? inserted : next);
+        if (step) {
+            step->Discard();
+        }
         return {};
     }
     if (next != nullptr) {
         next->Item().ObjectTag = WithSegmentDigit(next->Item().ObjectTag, kSegmentStart);
     }
     model.PointList().ResetCursor();
-    if (!fresh) {
-        ++model.UndoStep;
-    }
     return result;
 }
 
 void DeleteOne(DocumentModel& model, Node* node, int index, std::int32_t& markedCount) {
-    model.MakeUndoRoom(1);
+    UndoStepScope step(model, 1);
     TGpsPoint& point = node->Item();
     Node* const next = node->Next();
     const std::uint16_t tagBefore = point.ObjectTag;
     const std::uint16_t nextTagBefore = next != nullptr ? next->Item().ObjectTag : 0;
     ApplySuccessorRule(point, next != nullptr ? &next->Item() : nullptr);
-    if (!model.AppendUndo(EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved))) {
+    if (!step.TryRecord(RemovedPoint{index, point})) {
         point.ObjectTag = tagBefore;
         if (next != nullptr) {
             next->Item().ObjectTag = nextTagBefore;
         }
+        step.Discard();
         return;
     }
     if (point.Marked != 0) {
@@ -184,11 +178,10 @@ void DeleteOne(DocumentModel& model, Node* node, int index, std::int32_t& marked
     }
     model.PointList().RemoveNode(node);
     model.PointList().ResetCursor();
-    ++model.UndoStep;
 }
 
 std::uint64_t UndoRecordBytes() {
-    return sizeof(TPointList<TEditRecord>::Node) + kAllocatorOverhead;
+    return sizeof(TPointList<UndoRecord>::Node) + kAllocatorOverhead;
 }
 
 bool EnoughMemoryForUndo(const AvailableMemory& memory, std::int32_t markedCount) {

@@ -5,6 +5,7 @@
 #include "core/base/command_numbers.h"
 #include "core/editing/clipboard.h"
 #include "core/editing/marking.h"
+#include "core/editing/redo.h"
 #include "core/editing/track_join.h"
 #include "core/editing/undo.h"
 #include "core/messages/message_catalogue.h"
@@ -15,6 +16,7 @@ namespace korvane {
 
 void EditingCommands::RegisterCommands(CommandRegistry& registry) {
     registry.On(kCmdUndo, [this] { UndoCommand(); });
+    registry.On(kCmdRedo, [this] { RedoCommand(); });
     registry.On(kCmdUnmarkAll, [this] { UnmarkAll(); });
     registry.On(kCmdCut, [this] { Cut(); });
     registry.On(kCmdCopy, [this] { Copy(); });
@@ -67,6 +69,26 @@ void EditingCommands::UndoCommand() {
             object->Modified = true;
         }
     }
+    host_.RepaintMap();
+}
+
+void EditingCommands::RedoCommand() {
+    if (model_.RedoCount() == 0) {
+        return;
+    }
+    // A path in progress would go on from its last point while the points redone come after it.
+    host_.FinishPath();
+    {
+        const BusyScope busy(busy_);
+        Redo(model_, model_.MarkedCount);
+    }
+    combo_.Fill();
+    combo_.Select(Current());
+    if (model_.PointCount() > 0) {
+        FitViewToRemainingPoints();
+    }
+    host_.RefreshEditState();
+    host_.RefreshViewState();
     host_.RepaintMap();
 }
 

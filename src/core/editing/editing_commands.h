@@ -16,7 +16,7 @@ namespace korvane {
 
 // The commands of the edit menu and the map's pop-up menu that work on marked points: undo,
 // unmark all, cut, copy, paste, delete, mark object, mark segment, mark end points, join and
-// split tracks.
+// split tracks, and redo of what undo took back.
 //
 // Undo history: every change of the point list that these commands make is recorded and can be
 // undone, with two exceptions that clear the history instead, so that no older record is ever
@@ -37,6 +37,7 @@ public:
     void UseAvailableMemory(const AvailableMemory& memory) { memory_ = &memory; }
 
     void UndoCommand();
+    void RedoCommand();
     void UnmarkAll();
     void Cut();
     void Copy();

@@ -25,6 +25,8 @@ public:
     // The point-setting tool steps its unfinished path back by the point that an undo is about
     // to remove.
     virtual void StepBackPath() = 0;
+    // The point-setting tool ends its unfinished path, as a right click does.
+    virtual void FinishPath() = 0;
 };
 
 } // namespace korvane

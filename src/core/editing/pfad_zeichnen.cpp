@@ -9,8 +9,8 @@
 #include "core/geodesy/position_limits.h"
 #include "core/messages/message_catalogue.h"
 #include "core/messages/message_codes.h"
-#include "core/model/edit_record.h"
 #include "core/model/map_styles.h"
+#include "core/model/undo_step_scope.h"
 #include "core/view/map_renderer.h"
 #include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
@@ -126,14 +126,9 @@ bool TPfadZeichnen::AddUndoable(const TGpsPoint& point) {
         return false;
     }
     Current()->Modified = true;
-    const TEditRecord record =
-        EditRecordOf(point, point.ObjectTag, model_.PointCount() - 1, EditOp::PointInserted);
-    if (model_.MakeUndoRoom(1) && model_.AppendUndo(record)) {
-        ++model_.UndoStep;
-    } else {
-        // A step that cannot be undone must not leave older steps to be replayed on a list
-        // they no longer describe.
-        model_.ClearUndo();
+    {
+        UndoStepScope step(model_, 1);
+        step.Record(InsertedPoint{model_.PointCount() - 1});
     }
     host_.RefreshEditState();
     return true;
@@ -156,7 +151,8 @@ void TPfadZeichnen::SetWaypoint(const TGpsPoint& entered, PixelPoint at) {
     const TMapObject& object = *Current();
     const PointLook look = host_.CurrentPointLook();
     map_.DrawOnMap([&](Canvas& canvas) {
-        TZeichnen().DrawPoint(canvas, at.x, at.y, false, object.SymbolNumber, false, true, look.trackDotsHidden);
+        TZeichnen().DrawPoint(canvas, at.x, at.y, false, object.SymbolNumber, false, true,
+                              look.trackDotsHidden);
         if (look.labels) {
             canvas.TextOut({at.x + 5, at.y + 5}, Cp1252ToUtf8(point.Ident.view()), WaypointLabelFont(object),
                            TextAlign::TopLeft, Brush{kWhite, !look.opaqueLabels});
@@ -194,13 +190,15 @@ void TPfadZeichnen::SetTrackPoint(const TGpsPoint& entered, PixelPoint at) {
         });
         const double leg =
             last == at ? 0.0
-                       : GeoDistance(last_.lat, last_.lon, position.lat, position.lon, datum_.Da, datum_.Df).distance;
+                       : GeoDistance(last_.lat, last_.lon, position.lat, position.lon, datum_.Da, datum_.Df)
+                             .distance;
         last_ = current_ = position;
         total_ = RoundReal48(total_ + leg);
         texts_.total = DistanceText(total_, Unit());
         ShowTexts();
     }
-    map_.DrawOnMap([&](Canvas& canvas) { TZeichnen().DrawPoint(canvas, at.x, at.y, true, 0, false, false, hideDots); });
+    map_.DrawOnMap(
+        [&](Canvas& canvas) { TZeichnen().DrawPoint(canvas, at.x, at.y, true, 0, false, false, hideDots); });
     ++pathPointCount_;
 }
 

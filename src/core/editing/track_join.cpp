@@ -1,6 +1,7 @@
 #include "core/editing/track_join.h"
 
 #include "core/messages/message_codes.h"
+#include "core/model/undo_step_scope.h"
 
 namespace korvane {
 
@@ -18,33 +19,6 @@ bool IsStart(const Node* node) {
 
 void SetDigit(Node* node, int digit) {
     node->Item().ObjectTag = WithSegmentDigit(node->Item().ObjectTag, digit);
-}
-
-// An undo record of a join or split: a track point's record with empty texts and zero reals,
-// but for the fields that carry list indexes.
-TEditRecord IndexRecord(EditOp op, int position) {
-    TEditRecord record;
-    record.Kind = kTrackPointKind;
-    record.Position = static_cast<std::int16_t>(position);
-    record.Op = op;
-    return record;
-}
-
-void RecordDigit(DocumentModel& model, EditOp op, int position) {
-    model.AppendUndo(IndexRecord(op, position));
-}
-
-void RecordMove(DocumentModel& model, int first, int stop, int position) {
-    TEditRecord record = IndexRecord(EditOp::RunMoved, position);
-    record.Lon = first;
-    record.Lat = stop;
-    model.AppendUndo(record);
-}
-
-void RecordReverse(DocumentModel& model, int first, int last) {
-    TEditRecord record = IndexRecord(EditOp::RunReversed, last);
-    record.Alt = static_cast<std::int16_t>(first);
-    model.AppendUndo(record);
 }
 
 struct MarkedPoint {
@@ -130,9 +104,8 @@ TrackEditResult SplitTrack(DocumentModel& model, std::int32_t markedCount) {
         next->Item().Kind == kWaypointKind || IsStart(next)) {
         return TrackEditResult::CannotSplit;
     }
-    model.MakeUndoRoom(1);
-    RecordDigit(model, EditOp::SegmentStartGained, second.index);
-    ++model.UndoStep;
+    UndoStepScope step(model, 1);
+    step.Record(GainedSegmentStart{second.index});
     SetDigit(next, kSegmentStart);
     return TrackEditResult::Done;
 }
@@ -155,7 +128,7 @@ TrackEditResult JoinTracks(DocumentModel& model, std::int32_t markedCount) {
     if (a.point.node == b.other && b.point.node == a.other) {
         return TrackEditResult::CannotJoin; // the two ends of one segment
     }
-    model.MakeUndoRoom(kJoinRecordsAtMost);
+    UndoStepScope step(model, kJoinRecordsAtMost);
     auto& points = model.PointList();
     Node* const nodeA = a.point.node;
     Node* const nodeB = b.point.node;
@@ -166,48 +139,47 @@ TrackEditResult JoinTracks(DocumentModel& model, std::int32_t markedCount) {
 
     if (nodeA->Next() == nodeB) {
         SetDigit(nodeB, kSegmentContinues);
-        RecordDigit(model, EditOp::SegmentStartLost, ib);
+        step.Record(LostSegmentStart{ib});
     } else if (!a.isStart && b.isStart) {
         // EA … A, B … EB: B's segment follows A's as it is.
         SetDigit(nodeB, kSegmentContinues);
-        RecordDigit(model, EditOp::SegmentStartLost, ib);
+        step.Record(LostSegmentStart{ib});
         points.MoveRunBefore(nodeB, b.other->Next(), nodeA->Next());
-        RecordMove(model, ia + 1, eb - ib + ia + 2, eb + 1);
+        step.Record(MovedRun{ia + 1, eb - ib + ia + 2, eb + 1});
     } else if (a.isStart && b.isStart) {
         // A's segment reversed in place, so that it ends at A; B's segment follows it.
         SetDigit(nodeA, kSegmentContinues);
         SetDigit(a.other, kSegmentStart);
         SetDigit(nodeB, kSegmentContinues);
-        RecordDigit(model, EditOp::SegmentStartLost, ia);
-        RecordDigit(model, EditOp::SegmentStartLost, ib);
-        RecordDigit(model, EditOp::SegmentStartGained, ea);
+        step.Record(LostSegmentStart{ia});
+        step.Record(LostSegmentStart{ib});
+        step.Record(GainedSegmentStart{ea});
         points.ReverseRunBefore(nodeA, a.other);
-        RecordReverse(model, ia, ea);
+        step.Record(ReversedRun{ia, ea});
         if (nodeA->Next() != nodeB) {
             points.MoveRunBefore(nodeB, b.other->Next(), nodeA->Next());
-            RecordMove(model, ea + 1, eb - ib + ea + 2, eb + 1);
+            step.Record(MovedRun{ea + 1, eb - ib + ea + 2, eb + 1});
         }
     } else if (a.isStart && !b.isStart) {
         // EB … B, A … EA: B's segment goes before A's.
         SetDigit(nodeA, kSegmentContinues);
-        RecordDigit(model, EditOp::SegmentStartLost, ia);
+        step.Record(LostSegmentStart{ia});
         points.MoveRunBefore(b.other, nodeB->Next(), nodeA);
-        RecordMove(model, ia, ib - eb + ia + 1, ib + 1);
+        step.Record(MovedRun{ia, ib - eb + ia + 1, ib + 1});
     } else {
         // EA … A, B … EB: B's segment reversed, so that it begins at B, and put after A.
         SetDigit(b.other, kSegmentContinues);
-        RecordDigit(model, EditOp::SegmentStartLost, eb);
+        step.Record(LostSegmentStart{eb});
         Node* const farEnd = b.other;
         points.ReverseRunBefore(farEnd, nodeB);
-        RecordReverse(model, eb, ib);
+        step.Record(ReversedRun{eb, ib});
         if (nodeA->Next() != nodeB) {
             points.MoveRunBefore(nodeB, farEnd->Next(), nodeA->Next());
-            RecordMove(model, ia + 1, ib - eb + ia + 2, ib + 1);
+            step.Record(MovedRun{ia + 1, ib - eb + ia + 2, ib + 1});
         }
     }
     points.RecomputeTail();
     points.ResetCursor();
-    ++model.UndoStep;
     return TrackEditResult::Done;
 }
 

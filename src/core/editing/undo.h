@@ -17,7 +17,8 @@ struct UndoOutcome {
 };
 
 // Reverses the most recent action: replays the undo records of step UndoStep - 1 from the last
-// to the first and drops them, then counts UndoStep down. Nothing happens without records or
+// to the first and hands them to the redo list, with what redo needs to take each forward again
+// and the modified flags, current object and marks as they were; then counts UndoStep down. Nothing happens without records or
 // with UndoStep 0. A re-created object takes its styles from `styles`; points that go again are
 // no longer counted in `markedCount` when they were marked.
 UndoOutcome Undo(DocumentModel& model, const StyleSource& styles, std::int32_t& markedCount);

@@ -21,10 +21,17 @@ int SelectedCount(const DocumentModel& model, int filter) {
 }
 
 int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
+    if (!recordUndo) {
+        return DeletePoints(model, nullptr, filter);
+    }
+    UndoStepScope step(model, 0);
+    return DeletePoints(model, &step, filter);
+}
+
+int DeletePoints(DocumentModel& model, UndoStepScope* step, int filter) {
     auto& points = model.PointList();
     int removed = 0;
     int index = 0;
-    bool recordsLost = false;
     // Walking the nodes keeps the pass linear; each removed point's record carries the index it
     // had at that moment, as undo expects.
     for (auto* node = points.Head(); node != nullptr;) {
@@ -34,9 +41,8 @@ int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
             ++index;
         } else {
             ApplySuccessorRule(point, next != nullptr ? &next->Item() : nullptr);
-            if (recordUndo && !recordsLost &&
-                !model.AppendUndo(EditRecordOf(point, point.ObjectTag, index, EditOp::PointRemoved))) {
-                recordsLost = true;
+            if (step != nullptr) {
+                step->Record(RemovedPoint{index, point});
             }
             points.RemoveNode(node);
             ++removed;
@@ -44,13 +50,6 @@ int DeletePoints(DocumentModel& model, bool recordUndo, int filter) {
         node = next;
     }
     points.ResetCursor();
-    if (recordsLost) {
-        // A step that cannot put back all it removed, and the older records with it, would
-        // insert points at positions that no longer mean what they meant.
-        model.ClearUndo();
-    } else if (recordUndo) {
-        ++model.UndoStep;
-    }
     return removed;
 }
 

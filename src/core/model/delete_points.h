@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/document_model.h"
+#include "core/model/undo_step_scope.h"
 
 namespace korvane {
 
@@ -14,6 +15,9 @@ namespace korvane {
 // Callers make room for the records first (DocumentModel::MakeUndoRoom); should a record still
 // not be stored, the points go all the same and the undo history is cleared.
 int DeletePoints(DocumentModel& model, bool recordUndo, int filter);
+// As DeletePoints, recording into the step `step` of a larger action (nil: no records); the
+// step stays open.
+int DeletePoints(DocumentModel& model, UndoStepScope* step, int filter);
 
 // The number of points DeletePoints would remove with `filter`.
 int SelectedCount(const DocumentModel& model, int filter);

@@ -2,6 +2,8 @@
 
 #include "core/base/real48.h"
 
+#include <utility>
+
 namespace korvane {
 
 namespace {
@@ -51,8 +53,11 @@ bool DocumentModel::ClearPoints() {
     return true;
 }
 
-bool DocumentModel::AppendUndo(const TEditRecord& record) {
-    return undo_.Add(StampedRecord(record, UndoStep));
+bool DocumentModel::AppendUndo(UndoAction change) {
+    if (auto* removed = std::get_if<RemovedPoint>(&change)) {
+        removed->point = StoredPoint(removed->point);
+    }
+    return undo_.Add(UndoRecord{UndoStep, std::move(change)});
 }
 
 bool DocumentModel::ClearUndo() {
@@ -61,6 +66,7 @@ bool DocumentModel::ClearUndo() {
         undo_.Remove(0);
     }
     UndoStep = 0;
+    redo_.clear();
     return true;
 }
 

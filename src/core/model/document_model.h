@@ -5,8 +5,11 @@
 #include "core/model/map_extent.h"
 #include "core/model/map_object.h"
 #include "core/model/point_list.h"
+#include "core/model/redo_step.h"
+#include "core/model/undo_record.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace korvane {
 
@@ -21,14 +24,18 @@ class DocumentModel {
 public:
     TPointList<TGpsPoint>& PointList() { return points_; }
     const TPointList<TGpsPoint>& PointList() const { return points_; }
-    TPointList<TEditRecord>& UndoList() { return undo_; }
-    const TPointList<TEditRecord>& UndoList() const { return undo_; }
+    TPointList<UndoRecord>& UndoList() { return undo_; }
+    const TPointList<UndoRecord>& UndoList() const { return undo_; }
+    // The actions undone, the last undone last, that redo can take forward again.
+    std::vector<RedoStep>& RedoList() { return redo_; }
+    const std::vector<RedoStep>& RedoList() const { return redo_; }
     TPointList<TEditRecord>& ClipList() { return clip_; }
     const TPointList<TEditRecord>& ClipList() const { return clip_; }
 
     int PointCount() const { return points_.Count(); }
     int UndoCount() const { return undo_.Count(); }
     int ClipCount() const { return clip_.Count(); }
+    int RedoCount() const { return static_cast<int>(redo_.size()); }
     // How many more points PointList can take.
     int PointRoom() const { return kMaxListEntries - points_.Count(); }
 
@@ -43,10 +50,14 @@ public:
                                                    TPointList<TGpsPoint>::Node* before);
     bool ClearPoints();
 
-    // Appends a copy of `record` to the undo list, stamped with the current UndoStep.
-    bool AppendUndo(const TEditRecord& record);
-    // Empties the undo list and starts the step count again at 0.
+    // Appends `change` to the undo list, stamped with the current UndoStep. Actions record
+    // through an UndoStepScope, which numbers the step.
+    bool AppendUndo(UndoAction change);
+    // Empties the undo list and starts the step count again at 0. What could be redone goes
+    // with it: its records name positions in the history that is gone.
     bool ClearUndo();
+    // Forgets what could be redone: a new action takes the place of the actions undone.
+    void ClearRedo() { redo_.clear(); }
     // Before an action that records `records` undo records: when the undo list could not take
     // them all, the older history is cleared, so that the action can be undone completely and
     // no record is left that an incomplete step would make wrong. False when not even an empty
@@ -72,8 +83,9 @@ public:
 
 private:
     TPointList<TGpsPoint> points_;
-    TPointList<TEditRecord> undo_;
+    TPointList<UndoRecord> undo_;
     TPointList<TEditRecord> clip_;
+    std::vector<RedoStep> redo_;
 };
 
 } // namespace korvane

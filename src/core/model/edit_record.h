@@ -4,24 +4,23 @@
 #include "core/model/gps_point.h"
 
 #include <cstdint>
-#include <string>
 
 namespace korvane {
 
-// What an undo record asks undo to do when it is replayed, and the mark of clipboard copies.
+// The operation code of each kind of undo record (UndoRecord), and the mark of clipboard copies.
 enum class EditOp : std::uint8_t {
-    PointInserted = 0,      // remove the point at Position again
-    PointRemoved = 1,       // insert the record back at Position
-    SegmentStartLost = 2,   // the point at Position gets segment digit 1 again
-    SegmentStartGained = 3, // the point at Position gets segment digit 0 again
-    RunMoved = 4,           // Lon and Lat carry list indexes: move that run back
-    RunReversed = 5,        // Alt carries a list index: reverse that run back
-    ObjectRemoved = 6,      // re-create the object the record describes
+    PointInserted = 0,      // InsertedPoint
+    PointRemoved = 1,       // RemovedPoint
+    SegmentStartLost = 2,   // LostSegmentStart
+    SegmentStartGained = 3, // GainedSegmentStart
+    RunMoved = 4,           // MovedRun
+    RunReversed = 5,        // ReversedRun
+    ObjectRemoved = 6,      // RemovedObject
     Clipboard = 7,          // a clipboard copy; never in the undo list
 };
 
-// A copy of one point kept for undo or in the clipboard, or (EditOp::ObjectRemoved) the
-// description of a removed object. Lon, Lat and Proximity are rounded like the point's.
+// A copy of one point in the clipboard, with the index it left from. Lon, Lat and Proximity are
+// rounded like the point's.
 struct TEditRecord {
     char Kind = kTrackPointKind;
     FixedString<10> Ident;
@@ -38,7 +37,6 @@ struct TEditRecord {
     std::uint16_t ObjectTag = 0;
     std::int16_t Position = 0; // index in the point list when the record was taken
     EditOp Op = EditOp::PointRemoved;
-    std::string FileName; // EditOp::ObjectRemoved: the removed object's file name
 };
 
 // The record of `point` with the tag, position and operation the caller gives.

@@ -4,6 +4,7 @@
 #include "core/messages/message_codes.h"
 #include "core/model/delete_points.h"
 #include "core/model/styled_object.h"
+#include "core/model/undo_step_scope.h"
 
 #include <optional>
 
@@ -17,19 +18,10 @@ std::string NonameFileName(int number, const char* extension) {
     return "NONAME" + std::to_string(number) + extension;
 }
 
-// The undo record from which undo re-creates a removed object: the style numbers stand in the
-// coordinate fields, the kind in the altitude; the file name has a field of its own.
-TEditRecord ObjectRemovalRecord(const TMapObject& object) {
-    TEditRecord record;
-    record.Kind = kTrackPointKind;
-    record.Lon = object.LineStyleIndex;
-    record.Lat = object.WaypointStyleIndex;
-    record.Alt = static_cast<std::int16_t>(object.ObjectKind);
-    record.FileName = object.FileName;
-    record.ObjectTag = object.ObjectId;
-    record.Position = 0;
-    record.Op = EditOp::ObjectRemoved;
-    return record;
+// The undo record from which undo re-creates a removed object.
+RemovedObject ObjectRemovalRecord(const TMapObject& object) {
+    return {object.ObjectId, object.LineStyleIndex, object.WaypointStyleIndex, object.ObjectKind,
+            object.FileName};
 }
 
 } // namespace
@@ -99,11 +91,15 @@ bool ObjectCommands::RemoveObject(bool recordUndo) {
         return false;
     }
 
+    std::optional<UndoStepScope> step;
     if (recordUndo) {
-        model_.MakeUndoRoom(1 + SelectedCount(model_, object->ObjectId));
-        model_.AppendUndo(ObjectRemovalRecord(*object));
+        step.emplace(model_, 1 + SelectedCount(model_, object->ObjectId));
+        step->Record(ObjectRemovalRecord(*object));
     }
-    const int removed = DeletePoints(model_, recordUndo, object->ObjectId);
+    const int removed = DeletePoints(model_, step ? &*step : nullptr, object->ObjectId);
+    if (step) {
+        step->Commit();
+    }
     if (!recordUndo && removed > 0) {
         // Points that leave without undo records leave the older records naming positions in a
         // list that is no more; replayed, they would remove or insert the wrong points.

@@ -11,6 +11,9 @@ namespace {
 constexpr Accelerator Ctrl(Key key, int command) {
     return {{key, false, true, false}, command};
 }
+constexpr Accelerator CtrlShift(Key key, int command) {
+    return {{key, true, true, false}, command};
+}
 constexpr Accelerator Plain(Key key, int command) {
     return {{key, false, false, false}, command};
 }
@@ -22,7 +25,8 @@ constexpr std::array kTable = {
     Ctrl(Key::C, kCmdCopy), // shadowed by the Ctrl+C entry above; copying is a menu matter
     Ctrl(Key::V, kCmdPaste),          Ctrl(Key::A, kCmdMarkAllAccelerator),
     Plain(Key::F1, kCmdHelpContents), Ctrl(Key::N, kCmdNew),
-    Plain(Key::Delete, kCmdDelete),
+    Plain(Key::Delete, kCmdDelete),   Ctrl(Key::Y, kCmdRedo),
+    CtrlShift(Key::Z, kCmdRedo),
 };
 
 bool SameKeys(const KeyPress& a, const KeyPress& b) {

@@ -466,6 +466,7 @@ MenuFacts Haupt::Facts() const {
     facts.realTimeRunning = state_.RealTimeRunning;
     facts.pointCount = model_.PointCount();
     facts.undoCount = model_.UndoCount();
+    facts.redoCount = model_.RedoCount();
     facts.clipCount = model_.ClipCount();
     facts.markedCount = model_.MarkedCount;
     const TMapObject* current = model_.ObjectList.CurrentObject();

@@ -13,6 +13,7 @@ enum class Key {
     S,
     V,
     X,
+    Y,
     Z,
     F1,
     F4,

@@ -58,6 +58,7 @@ MenuEntry EditMenu() {
     return Submenu("&Bearbeiten",
                    {
                        Gray(kCmdUndo, "&Rückgängig\tStrg+Z"),
+                       Gray(kCmdRedo, "&Wiederherstellen\tStrg+Y"),
                        Gray(kCmdUnmarkAll, "Markierunge&n aufheben"),
                        Separator(),
                        Gray(kCmdCut, "A&usschneiden\tStrg+X"),

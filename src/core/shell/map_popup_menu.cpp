@@ -14,6 +14,7 @@ using enum PopupItem;
 // the captions decide what they do.
 constexpr std::array<PopupEntry, kPopupItemCount> kItems = {{
     {Rueckgaengig2, "Rueckgaengig2", "&Rückgängig\tStrg+Z", kCmdUndo, false},
+    {Wiederherstellen2, "Wiederherstellen2", "&Wiederherstellen\tStrg+Y", kCmdRedo, false},
     {Markierungaufheben2, "Markierungaufheben2", "Markierunge&n aufheben", kCmdUnmarkAll, false},
     {Ausschneiden1, "Ausschneiden1", "A&usschneiden\tStrg+X", kCmdCut, false},
     {Kopieren1, "Kopieren1", "&Kopieren\tStrg+C", kCmdCopy, false},

@@ -9,6 +9,7 @@ namespace korvane {
 // submenu MarkierenSpeziell2.
 enum class PopupItem {
     Rueckgaengig2,
+    Wiederherstellen2,
     Markierungaufheben2,
     Ausschneiden1,
     Kopieren1,
@@ -22,7 +23,7 @@ enum class PopupItem {
     Pfadverbinden1,
     Berechnen2,
 };
-constexpr int kPopupItemCount = 13;
+constexpr int kPopupItemCount = 14;
 
 struct PopupEntry {
     PopupItem item;

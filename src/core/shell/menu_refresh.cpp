@@ -35,6 +35,7 @@ void ApplyEditRules(MenuState& menu, const MenuFacts& facts) {
     const bool objectsExist = facts.objectCount > 0;
 
     menu.SetEnabled(kCmdUndo, facts.undoCount != 0);
+    menu.SetEnabled(kCmdRedo, facts.redoCount != 0);
     menu.SetEnabled(kCmdPaste, facts.clipCount != 0);
     EnableAll(menu, {kCmdDelete, kCmdUnmarkAll, kCmdCut, kCmdCopy}, anyMarked);
     menu.SetEnabled(kCmdMarkTool, objectsExist || facts.bitmapOpen);
@@ -52,6 +53,7 @@ void ApplyEditRules(MenuState& menu, const MenuFacts& facts) {
 
     using enum PopupItem;
     menu.Popup(Rueckgaengig2).enabled = facts.undoCount > 0;
+    menu.Popup(Wiederherstellen2).enabled = facts.redoCount > 0;
     EnablePopups(menu, {Loeschen2, Ausschneiden1, Kopieren1, Markierungaufheben2}, facts.markedCount > 0);
     menu.Popup(Einfgen1).enabled = facts.clipCount > 0 && facts.Scaled();
     // The pop-up asks for exactly one marked point where the menu only compares with the count.

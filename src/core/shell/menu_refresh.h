@@ -14,6 +14,7 @@ struct MenuFacts {
     bool realTimeRunning = false;
     int pointCount = 0;
     int undoCount = 0;
+    int redoCount = 0; // undone actions that can be taken forward again
     int clipCount = 0;
     int markedCount = 0;
     bool currentSearchable = false; // the current object is a waypoint or combined object

@@ -75,6 +75,8 @@ Key CoreKey(int qtKey) {
         return Key::V;
     case Qt::Key_X:
         return Key::X;
+    case Qt::Key_Y:
+        return Key::Y;
     case Qt::Key_Z:
         return Key::Z;
     case Qt::Key_F1:

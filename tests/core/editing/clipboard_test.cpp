@@ -186,7 +186,7 @@ TEST(Clipboard, ACopyLeavesTheListAndTheHistoryAsTheyWere) {
     DocumentModel model;
     LoadPoints(model, "a:1* b:0* c:0 d:1 e:0*");
     LoadClip(model, "old:1@0");
-    model.AppendUndo(EditRecordOf(TGpsPoint{}, 1, 0, EditOp::PointInserted));
+    model.AppendUndo(InsertedPoint{0});
     model.UndoStep = 1;
     std::int32_t marked = 3;
     const PlainStyles styles;

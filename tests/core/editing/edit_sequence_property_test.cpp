@@ -12,10 +12,12 @@
 #include "core/model/delete_points.h"
 #include "support/edit_notation.h"
 #include "support/point_notation.h"
+#include "support/random_edits.h"
 
 namespace korvane {
 namespace {
 
+using testing::ExpectSameList;
 using testing::PlainStyles;
 
 // Random point lists of several objects (tracks of several segments, waypoints, both in one
@@ -51,24 +53,9 @@ public:
     const std::string& Log() const { return log_; }
 
 private:
-    int Pick(int count) { return static_cast<int>(random_() % static_cast<std::uint32_t>(count)); }
-    bool Chance(int percent) { return Pick(100) < percent; }
-
-    TGpsPoint NewPoint(char kind, std::uint16_t tag) {
-        TGpsPoint point;
-        point.Kind = kind;
-        point.Ident = "P" + std::to_string(serial_++);
-        testing::PlacePoint(point, {5 + Pick(590), 5 + Pick(390)});
-        point.Alt = static_cast<std::int16_t>(Pick(3000) - 500);
-        point.Note1 = "n" + std::to_string(Pick(100));
-        point.Note2 = "m" + std::to_string(Pick(100));
-        point.Comment = "Kommentar " + std::to_string(Pick(1000));
-        point.RouteName = kind == kWaypointKind ? "ROUTE" : "";
-        point.DateTime = 45000.0 + Pick(100000) / 1000.0;
-        point.Proximity = Pick(500) / 10.0;
-        point.ObjectTag = tag;
-        return point;
-    }
+    int Pick(int count) { return random_.Pick(count); }
+    bool Chance(int percent) { return random_.Chance(percent); }
+    TGpsPoint NewPoint(char kind, std::uint16_t tag) { return random_.NewPoint(kind, tag); }
 
     void AddTrack(std::uint16_t id) {
         for (int segments = 1 + Pick(3); segments > 0; --segments) {
@@ -262,21 +249,7 @@ private:
 
     // Marks the end points of two random segments of the current object.
     void MarkTwoEnds(std::uint16_t id) {
-        UnmarkAllPoints(model_, marked_);
-        std::vector<TPointList<TGpsPoint>::Node*> ends;
-        for (auto* node = model_.PointList().Head(); node != nullptr; node = node->Next()) {
-            const bool start = BeginsSegment(node->Item().ObjectTag);
-            const bool end = node->Next() == nullptr || BeginsSegment(node->Next()->Item().ObjectTag);
-            if (ObjectIdOfTag(node->Item().ObjectTag) == id && (start || end)) {
-                ends.push_back(node);
-            }
-        }
-        for (int count = 0; count < 2 && !ends.empty(); ++count) {
-            auto* node = ends[static_cast<std::size_t>(Pick(static_cast<int>(ends.size())))];
-            if (node->Item().Marked == 0) {
-                ToggleMark(node->Item(), marked_);
-            }
-        }
+        random_.MarkTwoSegmentEnds(model_, marked_, id);
         log_ += " two-ends";
     }
 
@@ -332,30 +305,12 @@ private:
 
     std::vector<TGpsPoint> Snapshot() const { return {model_.PointList().begin(), model_.PointList().end()}; }
 
-    static void ExpectSameList(const std::vector<TGpsPoint>& actual, const std::vector<TGpsPoint>& expected,
-                               const std::string& what, bool compareMarks = true) {
-        ASSERT_EQ(actual.size(), expected.size()) << what;
-        for (std::size_t index = 0; index < actual.size(); ++index) {
-            const TGpsPoint& a = actual[index];
-            const TGpsPoint& e = expected[index];
-            const bool same = a.Kind == e.Kind && a.Ident == e.Ident && a.Lon == e.Lon && a.Lat == e.Lat &&
-                              a.Alt == e.Alt && a.RouteName == e.RouteName && a.Note1 == e.Note1 &&
-                              a.Note2 == e.Note2 && a.Comment == e.Comment && a.DateTime == e.DateTime &&
-                              a.Proximity == e.Proximity && a.ObjectTag == e.ObjectTag &&
-                              (!compareMarks || a.Marked == e.Marked);
-            ASSERT_TRUE(same) << what << ": point " << index << " is " << a.Ident.str() << ":" << a.ObjectTag
-                              << (a.Marked ? "*" : "") << ", was " << e.Ident.str() << ":" << e.ObjectTag
-                              << (e.Marked ? "*" : "");
-        }
-    }
-
-    std::mt19937 random_;
+    testing::RandomEdits random_;
     DocumentModel model_;
     PlainStyles styles_;
     std::int32_t marked_ = 0;
     int objects_ = 1;
     int current_ = 0;
-    int serial_ = 0;
     std::vector<std::vector<TGpsPoint>> before_; // the list before each action not yet undone
     std::string log_;
 };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 
 #include "core/base/command_numbers.h"
@@ -177,6 +179,23 @@ TEST_F(PathDrawingTest, UndoStepsThePathBackAndTheRubberLineGoesOnFromThePointBe
     haupt.ExecuteCommand(kCmdUndo);
     EXPECT_EQ(haupt.Model().PointCount(), 0);
     EXPECT_EQ(haupt.Model().UndoCount(), 0);
+}
+
+// A point redone while the path goes on comes after the path's last point: the path ends there,
+// with the panels free again, rather than drawing its rubber line from a point no longer last.
+TEST_F(PathDrawingTest, RedoWhileAPathIsSetEndsThePathAndPutsThePointBack) {
+    Haupt& haupt = SettingPoints();
+    SetTwoWaypointsAndFiveTrackPoints(haupt);
+    const std::vector<TGpsPoint> set(haupt.Model().PointList().begin(), haupt.Model().PointList().end());
+    haupt.ExecuteCommand(kCmdUndo);
+    ASSERT_TRUE(haupt.PathTool().Active());
+    haupt.ExecuteCommand(kCmdRedo);
+    EXPECT_FALSE(haupt.PathTool().Active());
+    EXPECT_FALSE(haupt.Panels().PanelsBusy());
+    ASSERT_EQ(haupt.Model().PointCount(), 7);
+    EXPECT_EQ(haupt.Model().PointList().Tail()->Item().Ident, set.back().Ident);
+    EXPECT_EQ(haupt.Model().PointList().Tail()->Item().ObjectTag, set.back().ObjectTag);
+    EXPECT_EQ(haupt.Model().PointList().Tail()->Item().Lon, set.back().Lon);
 }
 
 TEST_F(PathDrawingTest, TheSetPathStaysOnTheMapAfterARepaint) {

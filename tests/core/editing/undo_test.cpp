@@ -90,7 +90,7 @@ TEST(Undo, PointsAddedAtTheEndStayAsTheyAre) {
 
 // Fills the undo history up to `records` records of old steps.
 void FillHistory(DocumentModel& model, int records) {
-    const TEditRecord old = EditRecordOf(TGpsPoint{}, 1, 0, EditOp::SegmentStartLost);
+    const LostSegmentStart old{0};
     for (int index = 0; index < records; ++index) {
         ASSERT_TRUE(model.AppendUndo(old));
     }

@@ -48,10 +48,11 @@ struct Recorded {
 
 std::vector<Recorded> UndoRecords(const DocumentModel& model, int step) {
     std::vector<Recorded> records;
-    for (const TEditRecord& record : model.UndoList()) {
-        EXPECT_EQ(record.Op, EditOp::PointRemoved);
+    for (const UndoRecord& record : model.UndoList()) {
+        EXPECT_EQ(record.Op(), EditOp::PointRemoved);
         EXPECT_EQ(record.Step, step);
-        records.push_back({static_cast<int>(record.Lon), record.ObjectTag, record.Position});
+        const TGpsPoint& point = std::get<RemovedPoint>(record.Action).point;
+        records.push_back({static_cast<int>(point.Lon), point.ObjectTag, record.Position()});
     }
     return records;
 }
@@ -115,9 +116,7 @@ TEST(DeletePoints, SuccessorRuleKeepsSegmentsOfTheSameObjectOnly) {
 TEST(DeletePoints, WithoutUndoLeavesTheHistoryAlone) {
     DocumentModel model;
     Load(model, {{0, 1}, {1, 0, true}, {2, 0}});
-    TEditRecord earlier;
-    earlier.Position = 9;
-    model.AppendUndo(earlier);
+    model.AppendUndo(RemovedPoint{9, {}});
     model.UndoStep = 1;
 
     EXPECT_EQ(DeletePoints(model, false, kEveryObjectId), 1);

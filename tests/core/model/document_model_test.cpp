@@ -74,10 +74,10 @@ TEST(DocumentModel, UndoAndClipRecordsCarryTheCurrentStep) {
     DocumentModel model;
     const TGpsPoint point = Point('T', 7.5, 50.25, 21);
     model.UndoStep = 3;
-    ASSERT_TRUE(model.AppendUndo(EditRecordOf(point, 21, 4, EditOp::PointRemoved)));
+    ASSERT_TRUE(model.AppendUndo(RemovedPoint{4, point}));
     ASSERT_TRUE(model.AppendClip(EditRecordOf(point, 20, 4, EditOp::Clipboard)));
     model.UndoStep = 4;
-    ASSERT_TRUE(model.AppendUndo(EditRecordOf(point, 21, 5, EditOp::PointRemoved)));
+    ASSERT_TRUE(model.AppendUndo(RemovedPoint{5, point}));
 
     EXPECT_EQ(model.UndoCount(), 2);
     EXPECT_EQ(model.UndoList().Head()->Item().Step, 3);

@@ -198,7 +198,7 @@ TEST_F(ObjectCommandsTest, AddObjectAsksBeforeDroppingMarks) {
 TEST_F(ObjectCommandsTest, CombineMakesOneUnnamedObjectAndRestartsIds) {
     Load("/data/a.trk", MapObjectKind::Track, 3);
     Load("/data/b.wpt", MapObjectKind::Waypoint, 2);
-    model.AppendUndo(TEditRecord{});
+    model.AppendUndo(RemovedPoint{});
     model.UndoStep = 1;
 
     dialogs.Expect(226, kButtonOk);
@@ -273,7 +273,7 @@ TEST_F(ObjectCommandsTest, CombineAsksToSaveEachModifiedObject) {
     Load("/data/a.trk", MapObjectKind::Track).Modified = true;
     Load("/data/b.trk", MapObjectKind::Track);
     Load("/data/c.trk", MapObjectKind::Track).Modified = true;
-    model.AppendUndo(TEditRecord{});
+    model.AppendUndo(RemovedPoint{});
 
     dialogs.Expect(226, kButtonOk).Expect(204, kButtonYes, "a.trk").Expect(204, kButtonCancel, "c.trk");
     commands.CombineObjects();
@@ -307,20 +307,20 @@ TEST_F(ObjectCommandsTest, RemoveObjectRecordsOneUndoStepThatDescribesTheObject)
     commands.RemoveObject(true);
 
     ASSERT_EQ(model.UndoCount(), 3);
-    const TEditRecord& described = model.UndoList().Head()->Item();
-    EXPECT_EQ(described.Op, EditOp::ObjectRemoved);
-    EXPECT_EQ(described.Kind, kTrackPointKind);
-    EXPECT_EQ(described.Lon, 0);
-    EXPECT_EQ(described.Lat, 1);
-    EXPECT_EQ(described.Alt, static_cast<int>(MapObjectKind::Waypoint));
-    EXPECT_EQ(described.FileName, "/home/u/b.wpt");
-    EXPECT_EQ(described.ObjectTag, 10);
-    EXPECT_EQ(described.Position, 0);
-    for (const TEditRecord& record : model.UndoList()) {
-        EXPECT_EQ(record.Step, 4);
+    const UndoRecord& record = model.UndoList().Head()->Item();
+    EXPECT_EQ(record.Op(), EditOp::ObjectRemoved);
+    const RemovedObject& described = std::get<RemovedObject>(record.Action);
+    EXPECT_EQ(described.lineStyleIndex, 0);
+    EXPECT_EQ(described.waypointStyleIndex, 1);
+    EXPECT_EQ(described.kind, MapObjectKind::Waypoint);
+    EXPECT_EQ(described.fileName, "/home/u/b.wpt");
+    EXPECT_EQ(described.objectId, 10);
+    EXPECT_EQ(record.Position(), 0);
+    for (const UndoRecord& each : model.UndoList()) {
+        EXPECT_EQ(each.Step, 4);
     }
-    EXPECT_EQ(model.UndoList().Tail()->Item().Op, EditOp::PointRemoved);
-    EXPECT_EQ(model.UndoList().Tail()->Item().Position, 2);
+    EXPECT_EQ(model.UndoList().Tail()->Item().Op(), EditOp::PointRemoved);
+    EXPECT_EQ(model.UndoList().Tail()->Item().Position(), 2);
     EXPECT_EQ(model.UndoStep, 5);
 
     EXPECT_EQ(Tags(), (std::vector<std::uint16_t>{1, 0, 21}));

@@ -32,7 +32,7 @@ TEST(AcceleratorTable, KeepsItsOrder) {
     for (const Accelerator& entry : AcceleratorTable()) {
         commands.push_back(entry.command);
     }
-    EXPECT_EQ(commands, (std::vector<int>{102, 252, 111, 141, 201, 211, 212, 213, 231, 901, 101, 214}));
+    EXPECT_EQ(commands, (std::vector<int>{102, 252, 111, 141, 201, 211, 212, 213, 231, 901, 101, 214, 203, 203}));
 }
 
 } // namespace

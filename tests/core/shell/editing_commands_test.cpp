@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -36,7 +37,7 @@ public:
 };
 
 TEST(DeleteMemoryCheck, AnUndoRecordCostsItsNodeAndWhatTheAllocatorKeeps) {
-    EXPECT_GE(UndoRecordBytes(), sizeof(TEditRecord) + 2 * sizeof(void*));
+    EXPECT_GE(UndoRecordBytes(), sizeof(UndoRecord) + 2 * sizeof(void*));
     EXPECT_TRUE(EnoughMemoryForUndo(ScarceMemory(UndoRecordBytes() * 1000), 1000));
     EXPECT_FALSE(EnoughMemoryForUndo(ScarceMemory(UndoRecordBytes() * 1000 - 1), 1000));
     EXPECT_TRUE(EnoughMemoryForUndo(UnknownMemory(), 32767)) << "what cannot be told is not refused";
@@ -250,6 +251,71 @@ TEST_F(EditingCommandsTest, AnObjectRemovedComesBackWithItsPoints) {
     EXPECT_EQ(back->ObjectKind, MapObjectKind::Waypoint);
     EXPECT_EQ(haupt.Combo().SelectedIndex(), 1);
     EXPECT_EQ(haupt.Model().ObjectList.CurrentObject(), back);
+}
+
+// Redo, from the menu or pop-up (its command) and by Ctrl+Y or Ctrl+Shift+Z, takes the step undone
+// last forward again, and is offered exactly while there is one; a new action ends it.
+TEST_F(EditingCommandsTest, RedoTakesTheUndoneStepForwardAndIsOfferedOnlyThen) {
+    Haupt& haupt = StartedWithObjects();
+    const auto redoOffered = [&] {
+        const bool menu = haupt.Menu().Enabled(kCmdRedo);
+        EXPECT_EQ(haupt.Menu().Popup(PopupItem::Wiederherstellen2).enabled, menu);
+        return menu;
+    };
+    EXPECT_FALSE(redoOffered());
+    Drag(haupt, {130, 90}, {330, 210});
+    haupt.ExecuteCommand(kCmdCut);
+    const std::string afterCut = Notation(haupt.Model());
+    EXPECT_FALSE(redoOffered());
+
+    const std::function<void()> redoWays[] = {
+        [&] {
+            EXPECT_TRUE(haupt.KeyDown({Key::Y, false, true, false}));
+        },
+        [&] {
+            EXPECT_TRUE(haupt.KeyDown({Key::Z, true, true, false}));
+        },
+        [&] { haupt.ExecuteCommand(kCmdRedo); },
+    };
+    for (const auto& redo : redoWays) {
+        haupt.ExecuteCommand(kCmdUndo);
+        EXPECT_EQ(Notation(haupt.Model()), kStart);
+        EXPECT_TRUE(redoOffered());
+        haupt.Model().ObjectList.At(0)->Modified = false;
+        redo();
+        EXPECT_EQ(Notation(haupt.Model()), afterCut);
+        ExpectMarkedCount(haupt, 0);
+        EXPECT_TRUE(Modified(haupt, 0)) << "as the cut left it";
+        EXPECT_FALSE(redoOffered());
+        EXPECT_TRUE(haupt.Menu().Enabled(kCmdUndo));
+    }
+
+    haupt.ExecuteCommand(kCmdUndo);
+    Mark(haupt, {"a"});
+    haupt.ExecuteCommand(kCmdDelete);
+    const std::string afterDelete = Notation(haupt.Model());
+    EXPECT_FALSE(redoOffered()) << "a new action takes the place of the step undone";
+    haupt.KeyDown({Key::Y, false, true, false});
+    EXPECT_EQ(Notation(haupt.Model()), afterDelete);
+}
+
+// A removed object that undo brought back goes again, and the object current before the undo is
+// current again.
+TEST_F(EditingCommandsTest, RedoRemovesAnObjectUndoBroughtBack) {
+    Haupt& haupt = StartedWithObjects();
+    haupt.ObjectComboPicked(1);
+    haupt.ExecuteCommand(kCmdRemoveObject);
+    const TMapObject* current = haupt.Model().ObjectList.CurrentObject();
+    haupt.ExecuteCommand(kCmdUndo);
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 2);
+    haupt.ExecuteCommand(kCmdRedo);
+    EXPECT_EQ(Notation(haupt.Model()), "a:1 b:0 c:0 d:1 e:0");
+    ASSERT_EQ(haupt.Model().ObjectList.Count(), 1);
+    EXPECT_EQ(haupt.Model().ObjectList.CurrentObject(), current);
+    EXPECT_EQ(haupt.Combo().Items().size(), 1u);
+    EXPECT_EQ(haupt.Combo().SelectedIndex(), 0);
+    haupt.ExecuteCommand(kCmdUndo);
+    EXPECT_EQ(Notation(haupt.Model()), kStart);
 }
 
 // On a map not scaled the clipboard becomes a map of its own: what was loaded is closed (after

@@ -18,6 +18,22 @@ std::string RecordNotation(const TPointList<TEditRecord>& records) {
     return text;
 }
 
+std::string RecordNotation(const TPointList<UndoRecord>& records) {
+    std::string text;
+    for (const UndoRecord& record : records) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        if (const auto* removed = std::get_if<RemovedPoint>(&record.Action)) {
+            text += removed->point.Ident.str() + ':' + std::to_string(removed->point.ObjectTag);
+        } else {
+            text += "op" + std::to_string(static_cast<int>(record.Op()));
+        }
+        text += '@' + std::to_string(record.Position());
+    }
+    return text;
+}
+
 void LoadClip(DocumentModel& model, std::string_view notation) {
     std::istringstream tokens{std::string(notation)};
     std::string token;

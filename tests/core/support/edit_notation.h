@@ -14,6 +14,8 @@ namespace korvane::testing {
 //
 // the point's Ident, its ObjectTag and the Position the record carries.
 std::string RecordNotation(const TPointList<TEditRecord>& records);
+// The same notation for the removed points among undo records; other records as "op<n>@position".
+std::string RecordNotation(const TPointList<UndoRecord>& records);
 
 // Fills the clipboard with records written as above (Op 7, kinds as LoadPoints gives them).
 void LoadClip(DocumentModel& model, std::string_view notation);
