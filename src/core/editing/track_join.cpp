@@ -25,7 +25,7 @@ void SetDigit(Node* node, int digit) {
 TEditRecord IndexRecord(EditOp op, int position) {
     TEditRecord record;
     record.Kind = kTrackPointKind;
-    record.Position = static_cast<std::int16_t>(position);
+    record.Position = position;
     record.Op = op;
     return record;
 }
@@ -43,7 +43,7 @@ void RecordMove(DocumentModel& model, int first, int stop, int position) {
 
 void RecordReverse(DocumentModel& model, int first, int last) {
     TEditRecord record = IndexRecord(EditOp::RunReversed, last);
-    record.Alt = static_cast<std::int16_t>(first);
+    record.DateTime = first;
     model.AppendUndo(record);
 }
 

@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    void Touch(std::uint16_t tag) {
+    void Touch(std::uint32_t tag) {
         const std::uint16_t id = ObjectIdOfTag(tag);
         if (std::find(touchedObjectIds.begin(), touchedObjectIds.end(), id) == touchedObjectIds.end()) {
             touchedObjectIds.push_back(id);
@@ -79,7 +79,7 @@ private:
     // again; a record kept apart (digit 4) begins its own segment again.
     void InsertRemoved(const TEditRecord& record) {
         Node* const follower = seeker_.At(record.Position);
-        std::uint16_t tag = record.ObjectTag;
+        std::uint32_t tag = record.ObjectTag;
         if (follower != nullptr && ObjectIdOfTag(follower->Item().ObjectTag) == ObjectIdOfTag(tag) &&
             BeginsSegment(follower->Item().ObjectTag)) {
             if (BeginsSegment(tag)) {
@@ -118,9 +118,9 @@ private:
         }
     }
 
-    // Alt carries the index of the reversed run's first node, Position that of its last.
+    // DateTime carries the index of the reversed run's first node, Position that of its last.
     void ReverseBack(const TEditRecord& record) {
-        Node* const anchor = seeker_.At(record.Alt);
+        Node* const anchor = seeker_.At(static_cast<int>(record.DateTime));
         Node* const last = seeker_.At(record.Position);
         seeker_.Forget();
         if (anchor != nullptr && last != nullptr) {

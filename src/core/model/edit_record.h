@@ -15,7 +15,7 @@ enum class EditOp : std::uint8_t {
     SegmentStartLost = 2,   // the point at Position gets segment digit 1 again
     SegmentStartGained = 3, // the point at Position gets segment digit 0 again
     RunMoved = 4,           // Lon and Lat carry list indexes: move that run back
-    RunReversed = 5,        // Alt carries a list index: reverse that run back
+    RunReversed = 5,        // DateTime carries a list index: reverse that run back
     ObjectRemoved = 6,      // re-create the object the record describes
     Clipboard = 7,          // a clipboard copy; never in the undo list
 };
@@ -35,16 +35,16 @@ struct TEditRecord {
     double Proximity = 0.0;
     std::int32_t Step = 0; // the undo step the record belongs to
     double DateTime = 0.0;
-    std::uint16_t ObjectTag = 0;
-    std::int16_t Position = 0; // index in the point list when the record was taken
+    std::uint32_t ObjectTag = 0;
+    std::int32_t Position = 0; // index in the point list when the record was taken
     EditOp Op = EditOp::PointRemoved;
     std::string FileName; // EditOp::ObjectRemoved: the removed object's file name
 };
 
 // The record of `point` with the tag, position and operation the caller gives.
-TEditRecord EditRecordOf(const TGpsPoint& point, std::uint16_t objectTag, int position, EditOp op);
+TEditRecord EditRecordOf(const TGpsPoint& point, std::uint32_t objectTag, int position, EditOp op);
 
 // The point a record stands for, unmarked, with the tag the caller gives.
-TGpsPoint PointOf(const TEditRecord& record, std::uint16_t objectTag);
+TGpsPoint PointOf(const TEditRecord& record, std::uint32_t objectTag);
 
 } // namespace korvane

@@ -211,7 +211,7 @@ private:
             }
             break;
         case 9:
-            if (model_.ClipCount() > 0 && model_.PointCount() + model_.ClipCount() <= kMaxListEntries) {
+            if (model_.ClipCount() > 0 && model_.ClipCount() <= model_.PointRoom()) {
                 Recorded("paste", [&] { return Paste(model_, id, false).inserted > 0; });
             }
             break;
