@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/fixed_string.h"
+#include "core/base/out_of_line_text.h"
 #include "core/model/gps_point.h"
 
 #include <cstdint>
@@ -21,17 +22,19 @@ enum class EditOp : std::uint8_t {
 };
 
 // A copy of one point kept for undo or in the clipboard, or (EditOp::ObjectRemoved) the
-// description of a removed object. Lon, Lat and Proximity are rounded like the point's.
+// description of a removed object. Lon, Lat and Proximity are rounded like the point's. The
+// texts most points leave empty are kept out of line as in the point, since cutting a million
+// points makes a million clipboard and a million undo records.
 struct TEditRecord {
     char Kind = kTrackPointKind;
     FixedString<10> Ident;
     double Lon = 0.0;
     double Lat = 0.0;
     std::int16_t Alt = 0;
-    FixedString<18> Note1;
-    FixedString<25> Note2;
-    FixedString<40> Comment;
-    FixedString<20> RouteName;
+    OutOfLineText<18> Note1;
+    OutOfLineText<25> Note2;
+    OutOfLineText<40> Comment;
+    OutOfLineText<20> RouteName;
     double Proximity = 0.0;
     std::int32_t Step = 0; // the undo step the record belongs to
     double DateTime = 0.0;
