@@ -120,7 +120,9 @@ private:
         for (int index = 0; index < bulkPoints_; ++index) {
             const bool start = index == 0 || (Chance(1) && Chance(5));
             TGpsPoint point = NewPoint(kTrackPointKind, static_cast<std::uint16_t>(id + (start ? 1 : 0)));
-            point.Note1 = point.Note2 = point.Comment = "";
+            point.Note1 = "";
+            point.Note2 = "";
+            point.Comment = "";
             model_.AddPoint(point);
         }
         TMapObject object;
