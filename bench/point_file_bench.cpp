@@ -124,8 +124,7 @@ void ReadFile(benchmark::State& state, const BenchFile& file) {
     for (auto _ : state) {
         DocumentModel model;
         PointFileContext context{model, ports.datum, ports.dialogs, ports.progress};
-        if (!Read(file, path, context) ||
-            model.PointCount() != file.trackPoints + file.waypoints) {
+        if (!Read(file, path, context) || model.PointCount() != file.trackPoints + file.waypoints) {
             state.SkipWithError("read failed");
         }
     }

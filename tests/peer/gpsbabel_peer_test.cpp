@@ -283,8 +283,8 @@ TEST_F(GpsBabelPeer, ALargeTrackKeepsEveryPositionThroughPcx5) {
         for (const char* column : {"Latitude", "Longitude"}) {
             if (std::abs(std::stod(before.At(row, column)) - std::stod(after.At(row, column))) > 1e-6 &&
                 ++moved <= 5) {
-                ADD_FAILURE() << "row " << row + 1 << ": " << column << " " << before.At(row, column) << " became "
-                              << after.At(row, column);
+                ADD_FAILURE() << "row " << row + 1 << ": " << column << " " << before.At(row, column)
+                              << " became " << after.At(row, column);
             }
         }
     }

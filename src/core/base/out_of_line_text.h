@@ -17,10 +17,10 @@ public:
     static constexpr std::size_t kCapacity = Capacity;
 
     OutOfLineText() = default;
-    OutOfLineText(std::string_view text) { assign(text); }               // NOLINT: implicit on purpose
-    OutOfLineText(const char* text) { assign(text); }                    // NOLINT: implicit on purpose
-    OutOfLineText(const std::string& text) { assign(text); }             // NOLINT: implicit on purpose
-    OutOfLineText(const FixedString<Capacity>& text) { assign(text); }   // NOLINT: implicit on purpose
+    OutOfLineText(std::string_view text) { assign(text); }             // NOLINT: implicit on purpose
+    OutOfLineText(const char* text) { assign(text); }                  // NOLINT: implicit on purpose
+    OutOfLineText(const std::string& text) { assign(text); }           // NOLINT: implicit on purpose
+    OutOfLineText(const FixedString<Capacity>& text) { assign(text); } // NOLINT: implicit on purpose
     OutOfLineText(const OutOfLineText& other) { assign(other.view()); }
     OutOfLineText(OutOfLineText&&) noexcept = default;
     OutOfLineText& operator=(const OutOfLineText& other) {
@@ -44,8 +44,9 @@ public:
 
     std::string_view view() const { return bytes_ ? bytes_->view() : std::string_view(); }
     std::string str() const { return std::string(view()); }
-    operator std::string_view() const { return view(); }                       // NOLINT: implicit on purpose
-    operator FixedString<Capacity>() const { return FixedString<Capacity>(view()); } // NOLINT: implicit on purpose
+    operator std::string_view() const { return view(); } // NOLINT: implicit on purpose
+    // NOLINTNEXTLINE: implicit on purpose
+    operator FixedString<Capacity>() const { return FixedString<Capacity>(view()); }
     std::size_t size() const { return view().size(); }
     bool empty() const { return !bytes_; }
 
