@@ -1,6 +1,6 @@
-// The edit commands on a list as full as lists get (32 767 points): each must walk the list
-// once, so that marking, cutting, pasting, deleting, joining and undoing or redoing any of them
-// stays far below a tenth of a second. A walk from the head for every point would take seconds.
+// The edit commands on a list of a million points in 20 segments: each must walk the list once,
+// so that marking, cutting, pasting, deleting, joining and undoing or redoing any of them stays
+// below 300 ms. A walk from the head for every point would take hours.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,8 +17,9 @@
 namespace korvane {
 namespace {
 
-constexpr int kFullList = kMaxListEntries;
-constexpr int kJoinedTrack = 16000;
+constexpr int kFullList = 1000000;
+constexpr int kSegment = kFullList / 20;
+constexpr int kJoinedTrack = 100000;
 
 class NoStyles : public StyleSource {
 public:
@@ -60,7 +61,7 @@ std::int32_t Marked(int count, int markEvery) {
 
 void BM_MarkAllByRectangle(benchmark::State& state) {
     DocumentModel model;
-    AddTrack(model, kFullList, 0, 100);
+    AddTrack(model, kFullList, 0, kSegment);
     const ViewState view = PlainView();
     std::int32_t marked = 0;
     for (auto _ : state) {
@@ -89,7 +90,7 @@ void TimeOnFreshModels(benchmark::State& state, Prepare prepare, Act act) {
 
 // The full list with all its points (state.range 1) or every other one (2) marked.
 std::int32_t FullListMarked(DocumentModel& model, int every) {
-    AddTrack(model, kFullList, 0, 100, every);
+    AddTrack(model, kFullList, 0, kSegment, every);
     return Marked(kFullList, every);
 }
 
@@ -178,7 +179,7 @@ void BM_RedoDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_RedoDelete)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The whole clipboard of 32 767 points pasted into an empty list, and the paste undone.
+// The whole clipboard of a million points pasted into an empty list, and the paste undone.
 std::int32_t FullClipboard(DocumentModel& model) {
     std::int32_t marked = FullListMarked(model, 1);
     CutMarked(model, marked);
@@ -217,7 +218,7 @@ BENCHMARK(BM_RedoPaste)->Unit(benchmark::kMillisecond);
 
 void BM_Copy(benchmark::State& state) {
     DocumentModel model;
-    AddTrack(model, kFullList, 0, 100);
+    AddTrack(model, kFullList, 0, kSegment);
     for (auto _ : state) {
         state.PauseTiming();
         for (TGpsPoint& point : model.PointList()) {
@@ -230,7 +231,7 @@ void BM_Copy(benchmark::State& state) {
 }
 BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 
-// Two tracks of 16 000 points with another segment between them, joined at both their ends:
+// Two tracks of 100 000 points with another segment between them, joined at both their ends:
 // the second is reversed and moved up behind the first, the longest join there is.
 std::int32_t AddTracksToJoin(DocumentModel& model) {
     AddTrack(model, kJoinedTrack, 0, kJoinedTrack);

@@ -1,6 +1,7 @@
-// Reading and writing whole point files: a full track of 32 767 points in Deg, 5 000 waypoints,
-// and a DMS combined file as PCX5 files, the full track and the combined file as GPX files. The
-// figures are per file; "bytes_per_second" is the file's size.
+// Reading and writing whole point files: a track of 32 767 points in Deg, 5 000 waypoints, and a
+// DMS combined file as PCX5 files, the track and the combined file as GPX files, and a day of
+// logging once a second: a million track points in 20 segments with 5 000 labelled waypoints,
+// as GPX and as PCX5 in Deg. The figures are per file; "bytes_per_second" is the file's size.
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,6 +34,7 @@ struct BenchFile {
     int trackPoints;
     int waypoints;
     bool gpx = false;
+    int segment = 500; // track points a segment
 };
 
 constexpr BenchFile kTrack{PointFileKind::kTrack, FileCoordForm::kDeg, 32767, 0};
@@ -40,14 +42,16 @@ constexpr BenchFile kWaypoints{PointFileKind::kWaypoint, FileCoordForm::kDm, 0, 
 constexpr BenchFile kCombined{PointFileKind::kCombined, FileCoordForm::kDms, 27767, 5000};
 constexpr BenchFile kGpxTrack{PointFileKind::kTrack, FileCoordForm::kDeg, 32767, 0, true};
 constexpr BenchFile kGpxCombined{PointFileKind::kCombined, FileCoordForm::kDms, 27767, 5000, true};
+constexpr BenchFile kMillionGpx{PointFileKind::kCombined, FileCoordForm::kDeg, 1000000, 5000, true, 50000};
+constexpr BenchFile kMillionPcx5{PointFileKind::kCombined, FileCoordForm::kDeg, 1000000, 5000, false, 50000};
 
-// The points of a file: a track with a new segment every 500 points, and named waypoints.
+// The points of a file: a track with a new segment every `segment` points, and named waypoints.
 void FillModel(DocumentModel& model, const BenchFile& file) {
     for (int i = 0; i < file.trackPoints + file.waypoints; ++i) {
         TGpsPoint point;
         const bool track = i < file.trackPoints;
         point.Kind = track ? kTrackPointKind : kWaypointKind;
-        point.ObjectTag = track && i % 500 != 0 ? 0 : 1;
+        point.ObjectTag = track && i % file.segment != 0 ? 0 : 1;
         point.Lat = RoundReal48(47.6543 + i * 0.000045);
         point.Lon = RoundReal48(9.1701 - i * 0.000031);
         point.DateTime = 35494.5 + i * 10.0 / 86400;
@@ -120,8 +124,7 @@ void ReadFile(benchmark::State& state, const BenchFile& file) {
     for (auto _ : state) {
         DocumentModel model;
         PointFileContext context{model, ports.datum, ports.dialogs, ports.progress};
-        if (!Read(file, path, context) ||
-            model.PointCount() != file.trackPoints + file.waypoints) {
+        if (!Read(file, path, context) || model.PointCount() != file.trackPoints + file.waypoints) {
             state.SkipWithError("read failed");
         }
     }
@@ -138,6 +141,10 @@ BENCHMARK_CAPTURE(ReadFile, gpx_track_32767, kGpxTrack)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(WriteFile, gpx_track_32767, kGpxTrack)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFile, gpx_combined_32767, kGpxCombined)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WriteFile, gpx_combined_32767, kGpxCombined)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadFile, gpx_million, kMillionGpx)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteFile, gpx_million, kMillionGpx)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadFile, pcx5_million_deg, kMillionPcx5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WriteFile, pcx5_million_deg, kMillionPcx5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace korvane

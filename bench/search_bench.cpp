@@ -1,6 +1,5 @@
-// The search dialog on a list as full as lists get (32 767 waypoints of one object): filling
-// the sorted list and finding the waypoint of an entry each walk the list once, so the dialog
-// opens and answers at once.
+// The search dialog on 100 000 waypoints of one object: filling the sorted list and finding the
+// waypoint of an entry each walk the list once, so the dialog opens and answers at once.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +12,7 @@ namespace korvane {
 namespace {
 
 constexpr std::uint16_t kObjectId = 10;
+constexpr int kWaypoints = 100000;
 
 class NoHost : public SearchHost, public MessageBoxes {
 public:
@@ -27,11 +27,11 @@ public:
 
 // Waypoints in no order, every identifier given to four of them.
 void FillWithWaypoints(DocumentModel& model) {
-    for (int index = 0; index < kMaxListEntries; ++index) {
+    for (int index = 0; index < kWaypoints; ++index) {
         TGpsPoint point;
         point.Kind = kWaypointKind;
         char ident[12];
-        std::snprintf(ident, sizeof ident, "W%05d", index * 7919 % 8192);
+        std::snprintf(ident, sizeof ident, "W%05d", index * 7919 % (kWaypoints / 4));
         point.Ident = ident;
         point.ObjectTag = kObjectId;
         model.AddPoint(point);

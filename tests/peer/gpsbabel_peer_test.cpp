@@ -3,7 +3,11 @@
 // values, segments and names. Each format holds positions to 1e-6°, altitudes to 1 m and times
 // to 1 s, and the values are compared to that.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -212,6 +216,80 @@ TEST_F(GpsBabelPeer, KorvaneReadsGpsBabelsTracksAndRoutes) {
         EXPECT_NEAR(routePoints[i].Lat, std::stod(route.At(i, "lat")), 1e-6);
         EXPECT_TRUE(BeginsSegment(routePoints[i].ObjectTag));
     }
+}
+
+// A track far beyond 32 767 points: 100 000 points in 20 segments, as a GPX file of seven
+// decimals with altitudes and times.
+constexpr int kLargeTrackPoints = 100000;
+constexpr int kLargeTrackSegments = 20;
+
+std::string LargeTrackGpx(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs("<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+               "xmlns=\"http://www.topografix.com/GPX/1/1\">\n<trk><trkseg>\n",
+               file);
+    for (int i = 0; i < kLargeTrackPoints; ++i) {
+        if (i > 0 && i % (kLargeTrackPoints / kLargeTrackSegments) == 0) {
+            std::fputs("</trkseg><trkseg>\n", file);
+        }
+        std::fprintf(file,
+                     "<trkpt lat=\"%.7f\" lon=\"%.7f\"><ele>%d</ele>"
+                     "<time>2024-06-%02dT%02d:%02d:%02dZ</time></trkpt>\n",
+                     47.05 + (i * 7919 % 90001) * 1e-5, 7.2 - (i * 104729 % 160001) * 1e-5, 400 + i % 900,
+                     1 + i / 86400, i / 3600 % 24, i / 60 % 60, i % 60);
+    }
+    std::fputs("</trkseg></trk></gpx>\n", file);
+    std::fclose(file);
+    return path.string();
+}
+
+std::size_t Occurrences(const std::string& path, const std::string& text) {
+    std::ifstream file(path);
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t count = 0;
+    for (std::size_t at = content.find(text); at != std::string::npos; at = content.find(text, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// GPSBabel reads back every point and every segment of the GPX that korvane-cli writes from a
+// track far larger than a 16-bit count.
+TEST_F(GpsBabelPeer, ReadsEveryPointAndSegmentOfALargeTrack) {
+    const std::string input = LargeTrackGpx(dir / "gross.gpx");
+    const std::string written = (dir / "korvane.gpx").string();
+    ASSERT_EQ(RunProgram({KORVANE_CLI, "convert", input, written}), 0);
+
+    EXPECT_EQ(GpsBabelCsv(written, "-t").Rows(), static_cast<std::size_t>(kLargeTrackPoints));
+    const std::string rewritten = (dir / "gpsbabel.gpx").string();
+    ASSERT_EQ(RunProgram({"gpsbabel", "-t", "-i", "gpx", "-f", written, "-o", "gpx", "-F", rewritten}), 0);
+    EXPECT_EQ(Occurrences(rewritten, "<trkseg>"), static_cast<std::size_t>(kLargeTrackSegments));
+}
+
+// GPX to PCX5 and back keeps every point of a large track, each position to 1e-6 degrees.
+TEST_F(GpsBabelPeer, ALargeTrackKeepsEveryPositionThroughPcx5) {
+    const std::string input = LargeTrackGpx(dir / "gross.gpx");
+    const std::string pcx5 = (dir / "GROSS.TRK").string();
+    const std::string back = (dir / "zurueck.gpx").string();
+    ASSERT_EQ(RunProgram({KORVANE_CLI, "convert", input, pcx5}), 0);
+    ASSERT_EQ(RunProgram({KORVANE_CLI, "convert", pcx5, back}), 0);
+
+    const CsvTable before = GpsBabelCsv(input, "-t");
+    const CsvTable after = GpsBabelCsv(back, "-t");
+    ASSERT_EQ(before.Rows(), static_cast<std::size_t>(kLargeTrackPoints));
+    ASSERT_EQ(after.Rows(), before.Rows());
+    int moved = 0;
+    for (std::size_t row = 0; row < before.Rows(); ++row) {
+        for (const char* column : {"Latitude", "Longitude"}) {
+            if (std::abs(std::stod(before.At(row, column)) - std::stod(after.At(row, column))) > 1e-6 &&
+                ++moved <= 5) {
+                ADD_FAILURE() << "row " << row + 1 << ": " << column << " " << before.At(row, column)
+                              << " became " << after.At(row, column);
+            }
+        }
+    }
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(Occurrences(back, "<trkseg>"), static_cast<std::size_t>(kLargeTrackSegments));
 }
 
 } // namespace

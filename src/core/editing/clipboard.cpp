@@ -25,8 +25,8 @@ bool KeptApart(const TEditRecord& record) {
 // A record kept apart (digit 4) began a segment when it left, so it begins one again wherever
 // it lands; as an even digit it would hang on to the point pasted before it, and two waypoints
 // or single-point segments cut side by side would come back joined by a line.
-std::uint16_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_t objectId) {
-    const auto start = static_cast<std::uint16_t>(objectId + kSegmentStart);
+std::uint32_t PastedTag(const TEditRecord& record, TGpsPoint* next, std::uint16_t objectId) {
+    const std::uint32_t start = objectId + kSegmentStart;
     if (next != nullptr && BeginsSegment(next->ObjectTag)) {
         if (BeginsSegment(record.ObjectTag)) {
             next->ObjectTag = WithSegmentDigit(next->ObjectTag, kSegmentContinues);
@@ -66,8 +66,8 @@ int CutMarked(DocumentModel& model, std::int32_t& markedCount) {
             continue;
         }
         TGpsPoint* const successor = next != nullptr ? &next->Item() : nullptr;
-        const std::uint16_t tagBefore = point.ObjectTag;
-        const std::uint16_t successorTagBefore = successor != nullptr ? successor->ObjectTag : 0;
+        const std::uint32_t tagBefore = point.ObjectTag;
+        const std::uint32_t successorTagBefore = successor != nullptr ? successor->ObjectTag : 0;
         ApplySuccessorRule(point, successor);
         if (!step.TryRecord(RemovedPoint{index, point})) {
             // Without its undo record the point may not leave: undo could not bring it back.
@@ -96,10 +96,10 @@ void CopyMarked(DocumentModel& model, std::int32_t& markedCount) {
     // would stand when the cut reached it, and `carried` the tag the cut would have given the
     // point after one that left (the successor rule reaches one point ahead).
     int index = 0;
-    std::optional<std::uint16_t> carried;
+    std::optional<std::uint32_t> carried;
     for (Node* node = model.PointList().Head(); node != nullptr; node = node->Next()) {
         TGpsPoint& point = node->Item();
-        const std::uint16_t tag = carried.value_or(point.ObjectTag);
+        const std::uint32_t tag = carried.value_or(point.ObjectTag);
         carried.reset();
         if (point.Marked == 0) {
             ++index;
@@ -136,7 +136,7 @@ PasteResult Paste(DocumentModel& model, std::uint16_t objectId, bool fresh) {
     Node* next = nullptr; // the point pasted last, which the next one goes before
     for (auto* clip = model.ClipList().Tail(); clip != nullptr; clip = clip->Prev()) {
         const TEditRecord& record = clip->Item();
-        const std::uint16_t tag = PastedTag(record, next != nullptr ? &next->Item() : nullptr, objectId);
+        const std::uint32_t tag = PastedTag(record, next != nullptr ? &next->Item() : nullptr, objectId);
         Node* const inserted = model.InsertPointBefore(PointOf(record, tag), next);
         if (inserted != nullptr && (!step || step->TryRecord(InsertedPoint{start}))) {
             next = inserted;
@@ -162,8 +162,8 @@ void DeleteOne(DocumentModel& model, Node* node, int index, std::int32_t& marked
     UndoStepScope step(model, 1);
     TGpsPoint& point = node->Item();
     Node* const next = node->Next();
-    const std::uint16_t tagBefore = point.ObjectTag;
-    const std::uint16_t nextTagBefore = next != nullptr ? next->Item().ObjectTag : 0;
+    const std::uint32_t tagBefore = point.ObjectTag;
+    const std::uint32_t nextTagBefore = next != nullptr ? next->Item().ObjectTag : 0;
     ApplySuccessorRule(point, next != nullptr ? &next->Item() : nullptr);
     if (!step.TryRecord(RemovedPoint{index, point})) {
         point.ObjectTag = tagBefore;

@@ -22,7 +22,7 @@ namespace korvane {
 // undone, with two exceptions that clear the history instead, so that no older record is ever
 // replayed on a list it no longer describes: a delete the user confirms without undo (too little
 // memory for the records), and a paste into an unscaled map (which closes everything first).
-// An action whose records the undo list (at most 32767 entries, as every list) can no longer
+// An action whose records the undo list (limited by the memory, as every list) can no longer
 // take clears the older history first and stays undoable itself.
 class EditingCommands {
 public:

@@ -54,7 +54,7 @@ std::optional<std::string> GpxReadReportText(std::string_view fileName,
     text += " passte in die Punkte von Korvane:";
     if (losses.pointsDropped > 0) {
         AppendCounted(text, losses.pointsDropped, "Punkt wurde", "Punkte wurden",
-                      " nicht geladen, da Korvane höchstens 32767 Punkte hält.");
+                      " nicht geladen, da der Speicher nicht ausreichte.");
     }
     if (losses.namesCut > 0) {
         AppendCounted(text, losses.namesCut, "Name wurde", "Namen wurden",

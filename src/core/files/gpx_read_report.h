@@ -10,7 +10,7 @@ namespace korvane {
 // What of a GPX file did not fit Korvane's points as it stood. Nothing is cut silently: the
 // reader counts every cut and tells the user once, after reading.
 struct GpxReadLosses {
-    int pointsDropped = 0;      // beyond the 32 767 points the point list holds
+    int pointsDropped = 0;      // not taken because the memory ran out
     int namesCut = 0;           // waypoint names beyond 10 characters, route names beyond 20
     int descriptionsCut = 0;    // beyond 40 characters
     int altitudesLimited = 0;   // beyond the whole metres a point holds (-32 768 to 32 767)

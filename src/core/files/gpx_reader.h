@@ -32,7 +32,7 @@ struct GpxRead {
 //   extensions/gpxx:WaypointExtension/gpxx:Proximity
 //                     the waypoint's proximity distance (Garmin's extension)
 // Texts are turned from UTF-8 into Windows-1252 and cut to their field as the PCX5 readers
-// cut them; the point list takes at most its 32 767 points. Everything else (track and route
+// cut them; points that the memory can no longer take are counted. Everything else (track and route
 // names beyond those, symbols, links, extensions) is not taken.
 //
 // The reader stops at anything that is no valid GPX: malformed XML, a file that ends early, a

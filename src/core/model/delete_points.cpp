@@ -7,7 +7,8 @@ namespace korvane {
 namespace {
 
 bool IsSelected(const TGpsPoint& point, int filter) {
-    return filter == kEveryObjectId ? point.Marked != 0 : ObjectIdOfTag(point.ObjectTag) == filter;
+    return filter == kEveryObjectId ? point.Marked != 0
+                                    : ObjectIdOfTag(point.ObjectTag) == static_cast<std::uint32_t>(filter);
 }
 
 } // namespace

@@ -70,11 +70,17 @@ bool DocumentModel::ClearUndo() {
     return true;
 }
 
+void DocumentModel::SetListCapacity(int entries) {
+    points_.SetCapacity(entries);
+    undo_.SetCapacity(entries);
+    clip_.SetCapacity(entries);
+}
+
 bool DocumentModel::MakeUndoRoom(int records) {
-    if (undo_.Count() + records > kMaxListEntries) {
+    if (records > undo_.Capacity() - undo_.Count()) {
         ClearUndo();
     }
-    return records <= kMaxListEntries;
+    return records <= undo_.Capacity();
 }
 
 bool DocumentModel::AppendClip(const TEditRecord& record) {

@@ -37,10 +37,13 @@ public:
     int ClipCount() const { return clip_.Count(); }
     int RedoCount() const { return static_cast<int>(redo_.size()); }
     // How many more points PointList can take.
-    int PointRoom() const { return kMaxListEntries - points_.Count(); }
+    int PointRoom() const { return points_.Capacity() - points_.Count(); }
+    // Gives each of the three lists at most `entries` entries; a test stands in for the memory
+    // running out this way.
+    void SetListCapacity(int entries);
 
     // Appends a point with the fields of `fields` (its ObjectTag included), unmarked. False,
-    // with nothing changed, when the list is full or memory runs out.
+    // with nothing changed, when memory runs out.
     bool AddPoint(const TGpsPoint& fields);
     // As AddPoint, at `index`; an index beyond the end appends.
     bool InsertPoint(const TGpsPoint& fields, int index);

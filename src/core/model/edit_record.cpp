@@ -21,16 +21,16 @@ template <class From, class To> void CopySharedFields(const From& from, To& to) 
 
 } // namespace
 
-TEditRecord EditRecordOf(const TGpsPoint& point, std::uint16_t objectTag, int position, EditOp op) {
+TEditRecord EditRecordOf(const TGpsPoint& point, std::uint32_t objectTag, int position, EditOp op) {
     TEditRecord record;
     CopySharedFields(point, record);
     record.ObjectTag = objectTag;
-    record.Position = static_cast<std::int16_t>(position);
+    record.Position = position;
     record.Op = op;
     return record;
 }
 
-TGpsPoint PointOf(const TEditRecord& record, std::uint16_t objectTag) {
+TGpsPoint PointOf(const TEditRecord& record, std::uint32_t objectTag) {
     TGpsPoint point;
     CopySharedFields(record, point);
     point.Marked = 0;

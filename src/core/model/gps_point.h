@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/fixed_string.h"
+#include "core/base/out_of_line_text.h"
 
 #include <cstdint>
 
@@ -15,20 +16,24 @@ inline constexpr std::int16_t kMissingAltitude = -9999;
 // One position of a loaded object: a track point or a waypoint. Texts are Windows-1252
 // bytes cut to their field's capacity. Lon, Lat and Proximity hold values rounded to the
 // 6-byte real of the original records; the model operations that store a point round them.
+//
+// A list holds up to millions of these, so the record is kept small: the four texts that most
+// points leave empty live out of line (a pointer each, nothing allocated while empty), and the
+// fields are ordered widest first so that no padding falls between them.
 struct TGpsPoint {
-    char Kind = kTrackPointKind;
-    FixedString<10> Ident;
-    double Lon = 0.0; // degrees, east positive
-    double Lat = 0.0; // degrees, north positive
-    std::int16_t Alt = 0;
-    FixedString<20> RouteName;
-    FixedString<18> Note1;
-    FixedString<25> Note2;
-    FixedString<40> Comment;
+    double Lon = 0.0;      // degrees, east positive
+    double Lat = 0.0;      // degrees, north positive
     double DateTime = 0.0; // days since 1899-12-30, time of day as fraction
     double Proximity = 0.0;
+    OutOfLineText<20> RouteName;
+    OutOfLineText<18> Note1;
+    OutOfLineText<25> Note2;
+    OutOfLineText<40> Comment;
+    std::uint32_t ObjectTag = 0; // owning object's id plus the segment digit
+    std::int16_t Alt = 0;
+    char Kind = kTrackPointKind;
     std::uint8_t Marked = 0;
-    std::uint16_t ObjectTag = 0; // owning object's id plus the segment digit
+    FixedString<10> Ident;
 };
 
 // An ObjectTag is the id of the owning object (a multiple of 10) plus a segment digit:
@@ -39,14 +44,14 @@ inline constexpr int kSegmentContinues = 0;
 inline constexpr int kSegmentStart = 1;
 inline constexpr int kSegmentStartKeptApart = 4;
 
-constexpr std::uint16_t ObjectIdOfTag(std::uint16_t tag) {
-    return static_cast<std::uint16_t>(tag / 10 * 10);
+constexpr std::uint32_t ObjectIdOfTag(std::uint32_t tag) {
+    return tag / 10 * 10;
 }
-constexpr bool BeginsSegment(std::uint16_t tag) {
+constexpr bool BeginsSegment(std::uint32_t tag) {
     return tag % 2 == 1;
 }
-constexpr std::uint16_t WithSegmentDigit(std::uint16_t tag, int digit) {
-    return static_cast<std::uint16_t>(ObjectIdOfTag(tag) + digit);
+constexpr std::uint32_t WithSegmentDigit(std::uint32_t tag, int digit) {
+    return ObjectIdOfTag(tag) + static_cast<std::uint32_t>(digit);
 }
 
 } // namespace korvane

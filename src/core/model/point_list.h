@@ -1,18 +1,28 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 
-// Counts and indexes are 16-bit signed throughout Korvane, so no list holds more entries.
-inline constexpr int kMaxListEntries = 32767;
+// Counts and indexes are 32-bit signed throughout Korvane, so no list holds more entries; long
+// before that, the memory the system can give is the limit.
+inline constexpr int kMaxListEntries = std::numeric_limits<int>::max();
 
 // A doubly linked list of records with a cursor that remembers the last indexed access, so
 // that a pass of Get calls in rising (or falling) index order costs one step per call.
+//
+// Storage: nodes come from blocks that the list allocates as it grows, and a removed node's
+// slot is kept for the next one; the blocks go back when the list becomes empty. A million
+// points so cost a million records and two pointers each, without an allocator header and an
+// allocator call per point, while Node* stays stable as the callers' walks need.
 //
 // Ownership: the list owns its nodes and each node holds its record by value. Add and Insert
 // take a record in; Remove hands it back, and from then on the caller owns it (drops it, or
@@ -47,7 +57,7 @@ public:
     ~TPointList() {
         for (Node* node = head_; node != nullptr;) {
             Node* next = node->next_;
-            delete node;
+            node->~Node();
             node = next;
         }
     }
@@ -58,7 +68,13 @@ public:
     int Count() const { return count_; }
     int CursorIndex() const { return cursorIndex_; }
 
-    // Appends the record. Fails, changing nothing, when the list is full or memory runs out.
+    // How many entries the list takes before Add and Insert fail: by default as many as the
+    // counts reach, so that only the memory limits it. A test sets fewer to stand in for the
+    // memory running out.
+    int Capacity() const { return capacity_; }
+    void SetCapacity(int entries) { capacity_ = entries; }
+
+    // Appends the record. Fails, changing nothing, when memory runs out (or the capacity is reached).
     bool Add(Record item) {
         Node* node = NewNode(std::move(item));
         if (node == nullptr) {
@@ -174,8 +190,11 @@ public:
             --cursorIndex_;
         }
         Record item = std::move(node->item_);
-        delete node;
+        FreeNode(node);
         --count_;
+        if (count_ == 0) {
+            ReleaseBlocks();
+        }
         return item;
     }
 
@@ -336,13 +355,69 @@ public:
     const_iterator end() const { return const_iterator(); }
 
 private:
+    // A node's storage; while the node is free, the link to the next free slot.
+    union Slot {
+        Slot* nextFree;
+        alignas(Node) unsigned char bytes[sizeof(Node)];
+    };
+    static constexpr std::size_t kFirstBlockSlots = 32;
+    static constexpr std::size_t kLargestBlockSlots = 8192;
+
     Node* NewNode(Record item) {
-        if (count_ >= kMaxListEntries) {
+        if (count_ >= capacity_) {
             return nullptr;
         }
-        return new (std::nothrow) Node(std::move(item));
+        Slot* slot = freeSlots_;
+        if (slot != nullptr) {
+            freeSlots_ = slot->nextFree;
+        } else {
+            if (unusedSlotsLeft_ == 0 && !AddBlock()) {
+                return nullptr;
+            }
+            slot = unusedSlots_++;
+            --unusedSlotsLeft_;
+        }
+        return new (slot->bytes) Node(std::move(item));
     }
 
+    void FreeNode(Node* node) {
+        node->~Node();
+        Slot* slot = reinterpret_cast<Slot*>(node);
+        slot->nextFree = freeSlots_;
+        freeSlots_ = slot;
+    }
+
+    // Each block as large as the list is long so far, so a short list takes little and a long
+    // one few blocks.
+    bool AddBlock() {
+        const std::size_t slotCount =
+            std::clamp(static_cast<std::size_t>(count_), kFirstBlockSlots, kLargestBlockSlots);
+        std::unique_ptr<Slot[]> block(new (std::nothrow) Slot[slotCount]);
+        if (!block) {
+            return false;
+        }
+        try {
+            blocks_.push_back(std::move(block));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        unusedSlots_ = blocks_.back().get();
+        unusedSlotsLeft_ = slotCount;
+        return true;
+    }
+
+    void ReleaseBlocks() {
+        blocks_.clear();
+        freeSlots_ = nullptr;
+        unusedSlots_ = nullptr;
+        unusedSlotsLeft_ = 0;
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    Slot* freeSlots_ = nullptr;
+    Slot* unusedSlots_ = nullptr; // the rest of the last block, never used yet
+    std::size_t unusedSlotsLeft_ = 0;
+    int capacity_ = kMaxListEntries;
     Node* head_ = nullptr;
     Node* tail_ = nullptr;
     Node* cursor_ = nullptr;

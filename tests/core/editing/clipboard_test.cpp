@@ -154,12 +154,14 @@ TEST(Clipboard, AFreshPasteRecordsNothingAndGivesThePastedExtent) {
     EXPECT_EQ(result.extent.MaxLat, 47.0);
 }
 
-// A part of the clipboard would be another line than the one cut: what does not fit whole is
-// not pasted at all, fresh or not.
+// A part of the clipboard would be another line than the one cut: what does not fit whole (the
+// memory, here the lists' capacity, runs out) is not pasted at all, fresh or not.
 TEST(Clipboard, AClipboardThatDoesNotFitIsNotPastedAtAll) {
+    constexpr int kRoom = 1000;
     for (const bool fresh : {false, true}) {
         SCOPED_TRACE(fresh);
         DocumentModel model;
+        model.SetListCapacity(kRoom);
         LoadClip(model, "c:1@0 d:0@0 e:0@0");
         TGpsPoint filler;
         filler.ObjectTag = 1;
@@ -169,13 +171,13 @@ TEST(Clipboard, AClipboardThatDoesNotFitIsNotPastedAtAll) {
         model.UndoStep = 4;
         const PasteResult result = Paste(model, 0, fresh);
         EXPECT_EQ(result.inserted, 0);
-        EXPECT_EQ(model.PointCount(), kMaxListEntries - 2);
+        EXPECT_EQ(model.PointCount(), kRoom - 2);
         EXPECT_EQ(model.UndoCount(), 0);
         EXPECT_EQ(model.UndoStep, 4);
 
         model.PointList().RemoveNode(model.PointList().Tail());
         EXPECT_EQ(Paste(model, 0, fresh).inserted, 3);
-        EXPECT_EQ(model.PointCount(), kMaxListEntries);
+        EXPECT_EQ(model.PointCount(), kRoom);
         EXPECT_EQ(model.PointList().Tail()->Item().Ident.view(), "e");
     }
 }

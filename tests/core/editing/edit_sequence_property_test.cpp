@@ -26,7 +26,9 @@ using testing::PlainStyles;
 // carry digit 4; each undo must give back exactly the list as it was before that action.
 class EditSequence {
 public:
-    explicit EditSequence(std::uint32_t seed) : random_(seed) {}
+    // `bulkPoints` adds one more object with a track of that many plain points, so that the
+    // positions and counts of the edits run far beyond 16 bits.
+    explicit EditSequence(std::uint32_t seed, int bulkPoints = 0) : random_(seed), bulkPoints_(bulkPoints) {}
 
     void Run(int actions) {
         BuildObjects();
@@ -94,6 +96,26 @@ private:
             model_.ObjectList.AppendObject(object);
         }
         objects_ = objects;
+        if (bulkPoints_ > 0) {
+            AddBulkTrack(static_cast<std::uint16_t>(objects * 10));
+        }
+    }
+
+    // A track of bulkPoints_ points without texts, as a receiver logs them, in segments of a
+    // few thousand points.
+    void AddBulkTrack(std::uint16_t id) {
+        for (int index = 0; index < bulkPoints_; ++index) {
+            const bool start = index == 0 || (Chance(1) && Chance(5));
+            TGpsPoint point = NewPoint(kTrackPointKind, static_cast<std::uint16_t>(id + (start ? 1 : 0)));
+            point.Note1 = "";
+            point.Note2 = "";
+            point.Comment = "";
+            model_.AddPoint(point);
+        }
+        TMapObject object;
+        object.ObjectId = id;
+        model_.ObjectList.AppendObject(object);
+        ++objects_;
     }
 
     std::uint16_t Current() const { return static_cast<std::uint16_t>(current_ * 10); }
@@ -198,7 +220,7 @@ private:
             }
             break;
         case 9:
-            if (model_.ClipCount() > 0 && model_.PointCount() + model_.ClipCount() <= kMaxListEntries) {
+            if (model_.ClipCount() > 0 && model_.ClipCount() <= model_.PointRoom()) {
                 Recorded("paste", [&] { return Paste(model_, id, false).inserted > 0; });
             }
             break;
@@ -306,6 +328,7 @@ private:
     std::vector<TGpsPoint> Snapshot() const { return {model_.PointList().begin(), model_.PointList().end()}; }
 
     testing::RandomEdits random_;
+    int bulkPoints_ = 0;
     DocumentModel model_;
     PlainStyles styles_;
     std::int32_t marked_ = 0;
@@ -320,6 +343,22 @@ TEST(EditSequenceProperty, UndoingEveryActionGivesBackTheListExactly) {
     constexpr int kActionsEach = 60;
     for (int sequence = 0; sequence < kSequences; ++sequence) {
         EditSequence run(static_cast<std::uint32_t>(20261213 + sequence));
+        run.Run(kActionsEach);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "sequence " << sequence << ":" << run.Log();
+            return;
+        }
+    }
+}
+
+// The same on lists far beyond 32 767 points: marks, cuts, pastes and undos of tens of thousands
+// of points at positions beyond 16 bits.
+TEST(EditSequenceProperty, UndoingEveryActionOnALargeListGivesBackTheListExactly) {
+    constexpr int kSequences = 3;
+    constexpr int kActionsEach = 25;
+    constexpr int kBulkPoints = 40000;
+    for (int sequence = 0; sequence < kSequences; ++sequence) {
+        EditSequence run(static_cast<std::uint32_t>(20261214 + sequence), kBulkPoints);
         run.Run(kActionsEach);
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "sequence " << sequence << ":" << run.Log();

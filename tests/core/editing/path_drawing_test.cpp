@@ -98,7 +98,7 @@ TEST_F(PathDrawingTest, ClickedPointsCarryTheirTagsAltitudesAndNames) {
     EXPECT_EQ(points[0].Alt, 300);
     EXPECT_EQ(points[1].Ident.view(), "WP2   ");
     EXPECT_EQ(points[1].Alt, 300); // the dialog offered the altitude of the waypoint before
-    const std::vector<std::uint16_t> tags = {points[0].ObjectTag, points[1].ObjectTag, points[2].ObjectTag,
+    const std::vector<std::uint32_t> tags = {points[0].ObjectTag, points[1].ObjectTag, points[2].ObjectTag,
                                              points[3].ObjectTag, points[4].ObjectTag, points[5].ObjectTag,
                                              points[6].ObjectTag};
     EXPECT_THAT(tags, ::testing::ElementsAre(id, id, id + 1, id, id, id, id));

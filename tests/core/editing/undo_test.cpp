@@ -97,8 +97,11 @@ void FillHistory(DocumentModel& model, int records) {
     model.UndoStep = 1;
 }
 
-// The undo list holds at most 32767 records, as every list. An action whose records would not
-// fit clears the older history first and can itself be undone completely.
+constexpr int kUndoRoom = 1000;
+
+// The undo list holds as many records as the memory gives (here the lists' capacity stands in
+// for it). An action whose records would not fit clears the older history first and can itself
+// be undone completely.
 TEST(Undo, AnActionTheFullHistoryCannotTakeClearsTheOlderHistoryFirst) {
     const struct {
         const char* name;
@@ -129,8 +132,9 @@ TEST(Undo, AnActionTheFullHistoryCannotTakeClearsTheOlderHistoryFirst) {
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         DocumentModel model;
+        model.SetListCapacity(kUndoRoom);
         LoadPoints(model, entry.before);
-        FillHistory(model, kMaxListEntries);
+        FillHistory(model, kUndoRoom);
         std::int32_t marked = CountMarked(model);
         entry.action(model, marked);
         EXPECT_EQ(model.UndoStep, 1) << "the older steps are gone";
@@ -147,8 +151,9 @@ TEST(Undo, AnActionTheFullHistoryCannotTakeClearsTheOlderHistoryFirst) {
 // record is left to be replayed on a list it no longer describes.
 TEST(Undo, ARemovalWhoseRecordsCannotBeStoredClearsTheHistory) {
     DocumentModel model;
+    model.SetListCapacity(kUndoRoom);
     LoadPoints(model, "a:1* b:0* c:0");
-    FillHistory(model, kMaxListEntries - 1); // room for the first record only
+    FillHistory(model, kUndoRoom - 1); // room for the first record only
     EXPECT_EQ(DeletePoints(model, true, kEveryObjectId), 2);
     EXPECT_EQ(Notation(model), "c:1");
     EXPECT_EQ(model.UndoCount(), 0);

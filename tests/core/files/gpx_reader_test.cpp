@@ -173,9 +173,12 @@ TEST_F(GpxReader, CutsWhatDoesNotFitAndSaysSoOnce) {
     VerifyWarning();
 }
 
-TEST_F(GpxReader, PointsBeyondTheListAreCountedNotTaken) {
+// Only the memory limits the points; the lists' capacity stands in for it running out.
+TEST_F(GpxReader, PointsBeyondTheMemoryAreCountedNotTaken) {
+    constexpr int kRoom = 1000;
+    model.SetListCapacity(kRoom);
     TGpsPoint filler;
-    while (model.PointCount() < kMaxListEntries - 2) {
+    while (model.PointCount() < kRoom - 2) {
         ASSERT_TRUE(model.AddPoint(filler));
     }
     std::string body = "<trk><trkseg>";
@@ -183,11 +186,11 @@ TEST_F(GpxReader, PointsBeyondTheListAreCountedNotTaken) {
         body += "<trkpt lat=\"1\" lon=\"2\"/>";
     }
     ExpectWarning("Nicht alles aus der GPX-Datei in.gpx passte in die Punkte von Korvane:\r\n"
-                  "- 3 Punkte wurden nicht geladen, da Korvane höchstens 32767 Punkte hält.");
+                  "- 3 Punkte wurden nicht geladen, da der Speicher nicht ausreichte.");
     const GpxRead read = ReadGpx(kGpxHead + body + "</trkseg></trk></gpx>");
     EXPECT_TRUE(read.ok);
     EXPECT_EQ(read.content, PointFileKind::kTrack);
-    EXPECT_EQ(model.PointCount(), kMaxListEntries);
+    EXPECT_EQ(model.PointCount(), kRoom);
     VerifyWarning();
 }
 

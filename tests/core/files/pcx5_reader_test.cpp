@@ -319,14 +319,21 @@ TEST_F(Pcx5Reader, ProgressIsTheShareOfBytesRead) {
     EXPECT_EQ(progress.steps.back().current, static_cast<std::int64_t>(file.size()));
 }
 
-// A file of more points than a list holds stops at the first point too many; what the lines
-// before raised is told before.
+// A file far beyond 32 767 points is read whole; only when the memory runs out (the lists'
+// capacity stands in for it) does the reader stop at the first point too many, and what the
+// lines before raised is told before.
 TEST_F(Pcx5Reader, MoreThan32767Points) {
     std::string file = HeadBlock("DEG") + TrackLine("N95.0000000");
     const std::string line = TrackLine("N47.0000000");
-    for (int i = 0; i < 32768 + 5; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         file += line;
     }
+    dialogs.Expect(207);
+    EXPECT_TRUE(ReadBytes(PointFileKind::kTrack, file));
+    EXPECT_EQ(model.PointCount(), 40000);
+
+    model.ClearPoints();
+    model.SetListCapacity(32767);
     dialogs.Expect(207).Expect(202, kButtonOk, "Unbekanntes Dateiformat!");
     EXPECT_FALSE(ReadBytes(PointFileKind::kTrack, file));
     EXPECT_EQ(model.PointCount(), 32767) << "the points read so far stay for the caller";

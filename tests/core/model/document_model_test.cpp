@@ -55,14 +55,18 @@ TEST(DocumentModel, InsertPointBeyondTheEndAppendsAndBecomesTheTail) {
     EXPECT_EQ(model.PointCount(), 4);
 }
 
-TEST(DocumentModel, AnAddBeyondTheLimitFailsAndChangesNothing) {
+// The limit is the memory, which the list capacity stands in for here.
+TEST(DocumentModel, AnAddBeyondTheMemoryFailsAndChangesNothing) {
+    constexpr int kRoom = 40000;
     DocumentModel model;
-    for (int i = 0; i < kMaxListEntries; ++i) {
+    model.SetListCapacity(kRoom);
+    for (int i = 0; i < kRoom; ++i) {
         ASSERT_TRUE(model.AddPoint(Point('T', i * 0.001, 0, 0)));
     }
+    EXPECT_EQ(model.PointRoom(), 0);
     EXPECT_FALSE(model.AddPoint(Point('T', 99, 0, 0)));
     EXPECT_FALSE(model.InsertPoint(Point('T', 99, 0, 0), 0));
-    EXPECT_EQ(model.PointCount(), kMaxListEntries);
+    EXPECT_EQ(model.PointCount(), kRoom);
     EXPECT_EQ(model.PointList().Head()->Item().Lon, 0);
 
     EXPECT_TRUE(model.ClearPoints());

@@ -173,21 +173,45 @@ TEST(PointList, ReverseRunBeforeReversesTheRun) {
     EXPECT_FALSE(list.ReverseRunBefore(list.NodeAt(2), list.NodeAt(2)));
 }
 
-TEST(PointList, HoldsAtMost32767Entries) {
+// Far more entries than a 16-bit count could hold; the capacity stands in for the memory
+// running out.
+TEST(PointList, HoldsEntriesBeyond32767UntilItsCapacity) {
+    constexpr int kEntries = 40000;
     IntList list;
-    for (int i = 0; i < kMaxListEntries; ++i) {
+    for (int i = 0; i < kEntries; ++i) {
         ASSERT_TRUE(list.Add(i));
     }
+    EXPECT_EQ(list.Count(), kEntries);
+    EXPECT_EQ(list.NodeAt(kEntries - 1)->Item(), kEntries - 1);
+    EXPECT_EQ(*list.Get(35000), 35000);
+    list.SetCapacity(kEntries);
     EXPECT_FALSE(list.Add(-1));
     EXPECT_FALSE(list.Insert(0, -1));
-    EXPECT_EQ(list.Count(), kMaxListEntries);
+    EXPECT_EQ(list.InsertBefore(list.Head(), -1), nullptr);
+    EXPECT_EQ(list.Count(), kEntries);
     EXPECT_EQ(list.Head()->Item(), 0);
-    EXPECT_EQ(list.Tail()->Item(), kMaxListEntries - 1);
+    EXPECT_EQ(list.Tail()->Item(), kEntries - 1);
 
     // Taking the last node each time from the tail end keeps a clear-out linear.
     while (list.Remove(list.Count() - 1)) {
     }
     EXPECT_EQ(list.Count(), 0);
+    // The slots of the removed nodes are given back, and new nodes come again.
+    EXPECT_TRUE(list.Add(7));
+    EXPECT_EQ(list.Head()->Item(), 7);
+}
+
+// Removed slots are taken again by later nodes while the other nodes stay where they are.
+TEST(PointList, NodesStayPutWhileOthersComeAndGo) {
+    IntList list;
+    Fill(list, {0, 1, 2, 3, 4, 5});
+    IntList::Node* const kept = list.NodeAt(4);
+    list.RemoveNode(list.NodeAt(1));
+    list.RemoveNode(list.NodeAt(1));
+    ASSERT_NE(list.InsertBefore(kept, 8), nullptr);
+    ASSERT_TRUE(list.Add(9));
+    EXPECT_EQ(kept->Item(), 4);
+    EXPECT_EQ(Items(list), (std::vector<int>{0, 3, 8, 4, 5, 9}));
 }
 
 TEST(PointList, IteratesWithoutTouchingTheCursor) {

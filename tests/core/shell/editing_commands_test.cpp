@@ -438,6 +438,9 @@ TEST_F(EditingCommandsTest, APasteThatDoesNotFitSaysHowManyFitAndChangesNothing)
     Drag(haupt, {90, 90}, {150, 110});
     haupt.ExecuteCommand(kCmdCopy);
     ASSERT_EQ(haupt.Model().ClipCount(), 3);
+    // The memory runs out two points on: the lists' capacity stands in for it.
+    constexpr int kRoom = 1000;
+    haupt.Model().SetListCapacity(kRoom);
     TGpsPoint filler;
     filler.Lon = 1.0;
     filler.Lat = -1.0;
@@ -447,13 +450,13 @@ TEST_F(EditingCommandsTest, APasteThatDoesNotFitSaysHowManyFitAndChangesNothing)
     dialogs_.Expect(236, kButtonOk, "Freie Plätze für Punkte: 2");
     haupt.ExecuteCommand(kCmdPaste);
     dialogs_.Verify();
-    EXPECT_EQ(haupt.Model().PointCount(), kMaxListEntries - 2);
+    EXPECT_EQ(haupt.Model().PointCount(), kRoom - 2);
     EXPECT_EQ(haupt.Model().UndoCount(), 0);
     EXPECT_FALSE(Modified(haupt, 0));
 
     haupt.Model().PointList().RemoveNode(haupt.Model().PointList().Tail());
     haupt.ExecuteCommand(kCmdPaste);
-    EXPECT_EQ(haupt.Model().PointCount(), kMaxListEntries);
+    EXPECT_EQ(haupt.Model().PointCount(), kRoom);
     EXPECT_EQ(haupt.Model().PointList().Tail()->Item().Ident.view(), "c");
     EXPECT_TRUE(Modified(haupt, 0));
 }

@@ -674,9 +674,11 @@ TEST_F(FileCommandsTest, AFailedReadTakesBackWhatItAppended) {
     Haupt& haupt = StartedInMapDirectory();
     Open(WriteTrack("TOUR.TRK"));
     DocumentModel& model = haupt.Model();
-    // The list fills up two points into the next file.
+    // The memory (the lists' capacity standing in for it) runs out two points into the next file.
+    constexpr int kRoom = 1000;
+    model.SetListCapacity(kRoom);
     TGpsPoint filler = *model.PointList().begin();
-    while (model.PointCount() < kMaxListEntries - 2) {
+    while (model.PointCount() < kRoom - 2) {
         model.AddPoint(filler);
     }
     const MapExtent extent = model.DataExtent;
@@ -687,7 +689,7 @@ TEST_F(FileCommandsTest, AFailedReadTakesBackWhatItAppended) {
     // "Unbekanntes Dateiformat!": the point list is full.
     dialogs_.Expect(222, kButtonYes).Expect(202);
     Open(far);
-    EXPECT_EQ(model.PointCount(), kMaxListEntries - 2);
+    EXPECT_EQ(model.PointCount(), kRoom - 2);
     EXPECT_EQ(model.DataExtent, extent);
     EXPECT_EQ(model.ObjectList.Count(), 1);
     for (const TGpsPoint& point : model.PointList()) {
