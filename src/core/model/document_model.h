@@ -19,7 +19,12 @@ namespace korvane {
 // points unmarked. The counts are the lists' own counts, so they can never drift apart.
 class DocumentModel {
 public:
-    TPointList<TGpsPoint>& PointList() { return points_; }
+    // Whoever takes PointList to change it may change any point, so taking it counts as a
+    // change of the points (see PointRevision).
+    TPointList<TGpsPoint>& PointList() {
+        ++pointRevision_;
+        return points_;
+    }
     const TPointList<TGpsPoint>& PointList() const { return points_; }
     TPointList<TEditRecord>& UndoList() { return undo_; }
     const TPointList<TEditRecord>& UndoList() const { return undo_; }
@@ -29,6 +34,10 @@ public:
     int PointCount() const { return points_.Count(); }
     int UndoCount() const { return undo_.Count(); }
     int ClipCount() const { return clip_.Count(); }
+    // Counts every change of PointList other than AddPoint's appending, which PointCount
+    // shows: while it stays the same, the points that were there are still there, unchanged,
+    // and in the same order. Copies of the points kept for speed check it.
+    std::uint64_t PointRevision() const { return pointRevision_; }
     // How many more points PointList can take.
     int PointRoom() const { return kMaxListEntries - points_.Count(); }
 
@@ -74,6 +83,7 @@ private:
     TPointList<TGpsPoint> points_;
     TPointList<TEditRecord> undo_;
     TPointList<TEditRecord> clip_;
+    std::uint64_t pointRevision_ = 0;
 };
 
 } // namespace korvane
