@@ -8,7 +8,8 @@
 //      fix, centres the view on it and so repaints the map;
 //   1: the same on the hiking map of 30 000 track points and 2 000 labelled waypoints;
 //   2: the small map with the receiver far outside it: each tick only reads its cycle and shows
-//      the values (and records the fix), which is what the input path itself costs.
+//      the values (and records the fix), which is what the input path itself costs;
+//   3: as 1 on a map of a million track points and 5 000 labelled waypoints.
 // idle_ms is the longest gap of the same heartbeat over three seconds before the plot starts
 // (after the window's first paints), with the receiver already sending: what the machine itself
 // adds to every figure.
@@ -95,10 +96,12 @@ private:
     std::thread thread_;
 };
 
-void AddMap(TBtnForm& window, bool large) {
+void AddMap(TBtnForm& window, int size) {
     Haupt& haupt = window.Core();
     DocumentModel& model = haupt.Model();
-    if (large) {
+    if (size == 3) {
+        AddMillionPointMap(model);
+    } else if (size == 1) {
         AddHikingMap(model, 30000, 8, 2000); // room left for the recorded fixes
     } else {
         AddHikingMap(model, 5, 2, 2);
@@ -117,7 +120,6 @@ void AddMap(TBtnForm& window, bool large) {
 }
 
 void BM_InterfaceThreadPerTick(benchmark::State& state) {
-    const bool large = state.range(0) == 1;
     const bool outside = state.range(0) == 2;
     for (auto _ : state) {
         testing::PtyPair pty;
@@ -133,7 +135,7 @@ void BM_InterfaceThreadPerTick(benchmark::State& state) {
         window.resize(1280, 900);
         window.show();
         window.RunStartUp();
-        AddMap(window, large);
+        AddMap(window, static_cast<int>(state.range(0)));
         window.Core().Realtime().Recording().RecordOn = true;
         const int pointsBefore = window.Core().Model().PointList().Count();
 
@@ -191,6 +193,7 @@ BENCHMARK(BM_InterfaceThreadPerTick)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -14,15 +14,25 @@ using korvane::PixelSize;
 namespace {
 
 // Paints a black square at a fixed map position and writes down every visible area it paints.
+// With `moves`, it lets the map area move its picture, and writes down the parts it paints.
 class SquarePainter : public korvane::MapAreaPainter {
 public:
-    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override {
-        areas.push_back({scroll.x, scroll.y, client.width, client.height});
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client,
+                      std::optional<korvane::PixelRect> part) override {
+        if (part) {
+            parts.push_back(QRect(part->left, part->top, part->Width(), part->Height()));
+            canvas.SetClipRect(part);
+        } else {
+            areas.push_back({scroll.x, scroll.y, client.width, client.height});
+        }
         canvas.FillRect({scroll.x, scroll.y, scroll.x + client.width, scroll.y + client.height},
                         korvane::kWhite);
         canvas.FillRect({500, 400, 510, 410}, korvane::kBlack);
     }
+    bool PictureMoves() const override { return moves; }
     std::vector<QRect> areas;
+    std::vector<QRect> parts;
+    bool moves = false;
 };
 
 // A window that writes down the keys its children pass on to it.
@@ -53,7 +63,7 @@ private slots:
     }
     void cleanup() {
         area_.reset();
-        painter_.areas.clear();
+        painter_ = SquarePainter();
     }
 
     void paintsOnlyTheVisibleAreaWhereverItIsScrolledTo() {
@@ -71,6 +81,56 @@ private slots:
         area_->RepaintMap();
         area_->VisibleImage();
         QCOMPARE(painter_.areas.size(), size_t{2});
+    }
+
+    void movesThePictureAndPaintsOnlyWhatComesIntoSightWhenThePainterAllows() {
+        painter_.moves = true;
+        const PixelSize client = area_->ClientSize();
+        area_->SetScroll({450, 350});
+        area_->VisibleImage();
+        QCOMPARE(painter_.areas.size(), size_t{1});
+        // Moves of every direction, each showing the square where a full paint would.
+        for (const PixelPoint scroll :
+             {PixelPoint{470, 340}, PixelPoint{440, 360}, PixelPoint{445, 300}, PixelPoint{300, 300}}) {
+            painter_.parts.clear();
+            area_->SetScroll(scroll);
+            const QImage& image = area_->VisibleImage();
+            QCOMPARE(painter_.areas.size(), size_t{1});
+            QVERIFY(!painter_.parts.empty());
+            for (const QRect& part : painter_.parts) {
+                // Only bands at the edges that came into sight are painted.
+                QVERIFY(part.width() < client.width || part.height() < client.height);
+            }
+            for (int y = 0; y < client.height; ++y) {
+                for (int x = 0; x < client.width; ++x) {
+                    const int mapX = x + scroll.x;
+                    const int mapY = y + scroll.y;
+                    const bool square = mapX >= 500 && mapX < 510 && mapY >= 400 && mapY < 410;
+                    QCOMPARE(image.pixel(x, y), square ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                }
+            }
+        }
+        // A jump farther than the area is wide paints it all again.
+        area_->SetScroll({2000, 1500});
+        area_->VisibleImage();
+        QCOMPARE(painter_.areas.size(), size_t{2});
+        // So does any change of the map.
+        area_->RepaintMap();
+        area_->VisibleImage();
+        QCOMPARE(painter_.areas.size(), size_t{3});
+    }
+
+    void repaintsOnePartOfThePicture() {
+        area_->SetScroll({450, 350});
+        area_->VisibleImage();
+        painter_.parts.clear();
+        area_->RepaintPart({495, 395, 520, 420});
+        QCOMPARE(painter_.areas.size(), size_t{1});
+        QCOMPARE(painter_.parts, std::vector<QRect>{QRect(495, 395, 25, 25)});
+        QCOMPARE(area_->VisibleImage().pixel(55, 55), qRgb(0, 0, 0));
+        // A part out of sight paints nothing.
+        area_->RepaintPart({0, 0, 10, 10});
+        QCOMPARE(painter_.parts.size(), size_t{1});
     }
 
     void scrollsAsFarAsThePaintBoxReaches() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/base/command_numbers.h"
 #include "core/base/rounding.h"
@@ -240,7 +241,8 @@ void RealtimePlot::CentreOn(PixelPoint at, PixelSize paintBox) {
         const std::int64_t wanted = coordinate - RoundHalfEven(visible / 2.0);
         return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::max(whole - visible, 0)));
     };
-    parts_.map.ShowMapAt(
+    // The view stays as it is: the picture moves, and only what comes into sight is painted.
+    parts_.map.ScrollMapTo(
         {position(at.x, client.width, paintBox.width), position(at.y, client.height, paintBox.height)});
 }
 
@@ -251,10 +253,29 @@ RealtimeUnits RealtimePlot::Units() const {
 }
 
 void RealtimePlot::Record(bool firstFixInside) {
+    const TPointList<TGpsPoint>& points = std::as_const(parts_.model).PointList();
+    const TPointList<TGpsPoint>::Node* before = points.Tail();
     if (RecordStep(recording_, parts_.options.RecordInterval, live_, firstFixInside,
                    parts_.gps.clock.TickMs(), parts_.gps.clock.Now(), parts_.model)) {
+        ShowRecordedPoint(before != nullptr ? &before->Item() : nullptr, points.Tail()->Item());
         host_.RefreshEditState();
     }
+}
+
+// The recorded point goes onto the picture as a full paint would draw it, with the line from the
+// point before it: only around the two is the map painted again.
+void RealtimePlot::ShowRecordedPoint(const TGpsPoint* before, const TGpsPoint& added) {
+    if (parts_.view.ScaleState != kMapScaled) {
+        return;
+    }
+    const PixelPoint at = MapToPixel(parts_.view, added.Lon, added.Lat);
+    PixelRect box{at.x, at.y, at.x + 1, at.y + 1};
+    if (before != nullptr) {
+        const PixelPoint from = MapToPixel(parts_.view, before->Lon, before->Lat);
+        box = {std::min(box.left, from.x), std::min(box.top, from.y), std::max(box.right, from.x + 1),
+               std::max(box.bottom, from.y + 1)};
+    }
+    parts_.map.RepaintMapPart(box);
 }
 
 } // namespace korvane

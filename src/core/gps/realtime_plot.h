@@ -114,6 +114,7 @@ private:
     void MoveMarker(PixelSize paintBox);
     void CentreOn(PixelPoint at, PixelSize paintBox);
     void Record(bool firstFixInside);
+    void ShowRecordedPoint(const TGpsPoint* before, const TGpsPoint& added);
     RealtimeUnits Units() const;
 
     RealtimeParts parts_;

@@ -38,15 +38,18 @@ bool DocumentModel::InsertPoint(const TGpsPoint& fields, int index) {
     if (index > points_.Count()) {
         index = points_.Count();
     }
+    ++pointRevision_;
     return points_.Insert(index, StoredPoint(fields));
 }
 
 TPointList<TGpsPoint>::Node* DocumentModel::InsertPointBefore(const TGpsPoint& fields,
                                                               TPointList<TGpsPoint>::Node* before) {
+    ++pointRevision_;
     return points_.InsertBefore(before, StoredPoint(fields));
 }
 
 bool DocumentModel::ClearPoints() {
+    ++pointRevision_;
     points_.ResetCursor();
     while (points_.Remove(0)) {
     }

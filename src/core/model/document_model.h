@@ -22,7 +22,12 @@ namespace korvane {
 // points unmarked. The counts are the lists' own counts, so they can never drift apart.
 class DocumentModel {
 public:
-    TPointList<TGpsPoint>& PointList() { return points_; }
+    // Whoever takes PointList to change it may change any point, so taking it counts as a
+    // change of the points (see PointRevision).
+    TPointList<TGpsPoint>& PointList() {
+        ++pointRevision_;
+        return points_;
+    }
     const TPointList<TGpsPoint>& PointList() const { return points_; }
     TPointList<UndoRecord>& UndoList() { return undo_; }
     const TPointList<UndoRecord>& UndoList() const { return undo_; }
@@ -36,6 +41,10 @@ public:
     int UndoCount() const { return undo_.Count(); }
     int ClipCount() const { return clip_.Count(); }
     int RedoCount() const { return static_cast<int>(redo_.size()); }
+    // Counts every change of PointList other than AddPoint's appending, which PointCount
+    // shows: while it stays the same, the points that were there are still there, unchanged,
+    // and in the same order. Copies of the points kept for speed check it.
+    std::uint64_t PointRevision() const { return pointRevision_; }
     // How many more points PointList can take.
     int PointRoom() const { return points_.Capacity() - points_.Count(); }
     // Gives each of the three lists at most `entries` entries; a test stands in for the memory
@@ -89,6 +98,7 @@ private:
     TPointList<UndoRecord> undo_;
     TPointList<TEditRecord> clip_;
     std::vector<RedoStep> redo_;
+    std::uint64_t pointRevision_ = 0;
 };
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "core/shell/haupt.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "core/view/map_renderer.h"
 #include "core/view/map_scale.h"
 #include "core/view/view_transform.h"
+#include "core/view/zeichnen.h"
 
 namespace korvane {
 
@@ -157,11 +159,13 @@ bool Haupt::KeyDown(const KeyPress& press) {
     return true;
 }
 
-void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
+void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client, std::optional<PixelRect> part) {
     // Set first: the measurement drawn at the end of the paint draws its legs by the scale.
     view_.ScaleNumber = CurrentScaleNumber(view_);
+    mapPoints_.Refresh(model_);
     const MapScene scene{
         .model = model_,
+        .points = &mapPoints_,
         .view = view_,
         .flags = {.TracksShown = state_.TracksShown,
                   .WaypointsShown = state_.WaypointsShown,
@@ -184,6 +188,7 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         .bitmap =
             fileCommands_.Bitmap() != nullptr ? std::optional(fileCommands_.Bitmap()->View()) : std::nullopt,
         .calibrationResidual = state_.calibration.largestResidual,
+        .part = part,
     };
     const PaintOutcome outcome = PaintMap(canvas, scene,
                                           MapOverlays{.livePath = &realtime_.Path(),
@@ -199,6 +204,20 @@ void Haupt::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
         panels_.SetText(StatusPanel::Panel7, *outcome.Panel7);
     }
     rulers_ = outcome.rulers;
+}
+
+bool Haupt::MapPictureMoves() const {
+    return !BitmapNamed() && IsPerAxis(view_);
+}
+
+int Haupt::MapPointReach() const {
+    int widest = 1;
+    if (state_.ShowLineWidths) {
+        for (const TMapObject& object : model_.ObjectList) {
+            widest = std::max(widest, MmToPixels(Screen().PixelsPerMMX(), object.LineWidth));
+        }
+    }
+    return std::max(widest, kMarkerReach) + 2;
 }
 
 void Haupt::WindowResized() {

@@ -49,6 +49,7 @@
 #include "core/view/map_image.h"
 #include "core/view/map_scene.h"
 #include "core/view/mouse_button.h"
+#include "core/view/point_geometry.h"
 #include "core/view/ruler_values.h"
 #include "core/view/view_state.h"
 #include "core/view/zoom_click_tool.h"
@@ -111,7 +112,14 @@ public:
 
     // Paints the visible part of the map (the paint box's paint event) and takes over what the
     // paint says for the scale panel and the rulers.
-    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client);
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client,
+                      std::optional<PixelRect> part = std::nullopt);
+    // Whether a picture of the map moved by whole pixels is the map at the new place: not over
+    // a bitmap map, whose scaling depends on the part shown, nor on a turned map, whose slanted
+    // lines are cut at the visible area.
+    bool MapPictureMoves() const;
+    // How far from its pixel a point's line and cross can reach on the map.
+    int MapPointReach() const;
     // The main window changed its size: a plain map of points at zoom 1 is fitted again.
     void WindowResized();
     // The rulers are shown while the "Koordinaten" button is down on a scaled, shown map; their
@@ -284,6 +292,7 @@ private:
     CoordinateFormat coordinates_;            // how positions are shown; Panel5 names its system
     TDatumRecord datum_ = Wgs84DatumRecord(); // the map datum, always WGS 84
     DocumentModel model_;
+    PointGeometry mapPoints_; // the points as the map paints them
     ObjectCombo combo_;
     ObjectCommands objectCommands_;
     MenuState menu_;

@@ -25,6 +25,12 @@ public:
     // The view took a new size (zoom, fit): size the paint box to it, scroll to `scroll` and
     // draw the map again.
     virtual void ShowMapAt(PixelPoint scroll) = 0;
+    // Shows the map from `scroll` with the view and the map unchanged: the picture moves and
+    // only what comes into sight is painted.
+    virtual void ScrollMapTo(PixelPoint scroll) { ShowMapAt(scroll); }
+    // Points were added within `box` (paint-box pixels) and nowhere else: paints the map again
+    // as far as their lines and crosses reach, as a full paint would paint it there.
+    virtual void RepaintMapPart(const PixelRect& /*box*/) { RepaintMap(); }
     // Draws over the map as it stands, at once, in paint-box pixels: figures in not-xor that
     // the next call erases, points marked or set. What is drawn lasts until the next repaint.
     virtual void DrawOnMap(const std::function<void(Canvas&)>& draw) = 0;

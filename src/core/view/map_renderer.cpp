@@ -9,6 +9,7 @@
 #include "core/view/grid.h"
 #include "core/view/map_area_geometry.h"
 #include "core/view/map_scale.h"
+#include "core/view/point_geometry.h"
 #include "core/view/tool_mode.h"
 #include "core/view/view_transform.h"
 #include "core/view/zeichnen.h"
@@ -26,6 +27,24 @@ bool WithinPixelLimit(double x, double y) {
     return x >= -kPixelLimit && x <= kPixelLimit && y >= -kPixelLimit && y <= kPixelLimit;
 }
 
+// RoundHalfEven for a coordinate within the pixel limit, without its calls into the maths
+// library: a paint rounds two million of them.
+int RoundPixel(double value) {
+    int whole = static_cast<int>(value);
+    if (whole > value) {
+        --whole;
+    }
+    const double fraction = value - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0)) {
+        ++whole;
+    }
+    return whole;
+}
+
+PixelPoint PixelWithinLimit(double x, double y) {
+    return {RoundPixel(x), RoundPixel(y)};
+}
+
 PixelRect Widened(const PixelRect& box, int by) {
     return {box.left - by, box.top - by, box.right + by, box.bottom + by};
 }
@@ -37,39 +56,52 @@ PixelRect LineReach(PixelPoint from, PixelPoint to, int width) {
                    width);
 }
 
-// One pass of DrawPoints: the pen, the last point of the line being drawn and a segment start
-// that has no line yet. Everything it draws outside the visible area (and a little around it)
-// is skipped, which gives the same picture as drawing it clipped.
+// One pass of DrawPoints over the copy of the points: the pen, the last point of the line being
+// drawn and a segment start that has no line yet. Everything it draws outside the visible area
+// (and a little around it) is skipped, which gives the same picture as drawing it clipped; a
+// run of points whose box lies off screen is passed over whole.
+//
+// The picture is that of drawing every point in turn: the line to it, the cross of the point
+// before it again (the line ran over it) and its own cross. Two shortcuts leave that picture as
+// it is. A point's cross is drawn when the line has moved on from it, not also before: nothing
+// but that line lies between the two drawings. And a point that falls on the pixel of the point
+// before it adds no line; its cross joins the one waiting there (when that one is no bolder),
+// so a thousand points on one pixel cost one cross.
 class PointPainter {
 public:
     PointPainter(Canvas& canvas, const MapScene& scene)
         : canvas_(canvas), scene_(scene), view_(scene.view), flags_(scene.flags),
-          visible_(scene.VisibleArea()), markerArea_(Widened(visible_, kMarkerReach)),
-          pixelsPerMMX_(scene.screen.PixelsPerMMX()) {}
+          visible_(scene.VisibleArea()), painted_(scene.PaintedArea()),
+          markerArea_(Widened(painted_, kMarkerReach)), pixelsPerMMX_(scene.screen.PixelsPerMMX()) {}
 
-    void Run(std::uint16_t passId, PointPass pass) {
+    void Run(const PointGeometry& geometry, std::uint16_t passId, PointPass pass) {
+        geometry_ = &geometry;
+        const std::span<const GeometryPoint> points = geometry.Points();
         std::uint16_t previousId = kEveryObjectId;
-        for (const TGpsPoint& point : scene_.model.PointList()) {
-            const std::uint16_t id = ObjectIdOfTag(point.ObjectTag);
-            if (id != previousId) {
-                DrawPendingLonePoint();
-                const TMapObject* object = scene_.model.ObjectList.FindObjectById(id);
+        for (const PointRun& run : geometry.Runs()) {
+            if (run.objectId != previousId) {
+                EndLine();
+                const TMapObject* object = scene_.model.ObjectList.FindObjectById(run.objectId);
                 if (object == nullptr) {
                     return;
                 }
                 StartObject(*object);
-                previousId = id;
+                previousId = run.objectId;
             }
-            if ((id == passId) != (pass == PointPass::Only)) {
+            if ((run.objectId == passId) != (pass == PointPass::Only)) {
                 continue;
             }
-            if (point.Kind == kTrackPointKind && flags_.TracksShown) {
-                DrawTrackPoint(point);
-            } else if (point.Kind == kWaypointKind && flags_.WaypointsShown) {
-                DrawWaypoint(point);
+            const std::span<const GeometryPoint> runPoints = points.subspan(run.first, run.end - run.first);
+            if (run.Kind == kTrackPointKind && flags_.TracksShown) {
+                DrawTrackRun(run, runPoints);
+            } else if (run.Kind == kWaypointKind && flags_.WaypointsShown &&
+                       RunReaches(run, visible_, kWaypointMargin + 1)) {
+                for (const GeometryPoint& point : runPoints) {
+                    DrawWaypoint(point);
+                }
             }
         }
-        DrawPendingLonePoint();
+        EndLine();
     }
 
 private:
@@ -87,30 +119,78 @@ private:
         labelFont_.reset();
     }
 
-    void DrawTrackPoint(const TGpsPoint& point) {
-        const auto [x, y] = MapToExactPixel(view_, point.Lon, point.Lat);
+    // Whether anything drawn for the run's points, `reach` pixels around them, can show.
+    bool RunReaches(const PointRun& run, const PixelRect& area, int reach) const {
+        double left = 0.0;
+        double right = 0.0;
+        double top = 0.0;
+        double bottom = 0.0;
+        bool first = true;
+        for (const double lon : {run.west, run.east}) {
+            for (const double lat : {run.south, run.north}) {
+                const auto [x, y] = MapToExactPixel(view_, lon, lat);
+                left = first ? x : std::min(left, x);
+                right = first ? x : std::max(right, x);
+                top = first ? y : std::min(top, y);
+                bottom = first ? y : std::max(bottom, y);
+                first = false;
+            }
+        }
+        // One pixel more for the rounding of each point.
+        return left - reach - 1 < area.right && right + reach + 1 >= area.left &&
+               top - reach - 1 < area.bottom && bottom + reach + 1 >= area.top;
+    }
+
+    void DrawTrackRun(const PointRun& run, std::span<const GeometryPoint> points) {
+        // The line to the run's first point comes from outside the run, so that point is always
+        // drawn; the rest only when the run can show.
+        DrawTrackPoint(points.front());
+        const std::span<const GeometryPoint> rest = points.subspan(1);
+        if (rest.empty()) {
+            return;
+        }
+        if (RunReaches(run, painted_, std::max(trackPen_.width, kMarkerReach) + 2)) {
+            for (const GeometryPoint& point : rest) {
+                DrawTrackPoint(point);
+            }
+            return;
+        }
+        // Nothing of the rest shows: only where the line stands after it matters.
+        const GeometryPoint& last = rest.back();
+        const auto [x, y] = MapToExactPixel(view_, last.lon, last.lat);
+        lonePoint_.reset();
+        markerPending_ = false;
+        penDown_ = WithinPixelLimit(x, y);
+        if (penDown_) {
+            last_ = {PixelWithinLimit(x, y), last.marked};
+        }
+    }
+
+    void DrawTrackPoint(const GeometryPoint& point) {
+        const auto [x, y] = MapToExactPixel(view_, point.lon, point.lat);
         if (!WithinPixelLimit(x, y)) {
             penDown_ = false;
             return;
         }
-        const LinePoint current{{static_cast<int>(RoundHalfEven(x)), static_cast<int>(RoundHalfEven(y))},
-                                point.Marked != 0};
+        const LinePoint current{PixelWithinLimit(x, y), point.marked};
         if (BeginsSegment(point.ObjectTag) || !penDown_) {
-            DrawPendingLonePoint();
+            EndLine();
             penDown_ = true;
             lonePoint_ = current;
+        } else if (markerPending_ && current.at == last_.at && (current.marked || !last_.marked)) {
+            lonePoint_.reset();
         } else {
             DrawLine(last_.at, current.at, trackPen_);
             lonePoint_.reset();
             // The line has run over the last point's cross; draw it again on top.
             DrawTrackMarker(last_);
         }
-        DrawTrackMarker(current);
         last_ = current;
+        markerPending_ = true;
     }
 
-    void DrawWaypoint(const TGpsPoint& point) {
-        const auto [x, y] = MapToExactPixel(view_, point.Lon, point.Lat);
+    void DrawWaypoint(const GeometryPoint& point) {
+        const auto [x, y] = MapToExactPixel(view_, point.lon, point.lat);
         if (!WithinPixelLimit(x, y)) {
             return;
         }
@@ -122,20 +202,31 @@ private:
         if (!nearVisibleArea) {
             return;
         }
-        zeichnen_.DrawPoint(canvas_, X, Y, false, object_->SymbolNumber, point.Marked != 0, true,
+        DrawPendingMarker();
+        zeichnen_.DrawPoint(canvas_, X, Y, false, object_->SymbolNumber, point.marked, true,
                             flags_.TrackDotsHidden);
         if (flags_.LabelsShown) {
             if (!labelFont_) {
                 labelFont_ = WaypointLabelFont(*object_);
             }
             const Brush background{kWhite, !flags_.OpaqueLabels};
-            canvas_.TextOut({X + 5, Y + 5}, Cp1252ToUtf8(point.Ident.view()), *labelFont_, TextAlign::TopLeft,
-                            background);
+            canvas_.TextOut({X + 5, Y + 5}, Cp1252ToUtf8(geometry_->Ident(point)), *labelFont_,
+                            TextAlign::TopLeft, background);
         }
     }
 
-    // A segment start with no line after it shows as a one-pixel stroke with its cross.
-    void DrawPendingLonePoint() {
+    // The cross of the last point, when the line has not yet moved on from it.
+    void DrawPendingMarker() {
+        if (markerPending_) {
+            DrawTrackMarker(last_);
+            markerPending_ = false;
+        }
+    }
+
+    // What ends a line: its last cross, and a segment start with no line after it, which shows
+    // as a one-pixel stroke with its cross.
+    void EndLine() {
+        DrawPendingMarker();
         if (!lonePoint_) {
             return;
         }
@@ -145,8 +236,9 @@ private:
         lonePoint_.reset();
     }
 
+    // A line from a pixel to itself paints nothing.
     void DrawLine(PixelPoint from, PixelPoint to, const Pen& pen) {
-        if (LineReach(from, to, pen.width).Intersects(visible_)) {
+        if (from != to && LineReach(from, to, pen.width).Intersects(painted_)) {
             canvas_.Line(from, to, pen);
         }
     }
@@ -163,16 +255,21 @@ private:
     const MapScene& scene_;
     const ViewState& view_;
     const MapViewFlags& flags_;
+    // Waypoints are drawn by where they stand in the visible area, as their labels may reach
+    // far; lines and crosses only where they touch the part painted.
     const PixelRect visible_;
+    const PixelRect painted_;
     const PixelRect markerArea_;
     const double pixelsPerMMX_;
     const TZeichnen zeichnen_{};
 
+    const PointGeometry* geometry_ = nullptr;
     const TMapObject* object_ = nullptr;
     Pen trackPen_;
     std::optional<FontSpec> labelFont_;
     bool penDown_ = false;
     LinePoint last_;
+    bool markerPending_ = false; // the cross of last_ is still to be drawn
     std::optional<LinePoint> lonePoint_;
 };
 
@@ -206,7 +303,13 @@ std::string ScaleText(double scaleNumber, const std::string& thousandsSeparator,
 
 std::optional<std::int16_t> DrawPoints(Canvas& canvas, const MapScene& scene, std::uint16_t objectId,
                                        PointPass pass) {
-    PointPainter(canvas, scene).Run(objectId, pass);
+    if (scene.points != nullptr) {
+        PointPainter(canvas, scene).Run(*scene.points, objectId, pass);
+    } else {
+        PointGeometry points;
+        points.Refresh(scene.model);
+        PointPainter(canvas, scene).Run(points, objectId, pass);
+    }
     const auto* last = scene.model.PointList().Tail();
     if (pass == PointPass::Only && last != nullptr) {
         return DefaultAltitudeFrom(last->Item());
@@ -279,6 +382,9 @@ PaintOutcome PaintMap(Canvas& canvas, const MapScene& scene, const MapOverlays& 
     PaintOutcome outcome;
     outcome.ScaleNumber = CurrentScaleNumber(view);
 
+    if (scene.part) {
+        canvas.SetClipRect(scene.PaintedArea());
+    }
     // The paint box and the scroll box behind it are both white: the whole visible area starts
     // white.
     canvas.FillRect(scene.VisibleArea(), kWhite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "core/view/view_state.h"
 
 namespace korvane {
+
+class PointGeometry;
 
 // The main window's view switches that decide what the map shows.
 struct MapViewFlags {
@@ -32,6 +35,9 @@ struct MapViewFlags {
 // all drawing is in paint-box pixels.
 struct MapScene {
     const DocumentModel& model;
+    // The model's points as the painter reads them, refreshed for this paint; without them
+    // each pass copies the points first.
+    const PointGeometry* points = nullptr;
     const ViewState& view;
     MapViewFlags flags;
     PixelPoint CrossPos = kNoCrossPos;
@@ -48,8 +54,20 @@ struct MapScene {
     // it needs; the scale panel shows it.
     std::optional<double> calibrationResidual = std::nullopt;
 
+    // Only this part of the visible area is painted, when set: the rest of the picture stands.
+    std::optional<PixelRect> part = std::nullopt;
+
     PixelRect VisibleArea() const {
         return {scroll.x, scroll.y, scroll.x + client.width, scroll.y + client.height};
+    }
+    // The part of the visible area that this paint paints.
+    PixelRect PaintedArea() const {
+        const PixelRect visible = VisibleArea();
+        if (!part) {
+            return visible;
+        }
+        return {std::max(visible.left, part->left), std::max(visible.top, part->top),
+                std::min(visible.right, part->right), std::min(visible.bottom, part->bottom)};
     }
     PixelSize PaintBox() const;
 };

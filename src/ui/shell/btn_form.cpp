@@ -244,14 +244,28 @@ void TBtnForm::ShowMapAt(PixelPoint scroll) {
     mapArea_->RepaintMap();
 }
 
+void TBtnForm::ScrollMapTo(PixelPoint scroll) {
+    mapArea_->SetScroll(scroll);
+}
+
+void TBtnForm::RepaintMapPart(const PixelRect& box) {
+    const int reach = haupt_.MapPointReach();
+    mapArea_->RepaintPart({box.left - reach, box.top - reach, box.right + reach, box.bottom + reach});
+}
+
 void TBtnForm::DrawOnMap(const std::function<void(Canvas&)>& draw) {
     mapArea_->DrawOnMap(draw);
 }
 
-void TBtnForm::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) {
-    haupt_.PaintMapArea(canvas, scroll, client);
+void TBtnForm::PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client,
+                            std::optional<PixelRect> part) {
+    haupt_.PaintMapArea(canvas, scroll, client, part);
     statusBar_->Apply(haupt_.Panels());
     ShowRulerValues();
+}
+
+bool TBtnForm::PictureMoves() const {
+    return haupt_.MapPictureMoves();
 }
 
 void TBtnForm::CloseMainWindow() {

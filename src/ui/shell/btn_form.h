@@ -77,6 +77,8 @@ public:
     void RepaintMap() override;
     MapViewport Viewport() const override;
     void ShowMapAt(PixelPoint scroll) override;
+    void ScrollMapTo(PixelPoint scroll) override;
+    void RepaintMapPart(const PixelRect& box) override;
     void DrawOnMap(const std::function<void(Canvas&)>& draw) override;
     void CloseMainWindow() override;
     void OpenHelp(int contextNumber) override;
@@ -99,7 +101,9 @@ public:
     void ShowProfileWindow() override;
 
     // MapAreaPainter.
-    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) override;
+    void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client,
+                      std::optional<PixelRect> part) override;
+    bool PictureMoves() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

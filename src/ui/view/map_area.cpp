@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "ui/view/qt_canvas.h"
 
 namespace korvane {
@@ -54,18 +57,84 @@ void MapArea::RenderIfStale() {
     if (!stale_ && image_.size() == size && renderedScroll_ == scroll) {
         return;
     }
-    if (image_.size() != size) {
-        image_ = QImage(size, QImage::Format_RGB32);
+    const bool moved = !stale_ && image_.size() == size && painter_ != nullptr && painter_->PictureMoves() &&
+                       MovePicture(scroll);
+    if (!moved) {
+        if (image_.size() != size) {
+            image_ = QImage(size, QImage::Format_RGB32);
+        }
+        renderedScroll_ = scroll;
+        Render(std::nullopt);
     }
-    image_.fill(Qt::white);
-    if (painter_ != nullptr && !size.isEmpty()) {
-        QPainter painter(&image_);
-        painter.translate(-scroll);
-        QtCanvas canvas(painter);
-        painter_->PaintMapArea(canvas, {scroll.x(), scroll.y()}, {size.width(), size.height()});
+    stale_ = false;
+}
+
+bool MapArea::MovePicture(QPoint scroll) {
+    const int dx = scroll.x() - renderedScroll_.x();
+    const int dy = scroll.y() - renderedScroll_.y();
+    const int width = image_.width();
+    const int height = image_.height();
+    if (std::abs(dx) >= width || std::abs(dy) >= height) {
+        return false;
+    }
+    // The pixel at (x, y) of the picture came from (x + dx, y + dy) of the one before.
+    const qsizetype rowBytes = static_cast<qsizetype>(width - std::abs(dx)) * 4;
+    const int fromX = std::max(dx, 0);
+    const int toX = std::max(-dx, 0);
+    const auto moveRow = [&](int y) {
+        std::memmove(image_.scanLine(y) + toX * 4, image_.constScanLine(y + dy) + fromX * 4, rowBytes);
+    };
+    if (dy > 0) {
+        for (int y = 0; y < height - dy; ++y) {
+            moveRow(y);
+        }
+    } else {
+        for (int y = height - 1; y >= -dy; --y) {
+            moveRow(y);
+        }
     }
     renderedScroll_ = scroll;
-    stale_ = false;
+    // What came into sight: a band of rows across the whole width, then a band of columns
+    // beside the rows that stayed.
+    const int left = scroll.x();
+    const int top = scroll.y();
+    const PixelRect rows = dy > 0 ? PixelRect{left, top + height - dy, left + width, top + height}
+                                  : PixelRect{left, top, left + width, top - dy};
+    const int keptTop = dy > 0 ? top : top - dy;
+    const int keptBottom = dy > 0 ? top + height - dy : top + height;
+    const PixelRect columns = dx > 0 ? PixelRect{left + width - dx, keptTop, left + width, keptBottom}
+                                     : PixelRect{left, keptTop, left - dx, keptBottom};
+    for (const PixelRect& part : {rows, columns}) {
+        if (!part.Empty()) {
+            Render(part);
+        }
+    }
+    return true;
+}
+
+void MapArea::Render(std::optional<PixelRect> part) {
+    if (!part) {
+        image_.fill(Qt::white);
+    }
+    const QSize size = image_.size();
+    if (painter_ != nullptr && !size.isEmpty()) {
+        QPainter painter(&image_);
+        painter.translate(-renderedScroll_);
+        QtCanvas canvas(painter);
+        painter_->PaintMapArea(canvas, {renderedScroll_.x(), renderedScroll_.y()},
+                               {size.width(), size.height()}, part);
+    }
+}
+
+void MapArea::RepaintPart(const PixelRect& box) {
+    RenderIfStale();
+    const PixelRect visible{renderedScroll_.x(), renderedScroll_.y(), renderedScroll_.x() + image_.width(),
+                            renderedScroll_.y() + image_.height()};
+    if (!box.Intersects(visible)) {
+        return;
+    }
+    Render(box);
+    viewport()->update();
 }
 
 void MapArea::DrawOnMap(const std::function<void(Canvas&)>& draw) {

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 
 #include "core/view/canvas.h"
 #include "ui/controls/scroll_box_e.h"
@@ -13,14 +14,21 @@ namespace korvane {
 class MapAreaPainter {
 public:
     virtual ~MapAreaPainter() = default;
-    // Paints the visible part of the map. `canvas` takes paint-box pixels and covers the
-    // rectangle at `scroll` of size `client`.
-    virtual void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client) = 0;
+    // Paints the visible part of the map, or of it only `part`. `canvas` takes paint-box
+    // pixels and covers the rectangle at `scroll` of size `client`.
+    virtual void PaintMapArea(Canvas& canvas, PixelPoint scroll, PixelSize client,
+                              std::optional<PixelRect> part) = 0;
+    // Whether a picture of the map, moved by whole pixels, shows what a paint at the new place
+    // would: then scrolling moves the picture and paints only what comes into sight.
+    virtual bool PictureMoves() const = 0;
 };
 
 // The map area (ScrollBoxE1 with its PaintBox1): a scroll box whose content is the paint box,
 // as large as the zoomed map. Only the visible area exists as an image; it is painted again
-// after scrolling, resizing and RepaintMap, and the tools draw over it with DrawOnMap. Mouse
+// after resizing and RepaintMap, and the tools draw over it with DrawOnMap. Scrolling moves
+// the picture and paints what comes into sight, where the painter allows it, and RepaintPart
+// paints one part of it again: a million points cost a full paint only when the view or the
+// map changes, not while the real-time plot follows a receiver. Mouse
 // events are passed on in paint-box pixels; the second press of a quick double click, which
 // Qt delivers as a double click, is passed on as the press it is.
 class MapArea : public TScrollBoxE {
@@ -40,6 +48,8 @@ public:
 
     // Paints the visible area again from the map (the map changed).
     void RepaintMap();
+    // Paints the part `box` (paint-box pixels) again from the map; the rest stays.
+    void RepaintPart(const PixelRect& box);
     // Draws over the picture as it stands, at once, in paint-box pixels: figures in not-xor
     // that the next call erases, points marked or set.
     void DrawOnMap(const std::function<void(Canvas&)>& draw);
@@ -63,6 +73,10 @@ protected:
 
 private:
     void RenderIfStale();
+    // Moves the picture painted at renderedScroll_ to show `scroll`; false when nothing of it
+    // would stay in sight.
+    bool MovePicture(QPoint scroll);
+    void Render(std::optional<PixelRect> part);
     QPoint ToPaintBox(QPoint viewportPosition) const;
 
     MapAreaPainter* painter_ = nullptr;

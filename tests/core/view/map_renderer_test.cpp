@@ -119,15 +119,33 @@ protected:
     testing::RecordingCanvas canvas_;
 };
 
-TEST_F(MapRendererTest, ATrackIsOneLinePerPointWithTheCrossesDrawnAgainOnTop) {
+// Each cross goes on top of the lines on both sides of its point; it is drawn once the line has
+// moved on from it, which shows the same as drawing it before and again after.
+TEST_F(MapRendererTest, ATrackIsOneLinePerPointWithTheCrossesDrawnOnTop) {
     AddObject(10, MapObjectKind::Track);
     AddPoint('T', 100, 100, 11);
     AddPoint('T', 200, 150, 10);
     AddPoint('T', 300, 150, 10);
-    EXPECT_EQ(DrawAll(), Joined({ThinCross(100, 100),
-                                 {TrackLine({100, 100}, {200, 150})},
+    EXPECT_EQ(DrawAll(), Joined({{TrackLine({100, 100}, {200, 150})},
                                  ThinCross(100, 100),
+                                 {TrackLine({200, 150}, {300, 150})},
                                  ThinCross(200, 150),
+                                 ThinCross(300, 150)}));
+}
+
+// Points on the pixel of the point before them add no line and one cross, the boldest of theirs.
+TEST_F(MapRendererTest, PointsOnOnePixelAreDrawnAsOne) {
+    AddObject(10, MapObjectKind::Track);
+    AddPoint('T', 100, 100, 11);
+    AddPoint('T', 200, 150, 10);
+    AddPoint('T', 200, 150, 10, true);
+    AddPoint('T', 200, 150, 10);
+    AddPoint('T', 300, 150, 10);
+    const std::vector<std::string> boldCross{"line 197,150-203,150 000000 w3 copy",
+                                             "line 200,147-200,153 000000 w3 copy"};
+    EXPECT_EQ(DrawAll(), Joined({{TrackLine({100, 100}, {200, 150})},
+                                 ThinCross(100, 100),
+                                 boldCross,
                                  {TrackLine({200, 150}, {300, 150})},
                                  ThinCross(200, 150),
                                  ThinCross(300, 150)}));
@@ -166,10 +184,9 @@ TEST_F(MapRendererTest, MarkedAndHiddenCrosses) {
     AddPoint('T', 100, 100, 11, true);
     AddPoint('T', 200, 100, 10);
     flags_.TrackDotsHidden = true;
-    EXPECT_EQ(DrawAll(), (std::vector<std::string>{
-                             "line 97,100-103,100 000000 w3 copy", "line 100,97-100,103 000000 w3 copy",
-                             TrackLine({100, 100}, {200, 100}), "line 97,100-103,100 000000 w3 copy",
-                             "line 100,97-100,103 000000 w3 copy"}));
+    EXPECT_EQ(DrawAll(), (std::vector<std::string>{TrackLine({100, 100}, {200, 100}),
+                                                   "line 97,100-103,100 000000 w3 copy",
+                                                   "line 100,97-100,103 000000 w3 copy"}));
 }
 
 TEST_F(MapRendererTest, TrackLinesTakeTheirStyleWidthWhenAsked) {
