@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "support/independent_geodesy.h"
+
 // Prints files with `korvane --print-pdf` and measures the PDF it writes as poppler renders it
 // (pdftoppm at 300 dpi, pdftotext), not the drawing calls behind it.
 namespace {
@@ -27,47 +29,6 @@ double Millimetres(double pixels) {
 }
 int Pixels(double millimetres) {
     return static_cast<int>(std::lround(millimetres / 25.4 * kDpi));
-}
-
-// The distance on the WGS 84 ellipsoid (Vincenty's inverse formula), in metres.
-double EllipsoidDistance(double lat1, double lon1, double lat2, double lon2) {
-    const double a = 6378137.0;
-    const double f = 1.0 / 298.257223563;
-    const double b = a * (1.0 - f);
-    const double rad = std::numbers::pi / 180.0;
-    const double L = (lon2 - lon1) * rad;
-    const double U1 = std::atan((1.0 - f) * std::tan(lat1 * rad));
-    const double U2 = std::atan((1.0 - f) * std::tan(lat2 * rad));
-    double lambda = L;
-    double sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
-    for (int i = 0; i < 100; ++i) {
-        const double sinLambda = std::sin(lambda);
-        const double cosLambda = std::cos(lambda);
-        sinSigma = std::hypot(std::cos(U2) * sinLambda,
-                              std::cos(U1) * std::sin(U2) - std::sin(U1) * std::cos(U2) * cosLambda);
-        cosSigma = std::sin(U1) * std::sin(U2) + std::cos(U1) * std::cos(U2) * cosLambda;
-        sigma = std::atan2(sinSigma, cosSigma);
-        const double sinAlpha = std::cos(U1) * std::cos(U2) * sinLambda / sinSigma;
-        cos2Alpha = 1.0 - sinAlpha * sinAlpha;
-        cos2SigmaM = cosSigma - 2.0 * std::sin(U1) * std::sin(U2) / cos2Alpha;
-        const double C = f / 16.0 * cos2Alpha * (4.0 + f * (4.0 - 3.0 * cos2Alpha));
-        const double previous = lambda;
-        lambda = L + (1.0 - C) * f * sinAlpha *
-                         (sigma + C * sinSigma *
-                                      (cos2SigmaM + C * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
-        if (std::abs(lambda - previous) < 1e-12) {
-            break;
-        }
-    }
-    const double u2 = cos2Alpha * (a * a - b * b) / (b * b);
-    const double A = 1.0 + u2 / 16384.0 * (4096.0 + u2 * (-768.0 + u2 * (320.0 - 175.0 * u2)));
-    const double B = u2 / 1024.0 * (256.0 + u2 * (-128.0 + u2 * (74.0 - 47.0 * u2)));
-    const double deltaSigma = B * sinSigma *
-                              (cos2SigmaM + B / 4.0 *
-                                                (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM) -
-                                                 B / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) *
-                                                     (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
-    return b * A * (sigma - deltaSigma);
 }
 
 // A page rendered in grey: dark is what ink there is.
@@ -227,7 +188,7 @@ private slots:
                      qPrintable(QString::number(Millimetres(widest))));
         }
         const double printed = std::hypot(tops[0].x() - tops[1].x(), tops[0].y() - tops[1].y());
-        const double ground = EllipsoidDistance(47.60, 9.40, 47.58, 9.43);
+        const double ground = korvane::testing::EllipsoidDistance(47.60, 9.40, 47.58, 9.43);
         const double onPaper = Millimetres(printed) * 25000.0 / 1000.0;
         QVERIFY2(std::abs(onPaper - ground) <= 0.005 * ground,
                  qPrintable(QStringLiteral("printed %1 m, ground %2 m").arg(onPaper).arg(ground)));
@@ -241,10 +202,11 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("ground");
         QTest::addColumn<bool>("northSouth");
-        QTest::newRow("one meridian")
-            << QStringLiteral("one_meridian_1km.wpt") << EllipsoidDistance(48.0, 8.0, 47.991, 8.0) << true;
+        QTest::newRow("one meridian") << QStringLiteral("one_meridian_1km.wpt")
+                                      << korvane::testing::EllipsoidDistance(48.0, 8.0, 47.991, 8.0) << true;
         QTest::newRow("one parallel")
-            << QStringLiteral("one_parallel_1km.wpt") << EllipsoidDistance(48.0, 8.0, 48.0, 8.0134) << false;
+            << QStringLiteral("one_parallel_1km.wpt")
+            << korvane::testing::EllipsoidDistance(48.0, 8.0, 48.0, 8.0134) << false;
     }
     void pointsOnOneMeridianOrOneParallelStandAtTheirGroundDistance() {
         QFETCH(QString, file);
@@ -363,7 +325,8 @@ private slots:
         }
         const double width = Millimetres(box.width());
         const double height = Millimetres(box.height());
-        const double degree = EllipsoidDistance(47.5, 9.6, 48.5, 9.6) / 1000.0; // mm at 1:1 000 000
+        const double degree =
+            korvane::testing::EllipsoidDistance(47.5, 9.6, 48.5, 9.6) / 1000.0; // mm at 1:1 000 000
         QVERIFY2(std::abs(width - 0.2 * std::cos(37.6 * std::numbers::pi / 180.0) * degree) < 1.0 &&
                      std::abs(height - 0.1 * degree) < 1.0,
                  qPrintable(QStringLiteral("%1 mm by %2 mm").arg(width).arg(height)));

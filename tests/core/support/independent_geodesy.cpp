@@ -68,4 +68,44 @@ std::string LengthText(double metres, int unit) {
     return text;
 }
 
+double EllipsoidDistance(double lat1, double lon1, double lat2, double lon2) {
+    const double a = kSemiMajorAxis;
+    const double f = kFlattening;
+    const double b = a * (1.0 - f);
+    const double rad = std::numbers::pi / 180.0;
+    const double L = (lon2 - lon1) * rad;
+    const double U1 = std::atan((1.0 - f) * std::tan(lat1 * rad));
+    const double U2 = std::atan((1.0 - f) * std::tan(lat2 * rad));
+    double lambda = L;
+    double sinSigma = 0, cosSigma = 0, sigma = 0, cos2Alpha = 0, cos2SigmaM = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double sinLambda = std::sin(lambda);
+        const double cosLambda = std::cos(lambda);
+        sinSigma = std::hypot(std::cos(U2) * sinLambda,
+                              std::cos(U1) * std::sin(U2) - std::sin(U1) * std::cos(U2) * cosLambda);
+        cosSigma = std::sin(U1) * std::sin(U2) + std::cos(U1) * std::cos(U2) * cosLambda;
+        sigma = std::atan2(sinSigma, cosSigma);
+        const double sinAlpha = std::cos(U1) * std::cos(U2) * sinLambda / sinSigma;
+        cos2Alpha = 1.0 - sinAlpha * sinAlpha;
+        cos2SigmaM = cosSigma - 2.0 * std::sin(U1) * std::sin(U2) / cos2Alpha;
+        const double C = f / 16.0 * cos2Alpha * (4.0 + f * (4.0 - 3.0 * cos2Alpha));
+        const double previous = lambda;
+        lambda = L + (1.0 - C) * f * sinAlpha *
+                         (sigma + C * sinSigma *
+                                      (cos2SigmaM + C * cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM)));
+        if (std::abs(lambda - previous) < 1e-12) {
+            break;
+        }
+    }
+    const double u2 = cos2Alpha * (a * a - b * b) / (b * b);
+    const double A = 1.0 + u2 / 16384.0 * (4096.0 + u2 * (-768.0 + u2 * (320.0 - 175.0 * u2)));
+    const double B = u2 / 1024.0 * (256.0 + u2 * (-128.0 + u2 * (74.0 - 47.0 * u2)));
+    const double deltaSigma = B * sinSigma *
+                              (cos2SigmaM + B / 4.0 *
+                                                (cosSigma * (-1.0 + 2.0 * cos2SigmaM * cos2SigmaM) -
+                                                 B / 6.0 * cos2SigmaM * (-3.0 + 4.0 * sinSigma * sinSigma) *
+                                                     (-3.0 + 4.0 * cos2SigmaM * cos2SigmaM)));
+    return b * A * (sigma - deltaSigma);
+}
+
 } // namespace korvane::testing

@@ -20,6 +20,10 @@ struct IndependentLeg {
 double MeridianArc(double latitude);
 IndependentLeg IndependentDistance(double lat1, double lon1, double lat2, double lon2);
 
+// The distance on the WGS 84 ellipsoid itself (Vincenty's inverse formula, to well below a
+// millimetre over a few kilometres), in metres: what a map printed to scale must show.
+double EllipsoidDistance(double lat1, double lon1, double lat2, double lon2);
+
 // A length as Korvane shows it in unit 0 feet, 1 statute miles, 2 nautical miles, 3 metres or
 // 4 kilometres, from the units' definitions: "1500 m", "1.50 km".
 std::string LengthText(double metres, int unit);
