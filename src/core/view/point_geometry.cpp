@@ -45,7 +45,8 @@ void PointGeometry::Append(const TPointList<TGpsPoint>::Node* from) {
             ident = static_cast<std::uint32_t>(idents_.size());
             idents_.push_back(point.Ident);
         }
-        points_.push_back({point.Lon, point.Lat, ident, point.ObjectTag, point.Kind, point.Marked != 0});
+        points_.push_back({point.Lon, point.Lat, ident, static_cast<std::uint16_t>(point.ObjectTag),
+                           point.Kind, point.Marked != 0});
         tail_ = node;
     }
 }

@@ -14,8 +14,8 @@ namespace korvane {
 struct GeometryPoint {
     double lon = 0.0;
     double lat = 0.0;
-    std::uint32_t ident = 0; // a waypoint's index into PointGeometry::Idents
-    std::uint16_t ObjectTag = 0;
+    std::uint32_t ident = 0;     // a waypoint's index into PointGeometry::Idents
+    std::uint16_t ObjectTag = 0; // object ids end at kLastObjectId, so a tag fits 16 bits here
     char Kind = kTrackPointKind;
     bool marked = false;
 };
