@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "cli/cli_commands.h"
@@ -117,6 +119,14 @@ int RunCliTransfer(const TransferRequest& request, const std::string& device, co
     }
     std::FILE* trace = nullptr;
     if (!tracePath.empty()) {
+        // The trace is written as the bytes come, not replaced at the end: opening the transfer's
+        // own file for it would empty that file before it is read or safely replaced.
+        std::error_code ignored;
+        if (tracePath == request.path || std::filesystem::equivalent(tracePath, request.path, ignored)) {
+            dialogs.ShowErrorText("Die Aufzeichnung " + tracePath +
+                                  " darf nicht die übertragene Datei sein.");
+            return kExitFailed;
+        }
         trace = std::fopen(tracePath.c_str(), "w");
         if (trace == nullptr) {
             dialogs.ShowErrorText("Die Aufzeichnung " + tracePath + " kann nicht angelegt werden.");

@@ -263,6 +263,11 @@ expect "calibrate with a point of three numbers" 2 "korvane-cli: --point erwarte
 $usage" \
     -- "$cli" calibrate "$work/karte.bmp" --point 0,0,9
 
+cp "$data/two_segments_deg.trk" "$work/upload.trk"
+expect "a trace that would overwrite the file to upload" 1 "Fehler: Die Aufzeichnung $work/upload.trk darf nicht die übertragene Datei sein." \
+    -- "$cli" upload track --port /dev/null "$work/upload.trk" --trace "$work/upload.trk"
+cmp -s "$data/two_segments_deg.trk" "$work/upload.trk" || { echo "FAIL trace: the file to upload was changed"; failures=$((failures + 1)); }
+
 expect "no command" 2 "$usage" -- "$cli"
 
 # The usual options answer on the standard output and succeed.
